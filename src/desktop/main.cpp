@@ -1,0 +1,7 @@
+#include <iostream>
+
+#include "desktop/Version.h"
+
+int main() {
+    std::cout << "Marvane " << appVersion() << '\n';
+}

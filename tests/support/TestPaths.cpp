@@ -1,0 +1,29 @@
+#include "support/TestPaths.h"
+
+#include <filesystem>
+
+namespace TestPaths {
+
+std::string source() {
+    return MARVANE_SOURCE_DIR "/";
+}
+
+std::string binaries() {
+    return MARVANE_BINARY_DIR "/";
+}
+
+std::string content() {
+    return source() + "build/content/game/";
+}
+
+std::string serverContent() {
+    return source() + "build/content/server/";
+}
+
+std::string screenshots() {
+    std::string folder = source() + "build/screenshots/";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+}  // namespace TestPaths
