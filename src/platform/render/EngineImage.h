@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/base/Color.h"
+
+/// RGBA pixels in main memory, top row first, read from and written to PNG and JPEG. A value; any thread.
+class EngineImage {
+public:
+    /// Larger images are refused, so that a damaged header cannot ask for gigabytes.
+    static constexpr int maxSide = 8192;
+    static constexpr int bytesPerPixel = 4;
+
+    /// A transparent black image.
+    EngineImage(int width, int height);
+
+    /// The format is told by the content. Nothing for a missing or damaged file. Alpha is straight, as it is stored.
+    static std::optional<EngineImage> load(const std::string& fileName);
+    static std::optional<EngineImage> decode(std::span<const uint8_t> encoded);
+
+    /// Writes a JPEG when the path ends in ".jpg" or ".jpeg", otherwise an RGBA PNG.
+    bool saveToFile(const std::string& path) const;
+
+    int getWidth() const { return width; }
+    int getHeight() const { return height; }
+    std::span<uint8_t> getBytes() { return bytes; }
+    std::span<const uint8_t> getBytes() const { return bytes; }
+    std::span<uint8_t> getRow(int y);
+    std::span<const uint8_t> getRow(int y) const;
+
+    /// `y` counts from the top.
+    EngineColor4B getPixel(int x, int y) const;
+    void setPixel(int x, int y, const EngineColor4B& color);
+
+    bool isOpaque() const;
+    void premultiplyAlpha();
+    void unpremultiplyAlpha();
+    void flipVertically();
+
+private:
+    int width;
+    int height;
+    std::vector<uint8_t> bytes;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/EngineImage.h"
+#include "platform/render/EngineSprite.h"
+
+/// An off-screen RGBA picture with a stencil buffer. Nodes visited between `beginWithClear` and `end` go into it, at
+/// the renderer's next `render` or with the next frame. Its rows run bottom-up, so a sprite of its texture needs
+/// `setFlippedY(true)`. GL thread only.
+class EngineRenderTexture : public EngineNode {
+public:
+    /// Null for a size that no texture can have.
+    static EngineRenderTexture* create(int width, int height);
+
+    using EngineNode::init;
+    bool init(int width, int height);
+
+    /// Draws over what the texture already holds.
+    void begin();
+    void beginWithClear(const EngineColor4F& clearColor);
+    void end();
+
+    /// Ends, and has the drawing carried out at once.
+    void endAndRender();
+
+    EngineTexture* getTexture() const { return texture.get(); }
+
+    /// The child that shows the texture upright, centred on this node's origin. Null once it is detached.
+    EngineSprite* getSprite() const { return sprite.get(); }
+
+    /// Hands that sprite out, autoreleased and without a parent. It keeps the texture alive.
+    EngineSprite* detachSprite();
+
+    /// The premultiplied pixel as it is stored, `y` from the bottom; all zero outside the texture.
+    EngineColor4B readPixel(int x, int y) const;
+
+    /// The picture as an image file holds it: top row first, with straight alpha.
+    EngineImage readImage() const;
+    bool saveToFile(const std::string& path) const;
+
+private:
+    AutoManagedPtr<EngineTexture> texture;
+    AutoManagedPtr<EngineSprite> sprite;
+};

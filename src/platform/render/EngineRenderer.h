@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "platform/render/DrawTypes.h"
+
+class DrawQueue;
+class GlRasteriser;
+
+/// Collects what nodes draw during a visit into as few batches as it can, and hands them to OpenGL ES 2 afterwards.
+/// Queued drawing is a copy that keeps its textures alive, so a node may change or die right after its `draw`.
+/// The director owns it. GL thread only; GL is not touched before something is really rasterised.
+class EngineRenderer {
+public:
+    struct FrameStats {
+        int drawCalls = 0;  ///< Batches queued, whether or not they were rasterised.
+        int triangles = 0;
+    };
+
+    EngineRenderer();
+    ~EngineRenderer();
+    EngineRenderer(const EngineRenderer&) = delete;
+    EngineRenderer& operator=(const EngineRenderer&) = delete;
+
+    /// Maps the world rectangle from (0, 0) to `points` onto `viewport` of the window's framebuffer.
+    void setScreen(const EngineSize& points, const EnginePixelRect& viewport);
+
+    /// While off, `finishFrame` drops the screen's drawing. Render targets are still drawn.
+    void setRasterisingScreen(bool enabled) { rasterisingScreen = enabled; }
+    bool isRasterisingScreen() const { return rasterisingScreen; }
+
+    /// Draws the render targets that have been ended, at once.
+    void render();
+
+    /// Draws the waiting render targets, then the screen over black, and starts an empty frame.
+    void finishFrame();
+
+    const FrameStats& getLastFrameStats() const { return lastFrameStats; }
+
+    /// Geometry is in world space. A lower `globalZ` is drawn first, equal ones in the order of the calls; the order
+    /// holds within one render target or stencil clip.
+    void drawQuad(const EngineMaterial& material, const EngineQuad& quad, float globalZ = 0);
+    void drawTriangles(const EngineMaterial& material, std::span<const EngineVertex> vertices,
+                       std::span<const uint16_t> indices, float globalZ = 0);
+
+    /// The same for geometry in a node's own space, which `world` carries into world space.
+    void drawQuads(const EngineMaterial& material, std::span<const EngineQuad> quads, const EngineTransform& world,
+                   float globalZ = 0);
+    void drawTriangles(const EngineMaterial& material, std::span<const EngineVertex> vertices,
+                       std::span<const uint16_t> indices, const EngineTransform& world, float globalZ = 0);
+
+    /// Limits what is queued until the matching pop to a rectangle in world points. Nested rectangles intersect.
+    void pushScissor(const EngineRect& worldRect);
+    void popScissor();
+
+    /// A stencil clip is queued as: `beginStencil`, the shape, `beginStencilContent`, the content, `endStencil`.
+    /// Texels of the shape whose alpha is not above the threshold are left out; a threshold of 1 keeps them all.
+    void beginStencil(float alphaThreshold, bool inverted, float globalZ = 0);
+    void beginStencilContent();
+    void endStencil();
+
+    /// Sends what is queued until the matching end into a texture from `EngineTexture::createRenderTarget`, one point
+    /// to a pixel and free of the clips around it. It is drawn by the next `render` or `finishFrame`.
+    void beginTarget(EngineTexture& target, std::optional<EngineColor4F> clearColor);
+    void endTarget();
+
+    /// Reads a rectangle of a render target, in bottom-up rows of RGBA bytes, after drawing what waits.
+    void readTarget(EngineTexture& target, const EnginePixelRect& area, std::span<uint8_t> rgba);
+
+private:
+    GlRasteriser& getRasteriser();
+
+    std::unique_ptr<DrawQueue> queue;
+    std::unique_ptr<GlRasteriser> rasteriser;
+    FrameStats lastFrameStats;
+    bool rasterisingScreen = true;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "platform/base/AutoManagedPtr.h"
+#include "platform/render/EngineShaderProgramState.h"
+
+/// Keeps shader programs by name, each with its shared state, so that they are compiled once. GL thread only.
+class EngineShaderProgramCache {
+public:
+    static EngineShaderProgramCache* getInstance();
+
+    /// Null when no program has that name.
+    EngineShaderProgram* getProgram(const std::string& name) const;
+
+    /// Replaces any program of that name. A null program is not added.
+    void addProgram(EngineShaderProgram* program, const std::string& name);
+
+    /// Programs belong to a GL context, and go before it does.
+    void removeAllPrograms();
+
+private:
+    std::unordered_map<std::string, AutoManagedPtr<EngineShaderProgramState>> sharedStates;
+};

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "platform/base/EngineRef.h"
+#include "platform/render/DrawTypes.h"
+#include "platform/render/EngineImage.h"
+
+/// Filters and wrap modes, as GL's integers.
+struct EngineTexParams {
+    static constexpr int nearest = 0x2600;
+    static constexpr int linear = 0x2601;
+    static constexpr int repeat = 0x2901;
+    static constexpr int clampToEdge = 0x812F;
+    static constexpr int mirroredRepeat = 0x8370;
+
+    int minFilter = linear;
+    int magFilter = linear;
+    int wrapS = clampToEdge;
+    int wrapT = clampToEdge;
+
+    bool operator==(const EngineTexParams&) const = default;
+};
+
+/// An image that can be drawn; one pixel measures one point. Its pixels wait in main memory until it is first
+/// rasterised, so making and measuring textures needs no GL context. GL thread only.
+class EngineTexture : public EngineRef {
+public:
+    /// `premultiplied` says what the image's pixels already are.
+    static EngineTexture* createWithImage(EngineImage image, bool premultiplied, std::string path = {});
+
+    /// A transparent, premultiplied texture to be filled by `updatePixels` or `updateCoverage`.
+    static EngineTexture* createBlank(int width, int height);
+
+    /// A texture to draw into. Its rows run bottom-up.
+    static EngineTexture* createRenderTarget(int width, int height);
+
+    /// One opaque white pixel, which the renderer draws without sampling.
+    static EngineTexture* createPlainWhite();
+
+    ~EngineTexture() override;
+
+    /// Replaces an area (y from the top) by tightly packed RGBA rows. An area that does not fit is ignored.
+    void updatePixels(const EnginePixelRect& area, std::span<const uint8_t> rgba);
+
+    /// The same from one byte a pixel, such as a glyph's, stored as premultiplied white for the vertices to tint.
+    void updateCoverage(const EnginePixelRect& area, std::span<const uint8_t> coverage);
+
+    /// The full path of the file it came from, or empty.
+    const std::string& getPath() const { return path; }
+    int getPixelsWide() const { return width; }
+    int getPixelsHigh() const { return height; }
+    EngineSize getContentSize() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+
+    bool hasPremultipliedAlpha() const { return premultiplied; }
+    bool isOpaque() const { return opaque; }
+    bool isPlainWhite() const { return plainWhite; }
+
+    /// The blend function that lays this texture over what is behind it.
+    EngineBlendFunc getNormalBlendFunc() const {
+        return premultiplied ? EngineBlendFunc::premultiplied() : EngineBlendFunc::straightAlpha();
+    }
+
+    const EngineTexParams& getTexParameters() const { return parameters; }
+
+    /// A value that GL does not know leaves that parameter as it was.
+    void setTexParameters(const EngineTexParams& wanted);
+
+    /// For the renderer: binds to the active texture unit, uploading whatever has changed.
+    void bind();
+
+    /// For the renderer: makes this texture the target of drawing. False when GL refuses it.
+    bool bindAsTarget(bool withStencil);
+
+private:
+    EngineTexture(int width, int height);
+    static EngineTexture* createEmpty(int width, int height);
+
+    void upload();
+    void applyParameters();
+    void attachStencilBuffer();
+
+    int width;
+    int height;
+    std::string path;
+    std::optional<EngineImage> waitingPixels;
+    EngineTexParams parameters;
+    bool parametersChanged = true;
+    bool premultiplied = true;
+    bool opaque = false;
+    bool plainWhite = false;
+    unsigned glTexture = 0;
+    unsigned glFramebuffer = 0;
+    unsigned glStencilBuffer = 0;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/base/AutoManagedPtr.h"
+#include "platform/render/EngineTexture.h"
+
+/// Loads each image file once and keeps its texture by full path. Dropping a texture only gives up the cache's own
+/// reference: whoever still holds it keeps a valid texture. GL thread only.
+class EngineTextureCache {
+public:
+    using MissingImageHandler = std::function<void(const std::string& fileName)>;
+
+    static EngineTextureCache* getInstance();
+
+    /// Null for a missing or damaged file, which the missing-image handler is told of.
+    EngineTexture* addImage(const std::string& fileName);
+
+    /// The same for a file that need not exist, such as a language variant: nobody is told.
+    EngineTexture* addImageIfPresent(const std::string& fileName);
+
+    /// The cached texture of a file name or full path, without loading it.
+    EngineTexture* getTextureForKey(const std::string& fileName) const;
+
+    /// What an untextured sprite shows.
+    EngineTexture* getWhiteTexture();
+
+    void removeTexture(const EngineTexture* texture);
+    void removeTextureForKey(const std::string& fileName);
+    void removeUnusedTextures();
+    void removeAllTextures();
+
+    /// Whether images loaded from now on get their colours multiplied by their alpha. On at the start.
+    void setPremultiplyOnLoad(bool enabled) { premultiplyOnLoad = enabled; }
+    bool isPremultiplyOnLoad() const { return premultiplyOnLoad; }
+
+    void setMissingImageHandler(MissingImageHandler handler) { missingImageHandler = std::move(handler); }
+
+private:
+    std::unordered_map<std::string, AutoManagedPtr<EngineTexture>> textures;
+    AutoManagedPtr<EngineTexture> whiteTexture;
+    MissingImageHandler missingImageHandler;
+    bool premultiplyOnLoad = true;
+};
