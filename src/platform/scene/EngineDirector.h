@@ -1,0 +1,116 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/base/Geometry.h"
+#include "platform/scene/EngineGLView.h"
+
+class EngineActionManager;
+class EngineEventDispatcher;
+class EngineRenderer;
+class EngineScene;
+class EngineScheduler;
+class SceneStack;
+
+/// Whether a frame draws the screen. One that does not still carries out what is queued for render textures.
+enum class FrameMode { Draw, UpdateOnly };
+
+/// Runs the frames: it owns the scene stack, the scheduler, the actions, the touch dispatcher and the renderer.
+/// GL thread only, but for `get` and `isPaused`.
+class EngineDirector {
+public:
+    static EngineDirector* get();
+
+    EngineScheduler* getScheduler() const { return scheduler.get(); }
+    EngineActionManager* getActionManager() const { return actionManager.get(); }
+    EngineEventDispatcher* getEventDispatcher() const { return eventDispatcher.get(); }
+    /// Made on first use, which needs a current GL context.
+    EngineRenderer& getRenderer();
+
+    // The view
+
+    /// Null until one is set; the window then has the reference size.
+    EngineGLView* getGLView() { return view ? &*view : nullptr; }
+    void setGLView(EngineGLView newView) { view = std::move(newView); }
+    /// In points. All of the window is visible.
+    EngineSize getWinSize() const;
+    EngineSize getVisibleSize() const { return getWinSize(); }
+    /// In the pixels of images, which is the size in points times the content scale factor.
+    EngineSize getWinSizeInPixels() const;
+    float getContentScaleFactor() const { return contentScaleFactor; }
+    void setContentScaleFactor(float factor) { contentScaleFactor = factor; }
+
+    // Scenes. A change of the stack shows with the next frame, or at once after `setNextScene`.
+
+    /// Replaces the whole stack.
+    void runWithScene(EngineScene* scene);
+    void pushScene(EngineScene* scene, float crossFadeSeconds = 0);
+    void popToRootScene();
+    void setNextScene();
+    /// During a cross-fade, the scene that is fading in.
+    EngineScene* getRunningScene() const;
+    /// From the push until the cross-fade is over. No touch begins meanwhile.
+    bool isTransitionRunning() const;
+
+    // Frames
+
+    /// Runs one frame for the time that the clock has moved since the last, unless the animation is stopped.
+    void mainLoop(FrameMode mode = FrameMode::Draw);
+    /// Steps actions and schedules by `dt` seconds, calls the threading hook, draws, and drains the autorelease pool.
+    void runFrame(float dt, FrameMode mode = FrameMode::Draw);
+    /// Called in every frame, also while paused, between the schedules and the drawing.
+    void setThreadingHook(std::function<void(float)> hook) { threadingHook = std::move(hook); }
+    float getDeltaTime() const { return deltaTime; }
+    /// The seconds between frames that the platform's loop should aim for.
+    float getAnimationInterval() const { return animationInterval; }
+    void setAnimationInterval(float seconds) { animationInterval = seconds; }
+
+    /// While paused, frames go on but actions and schedules stand still.
+    void pause() { paused = true; }
+    void resume() { paused = false; }
+    bool isPaused() const { return paused; }
+    /// While stopped there are no frames at all, and the time in between is not made up for.
+    void stopAnimation();
+    void startAnimation();
+    bool isAnimating() const { return animating; }
+
+    // Caches and the end
+
+    void releaseUnusedCachedTextures();
+    /// Drops whatever is cached and can be loaded again.
+    void purgeCachedData();
+    /// Has the next `mainLoop` call `reset` in place of a frame.
+    void end() { endRequested = true; }
+    /// Whether an end has taken effect, with no scene run since.
+    bool hasEnded() const { return ended; }
+    /// Drops scenes, actions, schedules, listeners, the hook and the renderer at once. The view stays.
+    void reset();
+
+private:
+    EngineDirector();
+    ~EngineDirector();
+
+    float measureFrameTime();
+    void drawScreen();
+
+    static constexpr float defaultAnimationInterval = 1.0f / 60;
+
+    std::unique_ptr<EngineScheduler> scheduler;
+    std::unique_ptr<EngineActionManager> actionManager;
+    std::unique_ptr<EngineEventDispatcher> eventDispatcher;
+    std::unique_ptr<SceneStack> scenes;
+    std::unique_ptr<EngineRenderer> renderer;
+    std::optional<EngineGLView> view;
+    std::function<void(float)> threadingHook;
+    std::optional<double> lastFrameTime;
+    float deltaTime = 0;
+    float animationInterval = defaultAnimationInterval;
+    float contentScaleFactor = 1;
+    std::atomic<bool> paused = false;
+    bool animating = true;
+    bool endRequested = false;
+    bool ended = false;
+};
