@@ -1,0 +1,45 @@
+"""Design data: data/<kind>.yaml and every file under data/<kind>/ together become <kind>.json."""
+
+from collections import defaultdict
+
+from ..errors import SourceError, inside
+from ..writers import write_json
+from .plists import read_expanded
+
+
+def plan_data(plan):
+    for kind, (path, value) in read_merged(plan, "data", plan.templates("data")).items():
+        with plan.reading(path):
+            plan.add(f"{kind}.json", write_json, value)
+            plan.data[kind] = value
+
+
+def read_merged(plan, section, templates):
+    """For each file or folder directly in the section, by name: its first file and everything it holds, merged."""
+    groups = defaultdict(list)
+    for path in plan.sources(section, ".yaml"):
+        groups[path.relative_to(plan.root / section).parts[0].removesuffix(".yaml")].append(path)
+
+    merged = {}
+    for name, paths in groups.items():
+        value = None
+        for path in paths:
+            with plan.reading(path):
+                value = merge(value, read_expanded(path, templates))
+        merged[name] = (paths[0], value)
+    return merged
+
+
+def merge(earlier, later):
+    """Lists are joined and mappings are merged key by key; two files may not disagree on a value."""
+    if isinstance(earlier, list) and isinstance(later, list):
+        return earlier + later
+    if isinstance(earlier, dict) and isinstance(later, dict):
+        merged = dict(earlier)
+        for key, value in later.items():
+            with inside(key):
+                merged[key] = merge(earlier.get(key), value)
+        return merged
+    if earlier is not None and earlier != later:
+        raise SourceError(f"another file already gives {earlier!r:.60}")
+    return later
