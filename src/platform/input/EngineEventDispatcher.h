@@ -21,7 +21,7 @@ struct TouchPoint {
 class EngineEventDispatcher {
 public:
     /// The director's dispatcher.
-    static EngineEventDispatcher* get();
+    static EngineEventDispatcher& get();
 
     EngineEventDispatcher();
     ~EngineEventDispatcher();

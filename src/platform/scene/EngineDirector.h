@@ -1,15 +1,16 @@
 #pragma once
 
 #include <atomic>
-#include <functional>
 #include <memory>
 #include <optional>
 
+#include "platform/base/AutoManagedPtr.h"
 #include "platform/base/Geometry.h"
 #include "platform/scene/EngineGLView.h"
 
 class EngineActionManager;
 class EngineEventDispatcher;
+class EngineNode;
 class EngineRenderer;
 class EngineScene;
 class EngineScheduler;
@@ -22,13 +23,12 @@ enum class FrameMode { Draw, UpdateOnly };
 /// GL thread only, but for `get` and `isPaused`.
 class EngineDirector {
 public:
-    static EngineDirector* get();
+    static EngineDirector& get();
 
-    EngineScheduler* getScheduler() const { return scheduler.get(); }
-    EngineActionManager* getActionManager() const { return actionManager.get(); }
-    EngineEventDispatcher* getEventDispatcher() const { return eventDispatcher.get(); }
-    /// Made on first use, which needs a current GL context.
-    EngineRenderer& getRenderer();
+    EngineScheduler& getScheduler() const { return *scheduler; }
+    EngineActionManager& getActionManager() const { return *actionManager; }
+    EngineEventDispatcher& getEventDispatcher() const { return *eventDispatcher; }
+    EngineRenderer& getRenderer() const { return *renderer; }
 
     // The view
 
@@ -54,15 +54,17 @@ public:
     EngineScene* getRunningScene() const;
     /// From the push until the cross-fade is over. No touch begins meanwhile.
     bool isTransitionRunning() const;
+    /// A node for the platform's own dialogs, or null: it outlives scene changes, is drawn over every scene, and is
+    /// asked first for touches and keys, even during a cross-fade.
+    void setOverlay(EngineNode* node);
+    EngineNode* getOverlay() const { return overlay; }
 
     // Frames
 
     /// Runs one frame for the time that the clock has moved since the last, unless the animation is stopped.
     void mainLoop(FrameMode mode = FrameMode::Draw);
-    /// Steps actions and schedules by `dt` seconds, calls the threading hook, draws, and drains the autorelease pool.
+    /// Steps actions and schedules by `dt` seconds, calls `EngineHooks::onFrame`, draws, and drains the pool.
     void runFrame(float dt, FrameMode mode = FrameMode::Draw);
-    /// Called in every frame, also while paused, between the schedules and the drawing.
-    void setThreadingHook(std::function<void(float)> hook) { threadingHook = std::move(hook); }
     float getDeltaTime() const { return deltaTime; }
     /// The seconds between frames that the platform's loop should aim for.
     float getAnimationInterval() const { return animationInterval; }
@@ -86,7 +88,7 @@ public:
     void end() { endRequested = true; }
     /// Whether an end has taken effect, with no scene run since.
     bool hasEnded() const { return ended; }
-    /// Drops scenes, actions, schedules, listeners, the hook and the renderer at once. The view stays.
+    /// Drops scenes, actions, schedules, listeners, caches and the renderer's GL objects. The view stays.
     void reset();
 
 private:
@@ -104,7 +106,7 @@ private:
     std::unique_ptr<SceneStack> scenes;
     std::unique_ptr<EngineRenderer> renderer;
     std::optional<EngineGLView> view;
-    std::function<void(float)> threadingHook;
+    AutoManagedPtr<EngineNode> overlay;
     std::optional<double> lastFrameTime;
     float deltaTime = 0;
     float animationInterval = defaultAnimationInterval;

@@ -16,6 +16,8 @@ class EngineAction;
 class EngineDictionary;
 class EngineRenderer;
 class EngineRenderTexture;
+class EngineShaderProgram;
+class EngineShaderProgramState;
 class EngineTouch;
 
 /// One element of the scene graph: it has a place in its parent, owns its children, and runs actions and schedules
@@ -134,6 +136,12 @@ public:
     bool isCascadeColorEnabled() const { return cascadesColor; }
     void setCascadeColorEnabled(bool cascade);
 
+    /// Draws this node (not its children) with the program's shared state; null brings back the plain drawing.
+    virtual void setGLProgram(EngineShaderProgram* program);
+    EngineShaderProgram* getGLProgram() const;
+    void setGLProgramState(EngineShaderProgramState* state);
+    EngineShaderProgramState* getGLProgramState() const { return programState; }
+
     // Family
 
     EngineNode* getParent() const { return parent; }
@@ -142,6 +150,7 @@ public:
     /// while walking it.
     const Children& getChildren() const { return children; }
     std::size_t getChildrenCount() const { return children.size(); }
+    bool isDescendantOf(const EngineNode* ancestor) const;
     EngineNode* getChildByTag(int childTag) const;
     EngineNode* getChildByName(std::string_view childName) const;
 
@@ -215,7 +224,7 @@ public:
     virtual void visit(EngineRenderer& renderer, const EngineTransform& parentWorld);
     /// Visits with the director's renderer as if the node had no parent.
     void visit();
-    /// Queues the node's own drawing. `world` takes the node's space to world space.
+    /// Queues the node's own drawing, at its global z order. `world` takes the node's space to world space.
     virtual void draw(EngineRenderer& /*renderer*/, const EngineTransform& /*world*/) {}
     virtual void beforeDraw() {}
     virtual void afterDraw() {}
@@ -239,8 +248,6 @@ protected:
     // The steps of `visit`, for nodes that write their own.
 
     EngineTransform worldTransformUnder(const EngineTransform& parentWorld) const;
-    /// Hands the global z order to the renderer and calls `draw`.
-    void drawSelf(EngineRenderer& renderer, const EngineTransform& world);
     /// Draws the node between its children, each of which goes through `visitChild`.
     void drawWithChildren(EngineRenderer& renderer, const EngineTransform& world);
     virtual void visitChild(EngineNode& child, EngineRenderer& renderer, const EngineTransform& world);
@@ -274,6 +281,7 @@ private:
     int localZOrder = 0;
     int globalZOrder = 0;
     Children children;
+    AutoManagedPtr<EngineShaderProgramState> programState;
 
     EngineVec2 position{0, 0};
     EngineVec2 anchorPoint{0, 0};

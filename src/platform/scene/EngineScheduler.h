@@ -14,7 +14,7 @@ class EngineRef;
 class EngineScheduler {
 public:
     /// The director's scheduler.
-    static EngineScheduler* get();
+    static EngineScheduler& get();
 
     EngineScheduler();
     ~EngineScheduler();
