@@ -42,7 +42,7 @@ public:
     EngineDictionary* clone() const override;
 
     /// A value tree as containers: every scalar becomes an `EngineString`, and empty texts and containers are left
-    /// out. Null when nothing is left. The result is not autoreleased: keep the returned pointer.
+    /// out. Null for an empty root. The result is not autoreleased: keep the returned pointer.
     static AutoManagedPtr<EngineDictionary> visitDict(const EngineValueMap& map);
     static AutoManagedPtr<EngineArray> visitArray(const EngineValueVector& vector);
 

@@ -43,4 +43,7 @@ public:
     virtual ~EngineClonable() = default;
     /// The copy is autoreleased. Overrides narrow the result to their own class.
     virtual EngineRef* clone() const = 0;
+
+    /// Null for an object that cannot be cloned.
+    static EngineRef* cloneOf(const EngineRef* object);
 };

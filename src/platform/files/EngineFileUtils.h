@@ -41,8 +41,6 @@ public:
     /// `writeFileSafely` drops its entry, by name or by full path.
     void removeCachedEntry(std::string_view path);
     void purgeCachedEntries();
-    /// Drops the entries that the new file at this full path might come before.
-    void noteFileWritten(std::string_view path);
 
 private:
     std::string resolveSearchPath(std::string_view path) const;

@@ -1,0 +1,133 @@
+#include "platform/files/FileAccess.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <utility>
+
+#include "platform/base/Clock.h"
+#include "platform/files/EngineFileUtils.h"
+
+namespace {
+
+constexpr mode_t kFileMode = 0666;
+constexpr double kNanosecondsPerSecond = 1e9;
+
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC, kFileMode)) {}
+    ~OpenFile() { close(); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    bool isOpen() const { return descriptor >= 0; }
+    bool flush() const { return fsync(descriptor) == 0; }
+    bool close() { return isOpen() && ::close(std::exchange(descriptor, -1)) == 0; }
+
+    bool write(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t written = TEMP_FAILURE_RETRY(::write(descriptor, bytes.data(), bytes.size()));
+            if (written <= 0) return false;
+            bytes.remove_prefix(written);
+        }
+        return true;
+    }
+
+    std::optional<std::string> read() const {
+        struct stat status {};
+        if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+
+        std::string bytes(status.st_size, '\0');
+        for (std::size_t filled = 0; filled < bytes.size();) {
+            const ssize_t count = TEMP_FAILURE_RETRY(::read(descriptor, &bytes[filled], bytes.size() - filled));
+            if (count <= 0) return std::nullopt;
+            filled += count;
+        }
+        return bytes;
+    }
+
+    void setTime(double seconds) const {
+        const double whole = std::floor(seconds);
+        const timespec time{static_cast<time_t>(whole), static_cast<long>((seconds - whole) * kNanosecondsPerSecond)};
+        const timespec accessAndChange[] = {time, time};
+        futimens(descriptor, accessAndChange);
+    }
+
+private:
+    int descriptor;
+};
+
+/// Distinct for every write, so that two threads or processes writing one path do not mix their bytes.
+std::string temporaryPathFor(const std::string& path) {
+    static std::atomic<unsigned> writes{0};
+    return path + '.' + std::to_string(getpid()) + '-' + std::to_string(writes++) + ".partial";
+}
+
+bool writeAndFlush(const std::string& path, std::string_view bytes) {
+    OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.isOpen() || !file.write(bytes)) return false;
+    if (Clock::isReplaced()) file.setTime(Clock::get().wallSeconds());
+    return file.flush() && file.close();
+}
+
+/// Makes the rename itself outlast a loss of power. Not every file system can, and the file is whole either way.
+void flushFolderOf(const std::string& path) {
+    const OpenFile folder(std::string(directoryOf(path)) + '.', O_RDONLY | O_DIRECTORY);
+    if (folder.isOpen()) folder.flush();
+}
+
+mode_t modeOf(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 ? status.st_mode : 0;
+}
+
+}  // namespace
+
+bool writeFileSafely(const std::string& path, std::string_view bytes) {
+    if (path.empty()) return false;
+
+    const std::string temporary = temporaryPathFor(path);
+    if (!writeAndFlush(temporary, bytes) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    flushFolderOf(path);
+    EngineFileUtils::get().removeCachedEntry(path);
+    return true;
+}
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+    // Without O_NONBLOCK, opening a pipe would wait for its writer.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    return file.isOpen() ? file.read() : std::nullopt;
+}
+
+bool isRegularFile(const std::string& path) {
+    return S_ISREG(modeOf(path));
+}
+bool isDirectory(const std::string& path) {
+    return S_ISDIR(modeOf(path));
+}
+
+bool createDirectories(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::create_directories(path, ignored);
+    return isDirectory(path);
+}
+
+std::string withTrailingSlash(std::string_view path) {
+    std::string result(path);
+    if (!result.empty() && !result.ends_with('/')) result += '/';
+    return result;
+}
+
+std::string_view directoryOf(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash + 1);
+}
