@@ -43,9 +43,11 @@ private:
     struct Finger;
     using Fingers = std::vector<std::shared_ptr<Finger>>;
 
+    void removeListenersIf(const std::function<bool(const EngineEventListener&)>& matches);
     Fingers landFingers(std::span<const TouchPoint> points);
     Fingers moveFingers(std::span<const TouchPoint> points);
     void offerToOneByOne(Finger& finger, EngineEvent& event);
+    static void tellClaimants(TouchPhase phase, const Finger& finger, EngineEvent& event);
     void tellAllAtOnce(TouchPhase phase, const Fingers& changed, EngineEvent& event);
     template <class Listener>
     std::vector<AutoManagedPtr<Listener>> frontToBack() const;

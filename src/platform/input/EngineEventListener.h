@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/base/EngineRef.h"
+#include "platform/base/CreateObject.h"
 #include "platform/input/EngineTouch.h"
 
 class EngineNode;
@@ -39,7 +39,7 @@ class EngineTouchListenerOneByOne : public EngineEventListener {
 public:
     using Callback = std::function<void(EngineTouch*, EngineEvent*)>;
 
-    static EngineTouchListenerOneByOne* create();
+    static EngineTouchListenerOneByOne* create() { return createObjectFunction<EngineTouchListenerOneByOne>(); }
 
     std::function<bool(EngineTouch*, EngineEvent*)> onTouchBegan;
     Callback onTouchMoved;
@@ -54,7 +54,7 @@ class EngineTouchListenerAllAtOnce : public EngineEventListener {
 public:
     using Callback = std::function<void(const EngineTouches&, EngineEvent*)>;
 
-    static EngineTouchListenerAllAtOnce* create();
+    static EngineTouchListenerAllAtOnce* create() { return createObjectFunction<EngineTouchListenerAllAtOnce>(); }
 
     Callback onTouchesBegan;
     Callback onTouchesMoved;
@@ -64,7 +64,7 @@ public:
 
 class EngineKeyListener : public EngineEventListener {
 public:
-    static EngineKeyListener* create();
+    static EngineKeyListener* create() { return createObjectFunction<EngineKeyListener>(); }
 
     std::function<void(EngineKeyCode, EngineEvent*)> onKeyReleased;
 };

@@ -98,7 +98,7 @@ private:
     float measureFrameTime();
     void drawScreen();
 
-    static constexpr float defaultAnimationInterval = 1.0f / 60;
+    static constexpr float kDefaultAnimationInterval = 1.0f / 60;
 
     std::unique_ptr<EngineScheduler> scheduler;
     std::unique_ptr<EngineActionManager> actionManager;
@@ -109,7 +109,7 @@ private:
     AutoManagedPtr<EngineNode> overlay;
     std::optional<double> lastFrameTime;
     float deltaTime = 0;
-    float animationInterval = defaultAnimationInterval;
+    float animationInterval = kDefaultAnimationInterval;
     float contentScaleFactor = 1;
     std::atomic<bool> paused = false;
     bool animating = true;

@@ -8,11 +8,11 @@
 /// its proportions and is centred in a framebuffer of another shape.
 class EngineGLView {
 public:
-    static constexpr float referenceWidth = 750;
-    static constexpr float referenceHeight = 1448;
+    static constexpr float kReferenceWidth = 750;
+    static constexpr float kReferenceHeight = 1448;
 
     /// The framebuffer starts with one pixel to the point.
-    explicit EngineGLView(std::string title, const EngineSize& sizeInPoints = {referenceWidth, referenceHeight});
+    explicit EngineGLView(std::string title, const EngineSize& sizeInPoints = {kReferenceWidth, kReferenceHeight});
 
     const std::string& getTitle() const { return title; }
     const EngineSize& getSize() const { return size; }

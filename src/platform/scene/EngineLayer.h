@@ -39,8 +39,10 @@ public:
     virtual void onKeyReleased(EngineKeyCode /*key*/, EngineEvent* /*event*/) {}
 
 private:
+    EngineEventListener* createTouchListener();
     EngineEventListener* createOneByOneListener();
     EngineEventListener* createAllAtOnceListener();
+    EngineEventListener* createKeyListener();
     void replaceListener(AutoManagedPtr<EngineEventListener>& slot, EngineEventListener* listener);
 
     AutoManagedPtr<EngineEventListener> touchListener;

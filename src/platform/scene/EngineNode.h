@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/base/AutoManagedPtr.h"
@@ -25,15 +26,16 @@ class EngineTouch;
 class EngineNode : public EngineRef {
 public:
     using Children = std::vector<AutoManagedPtr<EngineNode>>;
-    static constexpr int noTag = -1;
+    static constexpr int kNoTag = -1;
+    static constexpr std::uint8_t kOpaque = 255;
 
     static EngineNode* create();
     EngineNode();
     ~EngineNode() override;
     virtual bool init();
 
-    /// Applies the placement and colour keys of a stage object's description; `scale` enlarges position and size.
-    virtual void loadFromDict(EngineDictionary* description, float scale);
+    /// Applies the placement and colour keys of a stage object's description; `factor` enlarges position and size.
+    virtual void loadFromDict(EngineDictionary* description, float factor);
 
     // Identity
 
@@ -48,6 +50,7 @@ public:
     /// The effect that this node, as a menu item, plays in place of the usual click. An empty name removes it.
     void setSoundInUserDictionary(const std::string& fileName);
     void removeSoundInUserDictionary();
+    std::string getSoundInUserDictionary(const std::string& fallback) const;
 
     // Placement
 
@@ -258,11 +261,16 @@ protected:
 private:
     friend class EngineActionManager;
     friend class EngineEventDispatcher;
+    friend class EngineScheduler;
+
+    /// A node's place in the drawing order of its siblings.
+    using Rank = std::pair<int, std::uint64_t>;
 
     EngineTransform computeTransform() const;
     std::uint8_t inheritedOpacity() const;
     EngineColor3B inheritedColor() const;
-    void disown(EngineNode& child, bool cleanup);
+    static void dismiss(EngineNode& child, bool cleanup);
+    Rank rank() const { return {localZOrder, arrival}; }
 
     mutable EngineTransform transform;
     mutable bool transformIsStale = true;
@@ -272,12 +280,13 @@ private:
     bool running = false;
     bool exiting = false;
     bool hasListeners = false;
+    bool hasSchedules = false;
     bool cascadesOpacity = false;
     bool cascadesColor = false;
-    std::uint8_t opacity = 255;
-    std::uint8_t displayedOpacity = 255;
-    EngineColor3B color{255, 255, 255};
-    EngineColor3B displayedColor{255, 255, 255};
+    std::uint8_t opacity = kOpaque;
+    std::uint8_t displayedOpacity = kOpaque;
+    EngineColor3B color = EngineColor3B::WHITE;
+    EngineColor3B displayedColor = EngineColor3B::WHITE;
     int localZOrder = 0;
     int globalZOrder = 0;
     Children children;
@@ -294,7 +303,7 @@ private:
 
     EngineNode* parent = nullptr;
     std::uint64_t arrival = 0;  ///< Breaks ties between siblings of equal z.
-    int tag = noTag;
+    int tag = kNoTag;
     std::string name;
     AutoManagedPtr<EngineRef> userObject;
     std::vector<EngineAction*> actions;  ///< In start order; the action manager owns them.

@@ -35,12 +35,14 @@ public:
 
 private:
     struct Entry;
+    using LiveEntries = std::unordered_multimap<const EngineRef*, Entry*>;
 
+    LiveEntries::const_iterator find(const EngineRef* target, const ScheduleKey& key) const;
+    void cancel(LiveEntries::const_iterator live);
     void advance(Entry& entry, float dt);
-    void cancel(Entry& entry);
     void dropCancelled();
 
     std::vector<std::unique_ptr<Entry>> entries;
-    std::unordered_map<const EngineRef*, std::vector<Entry*>> liveEntriesByTarget;
-    bool hasCancelled = false;
+    LiveEntries liveEntries;  ///< Those that are not cancelled, by target.
+    bool updating = false;
 };

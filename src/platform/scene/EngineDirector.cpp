@@ -1,0 +1,165 @@
+#include "platform/scene/EngineDirector.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/actions/EngineActionManager.h"
+#include "platform/base/AutoreleasePool.h"
+#include "platform/base/Clock.h"
+#include "platform/base/EngineHooks.h"
+#include "platform/files/EngineFileUtils.h"
+#include "platform/input/EngineEventDispatcher.h"
+#include "platform/render/EngineRenderer.h"
+#include "platform/render/EngineSpriteFrameCache.h"
+#include "platform/render/EngineTextureCache.h"
+#include "platform/scene/EngineScheduler.h"
+#include "platform/scene/SceneStack.h"
+
+namespace {
+
+EnginePixelRect toPixels(const EngineRect& rect) {
+    return {static_cast<int>(rect.origin.x), static_cast<int>(rect.origin.y), static_cast<int>(rect.size.width),
+            static_cast<int>(rect.size.height)};
+}
+
+}  // namespace
+
+EngineDirector& EngineDirector::get() {
+    // Never destroyed: nodes that die as the process ends still report to it.
+    static EngineDirector& director = *new EngineDirector;
+    return director;
+}
+
+EngineDirector::EngineDirector()
+    : scheduler(std::make_unique<EngineScheduler>()),
+      actionManager(std::make_unique<EngineActionManager>()),
+      eventDispatcher(std::make_unique<EngineEventDispatcher>()),
+      scenes(std::make_unique<SceneStack>()),
+      renderer(std::make_unique<EngineRenderer>()) {}
+
+EngineDirector::~EngineDirector() = default;
+
+EngineSize EngineDirector::getWinSize() const {
+    return view ? view->getSize() : EngineSize(EngineGLView::kReferenceWidth, EngineGLView::kReferenceHeight);
+}
+
+EngineSize EngineDirector::getWinSizeInPixels() const {
+    return getWinSize() * contentScaleFactor;
+}
+
+void EngineDirector::runWithScene(EngineScene* scene) {
+    ended = false;
+    scenes->replaceAll(scene);
+}
+
+void EngineDirector::pushScene(EngineScene* scene, float crossFadeSeconds) {
+    scenes->push(scene, crossFadeSeconds);
+}
+
+void EngineDirector::popToRootScene() {
+    scenes->popToRoot();
+}
+
+void EngineDirector::setNextScene() {
+    scenes->showTop();
+}
+
+EngineScene* EngineDirector::getRunningScene() const {
+    return scenes->getRunning();
+}
+
+bool EngineDirector::isTransitionRunning() const {
+    return scenes->isFading();
+}
+
+void EngineDirector::setOverlay(EngineNode* node) {
+    if (node == overlay) return;
+    if (const auto old = std::exchange(overlay, node)) {
+        old->exitScene();
+        old->cleanup();
+    }
+    if (!node) return;
+
+    // Scenes and the overlay are ordered like siblings.
+    node->setLocalZOrder(std::numeric_limits<int>::max());
+    node->enterScene();
+}
+
+void EngineDirector::mainLoop(FrameMode mode) {
+    if (endRequested) {
+        reset();
+        ended = true;
+    } else if (animating) {
+        runFrame(measureFrameTime(), mode);
+    }
+}
+
+float EngineDirector::measureFrameTime() {
+    const double now = Clock::get().steadySeconds();
+    const double last = std::exchange(lastFrameTime, now).value_or(now);
+    return static_cast<float>(std::max(0.0, now - last));
+}
+
+void EngineDirector::runFrame(float dt, FrameMode mode) {
+    deltaTime = dt;
+    if (!paused) {
+        actionManager->update(dt);
+        scheduler->update(dt);
+        scenes->advanceFade(dt);
+    }
+    EngineHooks::get().onFrame();
+    scenes->showTop();
+
+    if (mode == FrameMode::Draw) {
+        drawScreen();
+    } else {
+        renderer->render();
+    }
+    AutoreleasePool::current().drain();
+}
+
+void EngineDirector::drawScreen() {
+    const EngineSize window = getWinSize();
+    renderer->setScreen(window, toPixels(view ? view->getViewport() : EngineRect({}, window)));
+    scenes->draw(*renderer, window);
+    if (overlay) overlay->visit();
+    renderer->finishFrame();
+}
+
+void EngineDirector::stopAnimation() {
+    animating = false;
+    lastFrameTime.reset();
+}
+
+void EngineDirector::startAnimation() {
+    animating = true;
+}
+
+void EngineDirector::releaseUnusedCachedTextures() {
+    EngineSpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
+    EngineTextureCache::getInstance()->removeUnusedTextures();
+}
+
+void EngineDirector::purgeCachedData() {
+    releaseUnusedCachedTextures();
+    EngineFileUtils::get().purgeCachedEntries();
+}
+
+void EngineDirector::reset() {
+    setOverlay(nullptr);
+    scenes->replaceAll(nullptr);
+    scenes->showTop();
+    actionManager->stopAll();
+    scheduler->unscheduleAll();
+    eventDispatcher->removeAllListeners();
+    AutoreleasePool::current().drain();
+
+    EngineSpriteFrameCache::getInstance()->removeSpriteFrames();
+    EngineTextureCache::getInstance()->removeAllTextures();
+    renderer = std::make_unique<EngineRenderer>();
+
+    lastFrameTime.reset();
+    paused = false;
+    animating = true;
+    endRequested = false;
+}
