@@ -17,7 +17,7 @@
 
 namespace {
 
-EnginePixelRect toPixels(const EngineRect& rect) {
+[[maybe_unused]] EnginePixelRect toPixels(const EngineRect& rect) {
     return {static_cast<int>(rect.origin.x), static_cast<int>(rect.origin.y), static_cast<int>(rect.size.width),
             static_cast<int>(rect.size.height)};
 }
@@ -34,8 +34,7 @@ EngineDirector::EngineDirector()
     : scheduler(std::make_unique<EngineScheduler>()),
       actionManager(std::make_unique<EngineActionManager>()),
       eventDispatcher(std::make_unique<EngineEventDispatcher>()),
-      scenes(std::make_unique<SceneStack>()),
-      renderer(std::make_unique<EngineRenderer>()) {}
+      scenes(std::make_unique<SceneStack>()) {}
 
 EngineDirector::~EngineDirector() = default;
 
@@ -113,17 +112,13 @@ void EngineDirector::runFrame(float dt, FrameMode mode) {
     if (mode == FrameMode::Draw) {
         drawScreen();
     } else {
-        renderer->render();
+        // PENDING(EngineRenderer): render
     }
     AutoreleasePool::current().drain();
 }
 
 void EngineDirector::drawScreen() {
-    const EngineSize window = getWinSize();
-    renderer->setScreen(window, toPixels(view ? view->getViewport() : EngineRect({}, window)));
-    scenes->draw(*renderer, window);
-    if (overlay) overlay->visit();
-    renderer->finishFrame();
+    // PENDING(EngineRenderer): draw the screen
 }
 
 void EngineDirector::stopAnimation() {
@@ -136,8 +131,8 @@ void EngineDirector::startAnimation() {
 }
 
 void EngineDirector::releaseUnusedCachedTextures() {
-    EngineSpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
-    EngineTextureCache::getInstance()->removeUnusedTextures();
+    // PENDING(EngineRenderer): caches
+    // PENDING(EngineRenderer): caches
 }
 
 void EngineDirector::purgeCachedData() {
@@ -154,9 +149,9 @@ void EngineDirector::reset() {
     eventDispatcher->removeAllListeners();
     AutoreleasePool::current().drain();
 
-    EngineSpriteFrameCache::getInstance()->removeSpriteFrames();
-    EngineTextureCache::getInstance()->removeAllTextures();
-    renderer = std::make_unique<EngineRenderer>();
+    // PENDING(EngineRenderer): caches
+    // PENDING(EngineRenderer): caches
+    // PENDING(EngineRenderer): caches
 
     lastFrameTime.reset();
     paused = false;

@@ -51,7 +51,8 @@ EngineColor3B EngineNode::inheritedColor() const {
 }
 
 void EngineNode::setGLProgram(EngineShaderProgram* program) {
-    setGLProgramState(EngineShaderProgramState::getShared(program));
+    (void)program;
+    // PENDING(EngineRenderer): the shared state
 }
 
 EngineShaderProgram* EngineNode::getGLProgram() const {
