@@ -1,7 +1,33 @@
+#include <cstdlib>
 #include <iostream>
 
-#include "desktop/Version.h"
+#include "desktop/Options.h"
+#include "desktop/Phone.h"
+#include "desktop/TitleCard.h"
+#include "desktop/window/Window.h"
+#include "desktop/window/WindowLoop.h"
 
-int main() {
-    std::cout << "Marvane " << appVersion() << '\n';
+namespace {
+
+void play(const Options& options) {
+    Window window("Marvane", options.phone.screenSize, Window::Kind::Shown);
+    Phone phone(options.phone);
+    phone.setFrameSize(window.getSizeInPixels());
+
+    // PENDING(GameApplication): launch it in place of the title card, with the local server or options.serverHost
+    if (!phone.launch(std::make_unique<TitleCard>())) throw std::runtime_error("the game could not start");
+    WindowLoop(window, phone).run();
+    phone.close();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        if (const auto options = Options::parse(argc, argv)) play(*options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << "marvane: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }

@@ -1,0 +1,94 @@
+#include "desktop/Options.h"
+
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
+
+#include "desktop/Version.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSmallestSide = 200;
+constexpr int kLargestSide = 4096;
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+fs::path defaultDataFolder() {
+    if (const fs::path base = environment("XDG_DATA_HOME"); base.is_absolute()) return base / "marvane";
+    if (const fs::path home = environment("HOME"); !home.empty()) return home / ".local/share/marvane";
+    throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set; name a folder with --data-dir");
+}
+
+/// The build packs the sample beside the folder that holds the program.
+fs::path packedSample() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content/game";
+}
+
+std::string asFolder(const fs::path& path) {
+    return (fs::absolute(path) / "").lexically_normal();
+}
+
+std::string checkedContentFolder(const fs::path& folder) {
+    if (access((folder / "settings.json").c_str(), R_OK) != 0) {
+        throw std::runtime_error("cannot read the game's content in " + folder.string() + ": no settings.json there");
+    }
+    return asFolder(folder);
+}
+
+std::string checkedDataFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error || access(folder.c_str(), R_OK | W_OK | X_OK) != 0) {
+        throw std::runtime_error("cannot keep saves in " + folder.string() + ": " +
+                                 (error ? error.message() : "no permission"));
+    }
+    return asFolder(folder);
+}
+
+EngineSize parseWindowSize(const std::string& text) {
+    int width = 0;
+    int height = 0;
+    char rest = 0;
+    const auto isSide = [](int side) { return side >= kSmallestSide && side <= kLargestSide; };
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 || !isSide(width) || !isSide(height)) {
+        throw std::runtime_error("--window: expected WxH with sides from " + std::to_string(kSmallestSide) + " to " +
+                                 std::to_string(kLargestSide) + ", not " + text);
+    }
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+}  // namespace
+
+std::optional<Options> Options::parse(int argc, const char* const* argv) {
+    std::string dataFolder;
+    std::string contentFolder;
+    std::string window = "750x1448";
+    Options options;
+
+    CLI::App app("Marvane, a story game. The mouse is your finger, and Escape is the back key.", "marvane");
+    app.set_version_flag("--version", "Marvane " + std::string(appVersion()), "Print the version and exit");
+    app.add_option("--data-dir", dataFolder, "Where saves are kept (default: $XDG_DATA_HOME/marvane)")
+        ->type_name("DIR");
+    app.add_option("--content", contentFolder, "The packed game to play (default: the sample)")->type_name("DIR");
+    app.add_option("--window", window, "The phone's screen in points (default: " + window + ")")->type_name("WxH");
+    app.add_option("--server", options.serverHost, "The game server (default: a local one)")->type_name("HOST");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        app.exit(request);
+        return std::nullopt;
+    }
+
+    options.phone.screenSize = parseWindowSize(window);
+    options.phone.contentFolder =
+        checkedContentFolder(contentFolder.empty() ? packedSample() : fs::path(contentFolder));
+    options.phone.dataFolder = checkedDataFolder(dataFolder.empty() ? defaultDataFolder() : fs::path(dataFolder));
+    return options;
+}

@@ -1,0 +1,71 @@
+#include "desktop/Phone.h"
+
+#include "platform/base/AutoreleasePool.h"
+#include "platform/files/EngineFileUtils.h"
+#include "platform/render/EngineTextureCache.h"
+#include "platform/scene/EngineApplication.h"
+
+Phone::Phone(const Setup& setup) {
+    EngineFileUtils& files = EngineFileUtils::get();
+    files.setDefaultResourceRootPath(setup.contentFolder);
+    files.setWritablePath(setup.dataFolder);
+    files.setSearchPaths({});
+
+    EngineDirector& director = EngineDirector::get();
+    director.setGLView(EngineGLView("Marvane", setup.screenSize));
+    director.startAnimation();
+}
+
+Phone::~Phone() {
+    // Screens reach for the application's controllers as they leave, so the scenes go first.
+    EngineDirector& director = EngineDirector::get();
+    director.reset();
+    AutoreleasePool::current().drain();
+    application.reset();
+    AutoreleasePool::current().drain();
+    director.purgeCachedData();
+    EngineTextureCache::getInstance()->removeAllTextures();
+}
+
+bool Phone::launch(std::unique_ptr<EngineApplication> newApplication) {
+    application = std::move(newApplication);
+    // PENDING(GameApplication): the activity's onCreateCalled and onResumeCalled
+    return application->launch();
+}
+
+void Phone::runFrame(FrameMode mode) {
+    if (inForeground) EngineDirector::get().mainLoop(mode);
+}
+
+void Phone::setFrameSize(const EngineSize& pixels) {
+    EngineDirector::get().getGLView()->setFrameSize(pixels);
+}
+
+void Phone::touch(TouchPhase phase, const EngineVec2& worldPoint) {
+    if (inForeground) EngineEventDispatcher::get().dispatchTouch(phase, {worldPoint});
+}
+
+void Phone::pressBackKey() {
+    if (inForeground) EngineEventDispatcher::get().dispatchBackKey();
+}
+
+void Phone::enterBackground() {
+    if (!std::exchange(inForeground, false) || !application) return;
+    application->enterBackground();
+    // PENDING(GameApplication): the activity's onStopCalled
+}
+
+void Phone::enterForeground() {
+    if (std::exchange(inForeground, true) || !application) return;
+    // PENDING(GameApplication): the activity's onResumeCalled
+    application->enterForeground();
+}
+
+void Phone::close() {
+    enterBackground();
+    // PENDING(GameApplication): the activity's onDestroyCalled
+}
+
+bool Phone::hasQuit() const {
+    return EngineDirector::get().hasEnded();
+}

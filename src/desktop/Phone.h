@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/input/EngineEventDispatcher.h"
+#include "platform/scene/EngineDirector.h"
+
+class EngineApplication;
+
+/// What a phone is to the game: it has the game's files and a screen, starts the application, and tells it of touches,
+/// keys and its life cycle. The desktop program and the test player both play through one. GL thread only.
+class Phone {
+public:
+    struct Setup {
+        std::string contentFolder;
+        std::string dataFolder;
+        /// In the game's points.
+        EngineSize screenSize;
+    };
+
+    explicit Phone(const Setup& setup);
+    /// Ends the game without warning, as a phone ends a process; see `close` for the polite way.
+    ~Phone();
+    Phone(const Phone&) = delete;
+    Phone& operator=(const Phone&) = delete;
+
+    /// Returns whether the application could start.
+    bool launch(std::unique_ptr<EngineApplication> newApplication);
+    void runFrame(FrameMode mode = FrameMode::Draw);
+    void setFrameSize(const EngineSize& pixels);
+
+    void touch(TouchPhase phase, const EngineVec2& worldPoint);
+    void pressBackKey();
+
+    void enterBackground();
+    void enterForeground();
+    bool isInForeground() const { return inForeground; }
+
+    /// The activity is paused, stopped and destroyed.
+    void close();
+    /// Whether the game has asked to be closed.
+    bool hasQuit() const;
+
+private:
+    std::unique_ptr<EngineApplication> application;
+    bool inForeground = true;
+};

@@ -1,0 +1,103 @@
+#include "desktop/window/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+/// How much of the display the window may take, leaving room for its title bar.
+constexpr float kLargestShareOfDisplay = 0.92f;
+constexpr int kColourBits = 8;
+constexpr int kStencilBits = 8;
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+/// With no display to connect to, SDL falls back to a driver that shows nothing.
+bool fellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+void askForOpenGlEs2() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, kColourBits);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
+}
+
+EngineSize fitToDisplay(const EngineSize& size) {
+    SDL_Rect display;
+    if (SDL_GetDisplayUsableBounds(0, &display) != 0) return size;
+    const float scale = std::min({1.0f, kLargestShareOfDisplay * static_cast<float>(display.w) / size.width,
+                                  kLargestShareOfDisplay * static_cast<float>(display.h) / size.height});
+    return {size.width * scale, size.height * scale};
+}
+
+SDL_Window* openWindow(const std::string& title, const EngineSize& wanted, Window::Kind kind) {
+    const bool isShown = kind == Window::Kind::Shown;
+    const EngineSize size = isShown ? fitToDisplay(wanted) : wanted;
+    const Uint32 flags = SDL_WINDOW_OPENGL | (isShown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
+
+    askForOpenGlEs2();
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(SDL_lroundf(size.width)), static_cast<int>(SDL_lroundf(size.height)), flags);
+    if (!window) fail("cannot open a window");
+    return window;
+}
+
+}  // namespace
+
+Window::VideoSystem::VideoSystem(Kind kind) {
+    if (kind == Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody reads the events here, so an interrupt must not be turned into one.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display");
+    if (fellBackToNoDisplay()) {
+        SDL_Quit();
+        throw std::runtime_error("no display: neither X11 nor Wayland could be reached");
+    }
+}
+
+Window::VideoSystem::~VideoSystem() {
+    SDL_Quit();
+}
+
+Window::Window(const std::string& title, const EngineSize& size, Kind kind)
+    : video(kind),
+      window(openWindow(title, size, kind), SDL_DestroyWindow),
+      context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
+    if (!context) fail("cannot start OpenGL ES 2");
+    if (kind == Kind::Shown) SDL_GL_SetSwapInterval(1);
+}
+
+EngineSize Window::getSizeInPixels() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window.get(), &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+EngineVec2 Window::toPixels(int x, int y) const {
+    int width = 1;
+    SDL_GetWindowSize(window.get(), &width, nullptr);
+    const float density = getSizeInPixels().width / static_cast<float>(std::max(width, 1));
+    return {static_cast<float>(x) * density, static_cast<float>(y) * density};
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(window.get());
+}

@@ -1,0 +1,47 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "support/TemporaryFolder.h"
+#include "support/TestPaths.h"
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+/// Runs the real program with no display.
+class Program : public testing::Test {
+protected:
+    int run(const std::string& arguments) {
+        const std::string command = "cd '" + folder.path() + "' && env -i HOME=\"$PWD\" XDG_RUNTIME_DIR=\"$PWD\" '" +
+                                    TestPaths::binaries() + "marvane' " + arguments + " >out 2>err";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(Program, PrintsItsHelpAndVersion) {
+    EXPECT_EQ(run("--help"), 0);
+    EXPECT_THAT(folder.read("out"), HasSubstr("--data-dir"));
+    EXPECT_EQ(run("--version"), 0);
+    EXPECT_THAT(folder.read("out"), StartsWith("Marvane 2."));
+}
+
+TEST_F(Program, SaysInOneLineWhyItCannotStart) {
+    folder.write("file", "");
+    const std::pair<const char*, const char*> cases[] = {
+        {"--frobnicate", "--frobnicate"},        {"--window 750", "--window"},
+        {"--window 750x1448x2", "--window"},     {"--content nowhere", "nowhere"},
+        {"--data-dir file/saves", "file/saves"}, {"", "no display"},
+    };
+    for (const auto& [arguments, reason] : cases) {
+        EXPECT_EQ(run(arguments), 1) << arguments;
+        const std::string complaint = folder.read("err");
+        EXPECT_THAT(complaint, AllOf(StartsWith("marvane: "), HasSubstr(reason)));
+        EXPECT_EQ(std::ranges::count(complaint, '\n'), 1) << complaint;
+    }
+}
+
+}  // namespace

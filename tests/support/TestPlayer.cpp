@@ -1,0 +1,258 @@
+#include "support/TestPlayer.h"
+
+#include <GLES2/gl2.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+#include "desktop/window/Window.h"
+#include "platform/render/EngineTextureCache.h"
+#include "platform/scene/EngineScene.h"
+#include "platform/text/EngineLabel.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+constexpr EngineSize kLargestScreen{1536, 2048};
+constexpr std::chrono::seconds kLongestBackgroundWork{60};
+constexpr std::chrono::microseconds kBackgroundPoll{100};
+/// A target has come to rest when it moves less than this many points in each of a few frames.
+constexpr float kRestingDrift = 1.5f;
+constexpr int kRestingFrames = 3;
+
+/// The engine's caches outlive a test, so all tests of a process share one GL context.
+void openSharedWindow() {
+    // Tests run side by side, so the software rasteriser must not take every core for each.
+    setenv("LP_NUM_THREADS", "2", 0);
+    static const Window* const window = new Window("Marvane tests", kLargestScreen, Window::Kind::Offscreen);
+    (void)window;
+}
+
+int framesIn(float seconds) {
+    return static_cast<int>(std::lround(seconds / TestPlayer::kFrameSeconds));
+}
+
+void collectShown(EngineNode* node, std::vector<EngineNode*>& backToFront) {
+    if (!node || !node->isVisible() || node->getScaleX() == 0 || node->getScaleY() == 0) return;
+    node->sortAllChildren();
+    backToFront.push_back(node);
+    for (const auto& child : node->getChildren()) collectShown(child.get(), backToFront);
+}
+
+std::string onOneLine(std::string text) {
+    std::ranges::replace(text, '\n', ' ');
+    const auto bothBlank = [](char left, char right) { return left == ' ' && right == ' '; };
+    text.erase(std::ranges::unique(text, bothBlank).begin(), text.end());
+    return text;
+}
+
+EngineLabel* asReadableLabel(EngineNode* node) {
+    auto* label = dynamic_cast<EngineLabel*>(node);
+    if (!label || label->getDisplayedOpacity() == 0 || label->getString().empty()) return nullptr;
+    const EngineRect screen{EngineVec2{0, 0}, EngineDirector::get().getWinSize()};
+    return screen.containsPoint(TestPlayer::centreOf(*label)) ? label : nullptr;
+}
+
+std::string inQuotes(std::string_view text) {
+    return '"' + std::string(text) + '"';
+}
+
+}  // namespace
+
+TestPlayer::TestPlayer(const EngineSize& screenSize) : screenSize(screenSize) {
+    openSharedWindow();
+    restartPhone();
+}
+
+TestPlayer::~TestPlayer() = default;
+
+void TestPlayer::restartPhone() {
+    currentPhone.reset();
+    currentPhone = std::make_unique<Phone>(Phone::Setup{TestPaths::content(), dataFolder.path(), screenSize});
+    EngineTextureCache::getInstance()->setMissingImageHandler(
+        [](const std::string& name) { ADD_FAILURE() << "missing image " << inQuotes(name); });
+    // The director's first frame only starts its clock.
+    currentPhone->runFrame(FrameMode::UpdateOnly);
+}
+
+void TestPlayer::step(int frames) {
+    for (int frame = 0; frame < frames; ++frame, ++frameCount) {
+        awaitBackgroundWork();
+        manualClock.advance(kFrameSeconds);
+        currentPhone->runFrame(FrameMode::UpdateOnly);
+    }
+}
+
+void TestPlayer::wait(float seconds) {
+    step(framesIn(seconds));
+}
+
+bool TestPlayer::runUntil(const std::function<bool()>& condition, float patience) {
+    for (int framesLeft = framesIn(patience); !condition(); --framesLeft) {
+        if (framesLeft <= 0) return false;
+        step();
+    }
+    return true;
+}
+
+float TestPlayer::waitUntil(const std::function<bool()>& condition, float patience, std::source_location caller) {
+    const long start = frameCount;
+    if (!runUntil(condition, patience)) giveUp(std::string(caller.file_name()) + ':' + std::to_string(caller.line()));
+    return static_cast<float>(frameCount - start) * kFrameSeconds;
+}
+
+EngineNode* TestPlayer::waitFor(std::string_view name, float patience) {
+    if (!runUntil([&] { return find(name) != nullptr; }, patience)) giveUp("the node " + inQuotes(name));
+    return find(name);
+}
+
+EngineLabel* TestPlayer::waitForText(std::string_view text, float patience) {
+    if (!runUntil([&] { return sees(text); }, patience)) giveUp("the text " + inQuotes(text));
+    return findText(text);
+}
+
+void TestPlayer::awaitBackgroundWork() const {
+    const auto deadline = std::chrono::steady_clock::now() + kLongestBackgroundWork;
+    while (std::ranges::any_of(backgroundWork, [](const auto& isBusy) { return isBusy(); })) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("background work never ends");
+        std::this_thread::sleep_for(kBackgroundPoll);
+    }
+}
+
+void TestPlayer::giveUp(const std::string& what) {
+    std::string names;
+    std::string texts;
+    for (EngineNode* node : shownNodes()) {
+        if (!node->getName().empty()) names += ' ' + node->getName();
+        if (const EngineLabel* label = asReadableLabel(node)) texts += ' ' + inQuotes(onOneLine(label->getString()));
+    }
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string picture = std::string("failed-") + (test ? test->name() : "run");
+    std::ranges::replace(picture, '/', '-');
+    screenshot(picture);
+    throw std::runtime_error("waited in vain for " + what + "\nnodes:" + names + "\ntexts:" + texts +
+                             "\nsee build/screenshots/" + picture + ".png");
+}
+
+std::vector<EngineNode*> TestPlayer::shownNodes() const {
+    std::vector<EngineNode*> nodes;
+    collectShown(EngineDirector::get().getRunningScene(), nodes);
+    std::ranges::reverse(nodes);
+    return nodes;
+}
+
+EngineNode* TestPlayer::find(std::string_view name) const {
+    const auto nodes = shownNodes();
+    const auto match = std::ranges::find(nodes, name, &EngineNode::getName);
+    return match == nodes.end() ? nullptr : *match;
+}
+
+EngineLabel* TestPlayer::findText(std::string_view text) const {
+    EngineLabel* partialMatch = nullptr;
+    for (EngineNode* node : shownNodes()) {
+        EngineLabel* label = asReadableLabel(node);
+        if (!label) continue;
+        const std::string shown = onOneLine(label->getString());
+        if (shown == text) return label;
+        if (!partialMatch && shown.find(text) != std::string::npos) partialMatch = label;
+    }
+    return partialMatch;
+}
+
+EngineImage TestPlayer::capture() {
+    EngineDirector::get().runFrame(0, FrameMode::Draw);
+    EngineImage image(static_cast<int>(screenSize.width), static_cast<int>(screenSize.height));
+    const auto bytes = image.getBytes();
+    glReadPixels(0, 0, image.getWidth(), image.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    // A screen is opaque, whatever blending left in its alpha channel.
+    for (std::size_t alpha = 3; alpha < bytes.size(); alpha += 4) bytes[alpha] = 255;
+    image.flipVertically();
+    return image;
+}
+
+EngineColor4B TestPlayer::pixel(const EngineVec2& point) {
+    const EngineImage image = capture();
+    return image.getPixel(static_cast<int>(point.x), image.getHeight() - 1 - static_cast<int>(point.y));
+}
+
+EngineImage TestPlayer::screenshot(const std::string& name) {
+    EngineImage image = capture();
+    EXPECT_TRUE(image.saveToFile(TestPaths::screenshots() + name + ".png")) << name;
+    return image;
+}
+
+void TestPlayer::press(const EngineVec2& point) {
+    finger = point;
+    currentPhone->touch(TouchPhase::Began, finger);
+    step();
+}
+
+void TestPlayer::moveTo(const EngineVec2& point) {
+    finger = point;
+    currentPhone->touch(TouchPhase::Moved, finger);
+    step();
+}
+
+void TestPlayer::lift() {
+    currentPhone->touch(TouchPhase::Ended, finger);
+    step();
+}
+
+void TestPlayer::tapAt(const EngineVec2& point) {
+    press(point);
+    lift();
+}
+
+void TestPlayer::tap(const EngineNode* node) {
+    if (!node) giveUp("a node to tap");
+    tapAt(centreOf(*node));
+}
+
+void TestPlayer::tap(std::string_view name) {
+    tapAtRest([&] { return find(name); }, "the node " + inQuotes(name));
+}
+
+void TestPlayer::tapText(std::string_view text) {
+    tapAtRest([&] { return findText(text); }, "the text " + inQuotes(text));
+}
+
+void TestPlayer::tapAtRest(const std::function<EngineNode*()>& findTarget, const std::string& description) {
+    EngineVec2 lastSeen;
+    int stillFrames = 0;
+    const auto isAtRest = [&] {
+        const EngineNode* target = findTarget();
+        const EngineVec2 centre = target ? centreOf(*target) : EngineVec2{};
+        stillFrames = target && (centre - lastSeen).length() < kRestingDrift ? stillFrames + 1 : 0;
+        lastSeen = centre;
+        return stillFrames >= kRestingFrames && !EngineDirector::get().isTransitionRunning();
+    };
+    if (!runUntil(isAtRest, kPatienceSeconds)) giveUp(description);
+    tapAt(lastSeen);
+}
+
+void TestPlayer::hold(const EngineVec2& point, float seconds) {
+    press(point);
+    wait(seconds);
+    lift();
+}
+
+void TestPlayer::drag(const EngineVec2& from, const EngineVec2& to, float seconds) {
+    const int frames = std::max(1, framesIn(seconds));
+    press(from);
+    for (int frame = 1; frame <= frames; ++frame) {
+        moveTo(from + (to - from) * (static_cast<float>(frame) / static_cast<float>(frames)));
+    }
+    lift();
+}
+
+void TestPlayer::pressBackKey() {
+    currentPhone->pressBackKey();
+    step();
+}
+
+EngineVec2 TestPlayer::centreOf(const EngineNode& node) {
+    const EngineSize& size = node.getContentSize();
+    return node.convertToWorldSpace({size.width / 2, size.height / 2});
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "desktop/Phone.h"
+#include "platform/base/Clock.h"
+#include "platform/render/EngineImage.h"
+#include "platform/scene/EngineNode.h"
+#include "support/TemporaryFolder.h"
+
+class EngineLabel;
+
+/// Plays on a phone with no display the way a person does: it sees only what is shown, and touches the screen where a
+/// node is drawn, so a covered or dead button does nothing. Time passes only when it says so. What it looks for in
+/// vain throws, which fails the test with the names and texts that were on the screen.
+class TestPlayer {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60;
+    static constexpr float kPatienceSeconds = 30;
+    static constexpr EngineSize kReferenceScreen{750, 1448};
+
+    explicit TestPlayer(const EngineSize& screenSize = kReferenceScreen);
+    ~TestPlayer();
+
+    Phone& phone() { return *currentPhone; }
+    ManualClock& clock() { return manualClock; }
+    /// The game's writable folder.
+    const TemporaryFolder& data() const { return dataFolder; }
+    /// Ends whatever runs without warning, and starts the phone again over the same data.
+    void restartPhone();
+
+    // Time
+
+    void step(int frames = 1);
+    void wait(float seconds);
+    /// Runs frames until `condition` holds, and gives the seconds that took.
+    float waitUntil(const std::function<bool()>& condition, float patience = kPatienceSeconds,
+                    std::source_location caller = std::source_location::current());
+    EngineNode* waitFor(std::string_view name, float patience = kPatienceSeconds);
+    EngineLabel* waitForText(std::string_view text, float patience = kPatienceSeconds);
+    template <class Node>
+    Node* waitFor(float patience = kPatienceSeconds, std::source_location caller = std::source_location::current()) {
+        waitUntil([this] { return find<Node>() != nullptr; }, patience, caller);
+        return find<Node>();
+    }
+    /// No frame starts while `isBusy` holds, so that work on other threads takes none of the game's time.
+    void holdTimeWhile(std::function<bool()> isBusy) { backgroundWork.push_back(std::move(isBusy)); }
+
+    // Seeing. Of several matches the one drawn last counts; null when none is shown.
+
+    /// All visible nodes, front to back.
+    std::vector<EngineNode*> shownNodes() const;
+    EngineNode* find(std::string_view name) const;
+    /// A label on the screen that holds `text`, whatever its line breaks.
+    EngineLabel* findText(std::string_view text) const;
+    template <class Node>
+    Node* find() const {
+        for (EngineNode* node : shownNodes()) {
+            if (auto* match = dynamic_cast<Node*>(node)) return match;
+        }
+        return nullptr;
+    }
+    bool sees(std::string_view text) const { return findText(text) != nullptr; }
+
+    /// Draws the screen as it is now.
+    EngineImage capture();
+    /// The colour at a world point. To read many, `capture` once.
+    EngineColor4B pixel(const EngineVec2& point);
+    /// Saves the screen as build/screenshots/<name>.png.
+    EngineImage screenshot(const std::string& name);
+
+    // Touching. The finger stays for a frame, and another frame follows.
+
+    void press(const EngineVec2& point);
+    void moveTo(const EngineVec2& point);
+    void lift();
+    void tapAt(const EngineVec2& point);
+    void tap(const EngineNode* node);
+    /// These two wait until their target is shown and has come to rest.
+    void tap(std::string_view name);
+    void tapText(std::string_view text);
+    void hold(const EngineVec2& point, float seconds);
+    void drag(const EngineVec2& from, const EngineVec2& to, float seconds = 0.25f);
+    void pressBackKey();
+
+    static EngineVec2 centreOf(const EngineNode& node);
+
+private:
+    bool runUntil(const std::function<bool()>& condition, float patience);
+    void tapAtRest(const std::function<EngineNode*()>& findTarget, const std::string& description);
+    void awaitBackgroundWork() const;
+    [[noreturn]] void giveUp(const std::string& what);
+
+    const EngineSize screenSize;
+    ManualClock manualClock;
+    TemporaryFolder dataFolder;
+    std::unique_ptr<Phone> currentPhone;
+    std::vector<std::function<bool()>> backgroundWork;
+    EngineVec2 finger;
+    long frameCount = 0;
+};
