@@ -8,11 +8,11 @@
 class Alphabet {
 public:
     /// The position of a character that is not in the alphabet.
-    static constexpr std::uint8_t outside = 0xFF;
-    static constexpr std::size_t byteValues = 256;
+    static constexpr std::uint8_t kOutside = 0xFF;
+    static constexpr std::size_t kByteValues = 256;
 
     explicit constexpr Alphabet(std::string_view characters) : characters(characters) {
-        positions.fill(outside);
+        positions.fill(kOutside);
         for (std::size_t i = 0; i < size(); ++i) {
             positions[static_cast<unsigned char>(characters[i])] = static_cast<std::uint8_t>(i);
         }
@@ -24,5 +24,5 @@ public:
 
 private:
     std::string_view characters;
-    std::array<std::uint8_t, byteValues> positions{};
+    std::array<std::uint8_t, kByteValues> positions{};
 };

@@ -12,9 +12,9 @@ class EngineArray;
 /// The connection manager fills the public fields from the server's answers.
 class OrbDataManager {
 public:
-    static constexpr int androidPlatform = 1;
+    static constexpr int kAndroidPlatform = 1;
     /// The `debugLevel` that selects the development server.
-    static constexpr int developmentLevel = 2;
+    static constexpr int kDevelopmentLevel = 2;
 
     OrbDataManager() = delete;
 

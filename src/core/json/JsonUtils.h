@@ -7,7 +7,7 @@
 
 class EngineRef;
 
-/// Strict JSON through RapidJSON; this is how design data is read. Nesting beyond `maxNestingDepth` does not parse.
+/// Strict JSON through RapidJSON; this is how design data is read. Nesting beyond `kMaxNestingDepth` does not parse.
 /// Any thread. While the director is paused, the two `toEngine` functions give up and return nothing.
 namespace veskutils::json {
 

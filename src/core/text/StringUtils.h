@@ -37,7 +37,7 @@ int compareVersions(std::string_view a, std::string_view b);
 namespace veskutils::string {
 
 inline constexpr std::string_view DIGITS = "0123456789";
-inline constexpr std::string_view whiteSpace = " \t\n\v\f\r";
+inline constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 
 std::string trim(std::string_view text);
 std::string toLower(std::string_view text);

@@ -15,8 +15,8 @@ public:
     using Work = std::function<void()>;
 
     /// The worker that takes only the jobs addressed to it, and so runs the loaders one after the other.
-    static constexpr std::size_t loadingWorker = 0;
-    static constexpr std::size_t limitedJobsPerFrame = 10;
+    static constexpr std::size_t kLoadingWorker = 0;
+    static constexpr std::size_t kLimitedJobsPerFrame = 10;
 
     static ThreadController* get();
 

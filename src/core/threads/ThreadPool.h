@@ -12,14 +12,14 @@ class Thread;
 /// Any thread may call it.
 class ThreadPool {
 public:
-    static constexpr std::size_t anyWorker = std::numeric_limits<std::size_t>::max();
+    static constexpr std::size_t kAnyWorker = std::numeric_limits<std::size_t>::max();
 
     /// Starts `n` workers and one more for each reserved index.
     ThreadPool(const std::vector<std::size_t>& reserved, std::size_t n);
     ~ThreadPool();
 
     /// An index that is no worker's means the least loaded one. Returns the index used.
-    std::size_t addJob(std::function<void()> job, std::size_t index = anyWorker);
+    std::size_t addJob(std::function<void()> job, std::size_t index = kAnyWorker);
     /// The least loaded worker that is not reserved, the lowest on a tie; 0 when all are reserved.
     std::size_t getNextAvailableWorkerIndex() const;
     bool isIdle() const;

@@ -1,6 +1,6 @@
 #pragma once
 
-inline constexpr int minutesPerHour = 60;
-inline constexpr int secondsPerMinute = 60;
-inline constexpr int secondsPerHour = minutesPerHour * secondsPerMinute;
-inline constexpr int secondsPerDay = 24 * secondsPerHour;
+inline constexpr int kMinutesPerHour = 60;
+inline constexpr int kSecondsPerMinute = 60;
+inline constexpr int kSecondsPerHour = kMinutesPerHour * kSecondsPerMinute;
+inline constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
