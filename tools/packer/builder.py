@@ -129,7 +129,7 @@ def _code_digest(module_name):
         if name.startswith(f"{__package__}.") and name not in modules:
             modules.add(name)
             for member in vars(sys.modules[name]).values():
-                waiting.append(member.__name__ if inspect.ismodule(member) else getattr(member, "__module__", ""))
+                waiting.append(getattr(inspect.getmodule(member), "__name__", ""))
     code = b"".join(Path(sys.modules[name].__file__).read_bytes() for name in sorted(modules))
     return hashlib.sha1(code).hexdigest()
 

@@ -11,6 +11,11 @@ def rgb(color):
     return list(bytes.fromhex(color[1:]))
 
 
+def rgba(color, alpha=1):
+    """Four shares from 0 to 1, as particle files write a colour."""
+    return [*(round(part / 255, 3) for part in rgb(color)), alpha]
+
+
 def mix(first, second, share=0.5):
     """The first colour moved towards the second by the share."""
     return "#" + "".join(f"{round(a + (b - a) * share):02X}" for a, b in zip(rgb(first), rgb(second)))

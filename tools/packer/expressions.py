@@ -36,7 +36,8 @@ def noise(*seed):
 FUNCTIONS = {
     **{name: getattr(builtins, name) for name in _BUILTINS},
     **{name: getattr(math, name) for name in ("sin", "cos", "atan2", "sqrt", "floor", "ceil", "radians", "pi")},
-    **{f.__name__: f for f in (clamp, lerp, ease, noise, colors.rgb, colors.mix, colors.lighten, colors.darken)},
+    **{name: getattr(colors, name) for name in ("rgb", "rgba", "mix", "lighten", "darken")},
+    **{function.__name__: function for function in (clamp, lerp, ease, noise)},
 }
 
 

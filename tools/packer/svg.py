@@ -19,9 +19,9 @@ class Studio:
 
     def __init__(self, theme, shapes, definitions):
         self.theme, self.shapes, self.definitions = theme, shapes, definitions
-        self.variables = dict(theme)
+        self.variables = {**theme, "definitions": list(definitions)}
         for name, shape in shapes.items():
-            self.variables[name] = self.shape_function(name, shape, self.variables)
+            self.variables[name] = _shape_function(name, shape, self.variables)
 
     @classmethod
     def of(cls, plan):
@@ -32,20 +32,22 @@ class Studio:
                 _collect_definitions(substitute(path.read_text(encoding="utf-8"), plan.theme), definitions)
         return cls(plan.theme, plan.library("art", "shapes")["shapes"], definitions)
 
-    @staticmethod
-    def shape_function(name, shape, variables):
-        """A shape as a function that expressions call, with its parameters by position or by name."""
+    def scope_of(self, source, **variables):
+        """The names that a source's expressions see: the shared ones, and its own `let` and `shapes`."""
+        scope = Templates({}).let(source.get("let", {}), {**self.variables, **variables})
+        for name, shape in source.get("shapes", {}).items():
+            scope[name] = _shape_function(name, shape, scope)
+        return scope
 
-        def draw(*values, **named):
-            with inside(name):
-                check_keys(shape, ("needs", "params"), required=("svg",))
-                needs, defaults = shape.get("needs", []), shape.get("params", {})
-                given = {**dict(zip([*needs, *defaults], values)), **named}
-                check_keys(given, defaults, required=needs)
-                missing = {key: value for key, value in defaults.items() if key not in given}
-                return as_text(substitute(shape["svg"], Templates({}).let(missing, {**variables, **given})))
-
-        return draw
+    def shapes_named_in(self, source):
+        """The shared shapes that a source mentions, directly or through one another."""
+        named, waiting = {}, [source]
+        while waiting:
+            for word in re.findall(r"\w+", str(waiting.pop()).replace("\\n", " ")):
+                if word in self.shapes and word not in named:
+                    named[word] = self.shapes[word]
+                    waiting.append(named[word])
+        return named
 
     def document(self, body, size, view=None):
         """A whole document with just the shared definitions that the body leads to."""
@@ -95,6 +97,28 @@ def write_picture(target, document):
         from PIL import Image
 
         Image.open(io.BytesIO(png)).convert("RGB").save(target, quality=_JPEG_QUALITY, subsampling=0)
+
+
+def _shape_function(name, shape, variables):
+    """A shape as a function that expressions call, with its parameters by position or by name."""
+    drawn = {}
+
+    def draw_once(*values, **named):
+        key = repr((values, named))
+        if key not in drawn:
+            drawn[key] = draw(values, named)
+        return drawn[key]
+
+    def draw(values, named):
+        with inside(name):
+            check_keys(shape, ("needs", "params"), required=("svg",))
+            needs, defaults = shape.get("needs", []), shape.get("params", {})
+            given = {**dict(zip([*needs, *defaults], values)), **named}
+            check_keys(given, defaults, required=needs)
+            missing = {key: value for key, value in defaults.items() if key not in given}
+            return as_text(substitute(shape["svg"], Templates({}).let(missing, {**variables, **given})))
+
+    return draw_once
 
 
 def _parse(text):

@@ -43,9 +43,7 @@ class _Family:
         self._document = read_yaml(path)
         check_keys(self._document, ("let", "shapes", "defaults"), required=("images",))
         self._templates = Templates({})
-        self._variables = self._templates.let(self._document.get("let", {}), studio.variables)
-        for name, shape in self._document.get("shapes", {}).items():
-            self._variables[name] = studio.shape_function(name, shape, self._variables)
+        self._variables = studio.scope_of(self._document)
 
     def plan_images(self):
         for pattern, entry in expect(self._document["images"], dict, "'images'").items():

@@ -1,6 +1,6 @@
 """Design data: data/<kind>.yaml and every file under data/<kind>/ together become <kind>.json."""
 
-from collections import defaultdict
+from collections import Counter, defaultdict
 
 from ..errors import SourceError, inside
 from ..writers import write_json
@@ -10,6 +10,8 @@ from .plists import read_expanded
 def plan_data(plan):
     for kind, (path, value) in read_merged(plan, "data", plan.templates("data")).items():
         with plan.reading(path):
+            if isinstance(value, list):
+                _check_ids(value)
             plan.add(f"{kind}.json", write_json, value)
             plan.data[kind] = value
 
@@ -26,7 +28,8 @@ def read_merged(plan, section, templates):
         for path in paths:
             with plan.reading(path):
                 value = merge(value, read_expanded(path, templates))
-        merged[name] = (paths[0], value)
+        if value is not None:
+            merged[name] = (paths[0], value)
     return merged
 
 
@@ -43,3 +46,10 @@ def merge(earlier, later):
     if earlier is not None and earlier != later:
         raise SourceError(f"another file already gives {earlier!r:.60}")
     return later
+
+
+def _check_ids(records):
+    ids = Counter((record["profileId"], record.get("variantId", 0)) for record in records if "profileId" in record)
+    for (profile_id, _), count in ids.items():
+        if count > 1:
+            raise SourceError(f"{count} records of this kind have the profileId {profile_id}")

@@ -58,6 +58,8 @@ def _items_of(plan, entry):
         raise SourceError("give either 'files' or 'variants'")
     patterns = entry.get("variants") or {None: entry.get("files")}
     files = {variant: _matching(plan, names) for variant, names in patterns.items()}
+    if shipped and any(_VARIANT_MARK.search(name) for names in files.values() for name in names):
+        raise SourceError("files marked with '@' reach the game only by download, so give 'shipped: false'")
     if "id" in entry:
         return [Item(category, expect(entry["id"], int, "'id'"), files, shipped)]
 

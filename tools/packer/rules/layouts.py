@@ -60,6 +60,8 @@ class _NodeBuilder:
         self._take_image_metrics(node)
         _resolve_geometry(node)
         _check(node)
+        if not node.get("shadowEnabled"):
+            node.pop("shadowEnabled", None)  # The toolkit looks only at whether the key is there.
         description = {key: _format(key, value) for key, value in node.items()}
         if children:
             description["children"] = self.build_all(children)

@@ -7,6 +7,12 @@ from ..yamlfile import read_yaml
 # The source folder, and the content folder that its files go to.
 _FOLDERS = {"particles": "common", "lists": "common", "places": "places", "story": "chapters"}
 
+_VARIED_PARTICLE_KEYS = "lifetime angle speed startSize endSize rotation spin startColor endColor".split()
+_PARTICLE_KEYS = (
+    *"texture additive duration emissionRate burst positionType positionVariance gravity drag fadeIn".split(),
+    *(key + ending for key in _VARIED_PARTICLE_KEYS for ending in ("", "Variance")),
+)
+
 
 def plan_plists(plan):
     for section, folder in _FOLDERS.items():
@@ -15,7 +21,7 @@ def plan_plists(plan):
             with plan.reading(path):
                 value = read_expanded(path, templates)
                 if section == "particles":
-                    plan.require(value.get("texture"), "texture")
+                    _check_particles(plan, value)
                 plan.add(f"{folder}/{path.stem}.plist", write_plist, value)
 
 
@@ -30,3 +36,9 @@ def read_expanded(path, templates):
     if not isinstance(value, (dict, list)):
         raise SourceError("the file must hold a list or a mapping")
     return value
+
+
+def _check_particles(plan, particles):
+    check_keys(particles, _PARTICLE_KEYS, required=("maxParticles", "lifetime"))
+    if "texture" in particles:
+        plan.require(particles["texture"], "texture")

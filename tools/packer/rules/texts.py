@@ -13,14 +13,10 @@ from .data import read_merged
 
 def plan_texts(plan):
     templates = plan.templates("texts")
-    codes = {path.relative_to(plan.root / "texts").parts[0] for path in plan.sources("texts", ".yaml")}
-    for code in sorted(codes):
-        if not (plan.root / "texts" / code).is_dir():
-            continue
+    for code in sorted(path.name for path in plan.root.glob("texts/*") if path.is_dir()):
         for name, (path, value) in read_merged(plan, f"texts/{code}", templates).items():
-            if value is not None:
-                with plan.reading(path):
-                    _plan_table(plan, code, name, value)
+            with plan.reading(path):
+                _plan_table(plan, code, name, value)
 
 
 def _plan_table(plan, code, name, value):

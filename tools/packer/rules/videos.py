@@ -8,7 +8,6 @@ from ..expressions import as_text, substitute
 from ..svg import Studio, render_png
 from ..synth import mixer
 from ..synth.score import read_score
-from ..templates import Templates
 from ..writers import run_tool
 from ..yamlfile import read_yaml
 from .sounds import AAC_OPTIONS, FFMPEG, RAW_SAMPLES, REPRODUCIBLE
@@ -27,31 +26,30 @@ def plan_videos(plan):
             check_keys(recipe, ("let", "shapes", "fps", "view", "sound"), required=("size", "length", "svg"))
             if any(side % 2 for side in recipe["size"]):
                 raise SourceError("the sides of a video are even numbers")
-            fps = recipe.get("fps", _DEFAULT_FPS)
-            sound = recipe.get("sound") and read_score(plan.templates("sound").expand(recipe["sound"]))
-            plan.add(f"{FOLDER}/{path.stem}.mp4", write_video, _frames(recipe, fps, studio), fps, sound)
+            sound = recipe.pop("sound", None)
+            score = sound and read_score(plan.templates("sound").expand(sound))
+            # Filling in every frame is too slow to do at each planning, so the job gets what the frames are made of.
+            materials = (studio.theme, studio.shapes_named_in(recipe), studio.definitions)
+            plan.add(f"{FOLDER}/{path.stem}.mp4", write_video, {"fps": _DEFAULT_FPS, **recipe}, materials, score)
 
 
-def _frames(recipe, fps, studio):
-    width, height = recipe["size"]
-    frames = []
-    for index in range(round(recipe["length"] * fps)):
-        scope = Templates({}).let(recipe.get("let", {}), {**studio.variables, "t": index / fps, "w": width, "h": height})
-        for name, shape in recipe.get("shapes", {}).items():
-            scope[name] = studio.shape_function(name, shape, scope)
-        frames.append(studio.document(as_text(substitute(recipe["svg"], scope)), recipe["size"], recipe.get("view")))
-    return frames
-
-
-def write_video(target, frames, fps, sound):
+def write_video(target, recipe, materials, score):
+    studio, fps = Studio(*materials), recipe["fps"]
+    frames = [_frame(recipe, studio, index / fps) for index in range(round(recipe["length"] * fps))]
     distinct = list(dict.fromkeys(frames))
     with ThreadPoolExecutor(os.cpu_count()) as pool:
         pictures = dict(zip(distinct, pool.map(render_png, distinct)))
 
     command = [*FFMPEG, "-f", "image2pipe", "-c:v", "png", "-framerate", fps, "-i", "-"]
-    if sound:
+    if score:
         samples = target.with_suffix(".raw")
-        samples.write_bytes(mixer.render(sound).tobytes())
+        samples.write_bytes(mixer.render(score).tobytes())
         command += [*RAW_SAMPLES, "-i", samples, *AAC_OPTIONS, "-af", "apad"]
     command += [*_H264_OPTIONS, "-t", len(frames) / fps, *REPRODUCIBLE, target]
     run_tool(command, b"".join(pictures[frame] for frame in frames))
+
+
+def _frame(recipe, studio, time):
+    width, height = recipe["size"]
+    scope = studio.scope_of(recipe, t=time, w=width, h=height)
+    return studio.document(as_text(substitute(recipe["svg"], scope)), recipe["size"], recipe.get("view"))
