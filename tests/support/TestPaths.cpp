@@ -13,15 +13,15 @@ std::string binaries() {
 }
 
 std::string content() {
-    return source() + "build/content/game/";
+    return MARVANE_SOURCE_DIR "/build/content/game/";
 }
 
 std::string serverContent() {
-    return source() + "build/content/server/";
+    return MARVANE_SOURCE_DIR "/build/content/server/";
 }
 
 std::string screenshots() {
-    std::string folder = source() + "build/screenshots/";
+    std::string folder = MARVANE_SOURCE_DIR "/build/screenshots/";
     std::filesystem::create_directories(folder);
     return folder;
 }

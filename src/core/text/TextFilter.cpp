@@ -28,10 +28,6 @@ bool beginsWithOneOf(const TextFilter::Words& words, std::string_view text) {
 
 }  // namespace
 
-TextFilter* TextFilter::get() {
-    return nullptr;
-}
-
 bool TextFilter::isTextAllowed(const std::string& text) {
     std::string normalized = text;
     normalize(normalized, false);

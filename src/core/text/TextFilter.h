@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/app/Current.h"
+
 /// Finds forbidden words in what the player types, also inside longer words, and through upper case, inserted blanks
 /// and digits for letters. The word list is read on first use. GL thread only.
-class TextFilter {
+class TextFilter : public Current<TextFilter> {
 public:
     using Words = std::set<std::string, std::less<>>;
-
-    static TextFilter* get();
 
     bool isTextAllowed(const std::string& text);
     /// A copy in which every forbidden word is starred from its second letter on.

@@ -1,15 +1,12 @@
 #include "core/threads/ThreadController.h"
 
 #include <algorithm>
-#include <atomic>
 #include <thread>
 #include <utility>
 
 #include "core/time/OrbTime.h"
 
 namespace {
-
-std::atomic<ThreadController*> current;
 
 /// Moves the chosen jobs to the end of `target`. Both lists keep their order.
 template <typename List, typename Predicate>
@@ -22,23 +19,19 @@ void moveJobs(List& source, List& target, Predicate isChosen) {
 
 }  // namespace
 
-ThreadController* ThreadController::get() {
-    return current;
-}
-
 ThreadController::ThreadController() : ThreadController(std::thread::hardware_concurrency()) {}
 
 // The loading worker waits for background jobs, so these need a worker other than itself.
 ThreadController::ThreadController(std::size_t hardwareThreads)
     : pool({kLoadingWorker}, std::max<std::size_t>(hardwareThreads, 1)) {
-    current = this;
+    makeCurrent();  // Only now, because other threads queue jobs as soon as they can find it.
 }
 
 ThreadController::~ThreadController() {
     // Jobs that are still running may queue more until they end.
     pool.stop();
     pool.wait();
-    current = nullptr;
+    resignCurrent();
 }
 
 void ThreadController::glThreadLoop(float dt) {

@@ -6,11 +6,12 @@
 #include <mutex>
 #include <string>
 
+#include "core/app/Current.h"
 #include "core/threads/ThreadPool.h"
 
 /// The one place where work changes threads: long jobs go to the workers, and results come back as GL jobs.
 /// Any thread may queue or cancel; the two loops run on the GL thread. No job runs or is destroyed under a lock.
-class ThreadController {
+class ThreadController : public Current<ThreadController, BecomesCurrent::WhenTold> {
 public:
     using Work = std::function<void()>;
 
@@ -18,9 +19,7 @@ public:
     static constexpr std::size_t kLoadingWorker = 0;
     static constexpr std::size_t kLimitedJobsPerFrame = 10;
 
-    static ThreadController* get();
-
-    /// Starts the loading worker, and one more for each hardware thread, but at least one.
+    /// Starts the loading worker, and one more for each hardware thread, but at least one; then becomes current.
     ThreadController();
     explicit ThreadController(std::size_t hardwareThreads);
     ~ThreadController();
