@@ -24,7 +24,7 @@ Phone::~Phone() {
     application.reset();
     AutoreleasePool::current().drain();
     director.purgeCachedData();
-    EngineTextureCache::getInstance()->removeAllTextures();
+    EngineTextureCache::get().removeAllTextures();
 }
 
 bool Phone::launch(std::unique_ptr<EngineApplication> newApplication) {

@@ -11,7 +11,7 @@ EngineTest::EngineTest(const EngineSize& screenSize) : player(screenSize), scene
 }
 
 void EngineTest::allowMissingImages() {
-    EngineTextureCache::getInstance()->setMissingImageHandler(nullptr);
+    EngineTextureCache::get().setMissingImageHandler(nullptr);
 }
 
 testing::Matcher<EngineColor4B> IsColor(int red, int green, int blue, int tolerance) {

@@ -71,7 +71,7 @@ TestPlayer::~TestPlayer() = default;
 void TestPlayer::restartPhone() {
     currentPhone.reset();
     currentPhone = std::make_unique<Phone>(Phone::Setup{TestPaths::content(), dataFolder.path(), screenSize});
-    EngineTextureCache::getInstance()->setMissingImageHandler(
+    EngineTextureCache::get().setMissingImageHandler(
         [](const std::string& name) { ADD_FAILURE() << "missing image " << inQuotes(name); });
     // The director's first frame only starts its clock.
     currentPhone->runFrame(FrameMode::UpdateOnly);

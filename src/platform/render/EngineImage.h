@@ -12,8 +12,8 @@
 class EngineImage {
 public:
     /// Larger images are refused, so that a damaged header cannot ask for gigabytes.
-    static constexpr int maxSide = 8192;
-    static constexpr int bytesPerPixel = 4;
+    static constexpr int kMaxSide = 8192;
+    static constexpr int kBytesPerPixel = 4;
 
     /// A transparent black image.
     EngineImage(int width, int height);
@@ -42,6 +42,8 @@ public:
     void flipVertically();
 
 private:
+    size_t getRowLength() const { return static_cast<size_t>(width) * kBytesPerPixel; }
+
     int width;
     int height;
     std::vector<uint8_t> bytes;

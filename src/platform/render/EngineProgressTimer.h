@@ -7,7 +7,7 @@ class EngineProgressTimer : public EngineNode {
 public:
     enum class Type { Radial, Bar };
 
-    static constexpr float fullPercentage = 100;
+    static constexpr float kFullPercentage = 100;
 
     /// Without a sprite the timer draws nothing.
     static EngineProgressTimer* create(EngineSprite* sprite = nullptr);

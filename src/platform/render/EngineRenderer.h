@@ -4,10 +4,11 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/render/DrawTypes.h"
 
-class DrawQueue;
+class DrawPass;
 class GlRasteriser;
 
 /// Collects what nodes draw during a visit into as few batches as it can, and hands them to OpenGL ES 2 afterwards.
@@ -28,6 +29,9 @@ public:
     /// Maps the world rectangle from (0, 0) to `points` onto `viewport` of the window's framebuffer.
     void setScreen(const EngineSize& points, const EnginePixelRect& viewport);
 
+    /// How finely the surface that is being queued for resolves the world; 1 in a render target.
+    float getPixelsPerPoint() const;
+
     /// While off, `finishFrame` drops the screen's drawing. Render targets are still drawn.
     void setRasterisingScreen(bool enabled) { rasterisingScreen = enabled; }
     bool isRasterisingScreen() const { return rasterisingScreen; }
@@ -42,15 +46,15 @@ public:
 
     /// Geometry is in world space. A lower `globalZ` is drawn first, equal ones in the order of the calls; the order
     /// holds within one render target or stencil clip.
-    void drawQuad(const EngineMaterial& material, const EngineQuad& quad, float globalZ = 0);
+    void drawQuad(const EngineMaterial& material, const EngineQuad& quad, int globalZ = 0);
     void drawTriangles(const EngineMaterial& material, std::span<const EngineVertex> vertices,
-                       std::span<const uint16_t> indices, float globalZ = 0);
+                       std::span<const uint16_t> indices, int globalZ = 0);
 
     /// The same for geometry in a node's own space, which `world` carries into world space.
     void drawQuads(const EngineMaterial& material, std::span<const EngineQuad> quads, const EngineTransform& world,
-                   float globalZ = 0);
+                   int globalZ = 0);
     void drawTriangles(const EngineMaterial& material, std::span<const EngineVertex> vertices,
-                       std::span<const uint16_t> indices, const EngineTransform& world, float globalZ = 0);
+                       std::span<const uint16_t> indices, const EngineTransform& world, int globalZ = 0);
 
     /// Limits what is queued until the matching pop to a rectangle in world points. Nested rectangles intersect.
     void pushScissor(const EngineRect& worldRect);
@@ -58,7 +62,7 @@ public:
 
     /// A stencil clip is queued as: `beginStencil`, the shape, `beginStencilContent`, the content, `endStencil`.
     /// Texels of the shape whose alpha is not above the threshold are left out; a threshold of 1 keeps them all.
-    void beginStencil(float alphaThreshold, bool inverted, float globalZ = 0);
+    void beginStencil(float alphaThreshold, bool inverted, int globalZ = 0);
     void beginStencilContent();
     void endStencil();
 
@@ -71,10 +75,14 @@ public:
     void readTarget(EngineTexture& target, const EnginePixelRect& area, std::span<uint8_t> rgba);
 
 private:
-    GlRasteriser& getRasteriser();
+    DrawPass& currentPass() { return *openPasses.back(); }
+    void finishPass(DrawPass& pass, bool rasterise);
 
-    std::unique_ptr<DrawQueue> queue;
+    std::vector<std::unique_ptr<DrawPass>> openPasses;  ///< The screen's, then those of the begun targets.
+    std::vector<std::unique_ptr<DrawPass>> endedPasses;
+    std::vector<std::unique_ptr<DrawPass>> sparePasses;
     std::unique_ptr<GlRasteriser> rasteriser;
+    FrameStats frameStats;
     FrameStats lastFrameStats;
     bool rasterisingScreen = true;
 };

@@ -15,21 +15,17 @@ public:
     /// The locations of "a_position", "a_color" and "a_texCoord".
     enum Attribute : unsigned { Position = 0, Color = 1, TexCoord = 2 };
 
-    static constexpr std::string_view projectionUniform = "u_projection";
-    static constexpr std::string_view textureUniform = "u_texture";
+    static constexpr std::string_view kProjectionUniform = "u_projection";
+    static constexpr std::string_view kTextureUniform = "u_texture";
+    static constexpr std::string_view kPremultipliedUniform = "u_premultiplied";
 
     /// Projects the world position and passes on "v_fragmentColor" and "v_texCoord".
-    static const std::string_view builtInVertexSource;
+    static const std::string_view kBuiltInVertexSource;
 
     /// Null when a source does not compile or the two do not link; `errors` then receives the driver's words.
     static EngineShaderProgram* createWithSources(std::string_view vertexSource, std::string_view fragmentSource,
                                                   std::string* errors = nullptr);
     ~EngineShaderProgram() override;
-
-    unsigned getGlName() const { return glProgram; }
-
-    /// -1 for a uniform that the program does not use.
-    int getUniformLocation(std::string_view name) const;
 
     /// For the renderer: makes the program current, for a target that spans the world from (0, 0) to this size.
     void use(float worldWidth, float worldHeight);
@@ -48,6 +44,7 @@ private:
     unsigned glProgram;
     std::vector<Uniform> ownUniforms;
     int projectionLocation = -1;
+    int premultipliedLocation = -1;
     float projectedWidth = 0;
     float projectedHeight = 0;
     EngineShaderProgramState* sharedState = nullptr;  ///< Cleared by the state, which holds the program.

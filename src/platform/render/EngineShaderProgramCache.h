@@ -9,7 +9,7 @@
 /// Keeps shader programs by name, each with its shared state, so that they are compiled once. GL thread only.
 class EngineShaderProgramCache {
 public:
-    static EngineShaderProgramCache* getInstance();
+    static EngineShaderProgramCache& get();
 
     /// Null when no program has that name.
     EngineShaderProgram* getProgram(const std::string& name) const;

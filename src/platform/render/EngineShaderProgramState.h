@@ -28,8 +28,8 @@ public:
     void setUniformVec4(std::string_view name, const EngineVec4& value);
     void setUniformTexture(std::string_view name, EngineTexture* texture);
 
-    /// For the renderer: hands the values to the program, which is in use. Leaves texture unit 0 active.
-    void apply() const;
+    /// For the renderer: hands the values to the program, which is in use and about to draw `drawnTexture`.
+    void apply(const EngineTexture& drawnTexture) const;
 
 private:
     struct Value {

@@ -40,6 +40,9 @@ public:
     /// Shows the variant of a ".png" file for the player's language, or else the file itself.
     void setLocalizedTexture(const std::string& fileName);
 
+    /// "banner.png" and "de" give "banner_de.png".
+    static std::string localizedImageName(std::string fileName, const std::string& languageCode);
+
     /// The rectangle is in pixels from the texture's top left; beyond the texture its wrap mode decides. The content
     /// size becomes the rectangle's size, or `untrimmedSize`, without a call to an overridden `setContentSize`.
     void setTextureRect(const EngineRect& rect);
@@ -76,8 +79,8 @@ public:
     EngineMaterial getMaterial() const;
     EngineColor4B getVertexColor(const EngineColor3B& color, uint8_t opacity) const;
 
-    /// The part of the content rectangle that the picture covers.
-    EngineRect getPictureRect() const;
+    /// The part of a rectangle of that size that the picture covers; less than all of it for a trimmed frame.
+    EngineRect getPictureRect(const EngineSize& size) const;
 
     /// The texture coordinate at a fraction of the picture rectangle, flips included.
     EngineVec2 getTexCoord(EngineVec2 fraction) const;

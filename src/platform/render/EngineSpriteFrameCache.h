@@ -9,7 +9,7 @@
 /// Sprite frames by name, read from sprite sheets (docs/particles-and-sheets.md). GL thread only.
 class EngineSpriteFrameCache {
 public:
-    static EngineSpriteFrameCache* getInstance();
+    static EngineSpriteFrameCache& get();
 
     /// Adds a sheet's frames, replacing those of the same names. False when the sheet or its image cannot be read.
     bool addSpriteFramesWithFile(const std::string& sheetFile);

@@ -11,16 +11,16 @@
 
 /// Filters and wrap modes, as GL's integers.
 struct EngineTexParams {
-    static constexpr int nearest = 0x2600;
-    static constexpr int linear = 0x2601;
-    static constexpr int repeat = 0x2901;
-    static constexpr int clampToEdge = 0x812F;
-    static constexpr int mirroredRepeat = 0x8370;
+    static constexpr int kNearest = 0x2600;
+    static constexpr int kLinear = 0x2601;
+    static constexpr int kRepeat = 0x2901;
+    static constexpr int kClampToEdge = 0x812F;
+    static constexpr int kMirroredRepeat = 0x8370;
 
-    int minFilter = linear;
-    int magFilter = linear;
-    int wrapS = clampToEdge;
-    int wrapT = clampToEdge;
+    int minFilter = kLinear;
+    int magFilter = kLinear;
+    int wrapS = kClampToEdge;
+    int wrapT = kClampToEdge;
 
     bool operator==(const EngineTexParams&) const = default;
 };
@@ -77,10 +77,10 @@ public:
 
 private:
     EngineTexture(int width, int height);
-    static EngineTexture* createEmpty(int width, int height);
 
     void upload();
     void applyParameters();
+    void createFramebuffer();
     void attachStencilBuffer();
 
     int width;

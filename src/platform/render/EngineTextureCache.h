@@ -13,13 +13,16 @@ class EngineTextureCache {
 public:
     using MissingImageHandler = std::function<void(const std::string& fileName)>;
 
-    static EngineTextureCache* getInstance();
+    static EngineTextureCache& get();
 
     /// Null for a missing or damaged file, which the missing-image handler is told of.
     EngineTexture* addImage(const std::string& fileName);
 
     /// The same for a file that need not exist, such as a language variant: nobody is told.
     EngineTexture* addImageIfPresent(const std::string& fileName);
+
+    /// An image that a sprite sheet or particle file names: looked for beside that file first.
+    EngineTexture* addImageNamedBy(const std::string& fileName, const std::string& namingFile);
 
     /// The cached texture of a file name or full path, without loading it.
     EngineTexture* getTextureForKey(const std::string& fileName) const;

@@ -1,0 +1,76 @@
+#include "platform/render/EngineRenderTexture.h"
+
+#include <array>
+
+#include "platform/render/EngineRenderer.h"
+#include "platform/scene/EngineDirector.h"
+
+namespace {
+
+EngineRenderer& renderer() {
+    return EngineDirector::get().getRenderer();
+}
+
+}  // namespace
+
+EngineRenderTexture* EngineRenderTexture::create(int width, int height) {
+    return createObjectFunction<EngineRenderTexture>(width, height);
+}
+
+bool EngineRenderTexture::init(int width, int height) {
+    texture = EngineTexture::createRenderTarget(width, height);
+    if (!texture) return false;
+
+    sprite = EngineSprite::createWithTexture(texture);
+    sprite->setFlippedY(true);
+    addChild(sprite);
+    return EngineNode::init();
+}
+
+void EngineRenderTexture::begin() {
+    renderer().beginTarget(*texture, std::nullopt);
+}
+
+void EngineRenderTexture::beginWithClear(const EngineColor4F& clearColor) {
+    renderer().beginTarget(*texture, clearColor);
+}
+
+void EngineRenderTexture::end() {
+    renderer().endTarget();
+}
+
+void EngineRenderTexture::endAndRender() {
+    end();
+    renderer().render();
+}
+
+EngineSprite* EngineRenderTexture::detachSprite() {
+    EngineSprite* detached = sprite;
+    if (!detached) return nullptr;
+
+    detached->retain();
+    detached->autorelease();
+    detached->removeFromParent();
+    sprite.reset();
+    return detached;
+}
+
+EngineColor4B EngineRenderTexture::readPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= texture->getPixelsWide() || y >= texture->getPixelsHigh()) return EngineColor4B::CLEAR;
+
+    std::array<uint8_t, EngineImage::kBytesPerPixel> pixel = {};
+    renderer().readTarget(*texture, {x, y, 1, 1}, pixel);
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+EngineImage EngineRenderTexture::readImage() const {
+    EngineImage image(texture->getPixelsWide(), texture->getPixelsHigh());
+    renderer().readTarget(*texture, {0, 0, image.getWidth(), image.getHeight()}, image.getBytes());
+    image.flipVertically();
+    image.unpremultiplyAlpha();
+    return image;
+}
+
+bool EngineRenderTexture::saveToFile(const std::string& path) const {
+    return readImage().saveToFile(path);
+}

@@ -1,0 +1,59 @@
+#include "platform/render/EngineTextureCache.h"
+
+#include "platform/files/EngineFileUtils.h"
+#include "platform/files/FileAccess.h"
+
+EngineTextureCache& EngineTextureCache::get() {
+    // Never destroyed: by the time statics are, the GL context is gone.
+    static auto* const instance = new EngineTextureCache;
+    return *instance;
+}
+
+EngineTexture* EngineTextureCache::addImage(const std::string& fileName) {
+    EngineTexture* texture = addImageIfPresent(fileName);
+    if (!texture && !fileName.empty() && missingImageHandler) missingImageHandler(fileName);
+    return texture;
+}
+
+EngineTexture* EngineTextureCache::addImageIfPresent(const std::string& fileName) {
+    const std::string path = EngineFileUtils::get().fullPathForFilename(fileName);
+    if (const auto found = textures.find(path); found != textures.end()) return found->second;
+
+    std::optional<EngineImage> image = EngineImage::load(path);
+    if (!image) return nullptr;
+    if (premultiplyOnLoad) image->premultiplyAlpha();
+    return textures[path] = EngineTexture::createWithImage(std::move(*image), premultiplyOnLoad, path);
+}
+
+EngineTexture* EngineTextureCache::addImageNamedBy(const std::string& fileName, const std::string& namingFile) {
+    const std::string namingPath = EngineFileUtils::get().fullPathForFilename(namingFile);
+    const std::string beside = std::string(directoryOf(namingPath)) + fileName;
+    return addImage(isRegularFile(beside) ? beside : fileName);
+}
+
+EngineTexture* EngineTextureCache::getTextureForKey(const std::string& fileName) const {
+    const auto found = textures.find(EngineFileUtils::get().fullPathForFilename(fileName));
+    return found == textures.end() ? nullptr : found->second.get();
+}
+
+EngineTexture* EngineTextureCache::getWhiteTexture() {
+    if (!whiteTexture) whiteTexture = EngineTexture::createPlainWhite();
+    return whiteTexture;
+}
+
+void EngineTextureCache::removeTexture(const EngineTexture* texture) {
+    std::erase_if(textures, [=](const auto& entry) { return entry.second.get() == texture; });
+}
+
+void EngineTextureCache::removeTextureForKey(const std::string& fileName) {
+    textures.erase(EngineFileUtils::get().fullPathForFilename(fileName));
+}
+
+void EngineTextureCache::removeUnusedTextures() {
+    std::erase_if(textures, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+}
+
+void EngineTextureCache::removeAllTextures() {
+    textures.clear();
+    whiteTexture.reset();
+}

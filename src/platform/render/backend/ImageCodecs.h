@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/render/EngineImage.h"
+
+/// PNG and JPEG in memory, behind `EngineImage`. A decoder gives nothing for bytes that are damaged or of another
+/// format, and an encoder gives no bytes when it fails. Any thread.
+std::optional<EngineImage> decodePng(std::span<const uint8_t> encoded);
+std::optional<EngineImage> decodeJpeg(std::span<const uint8_t> encoded);
+std::vector<uint8_t> encodePng(const EngineImage& image);
+std::vector<uint8_t> encodeJpeg(const EngineImage& image);
