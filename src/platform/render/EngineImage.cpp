@@ -15,7 +15,8 @@ constexpr unsigned kFullAlpha = 255;
 /// Replaces each colour channel of the pixels that are not opaque by `change(channel, alpha)`.
 template <typename Change>
 void changeTranslucentPixels(std::span<uint8_t> bytes, Change change) {
-    for (uint8_t *pixel = bytes.data(), *end = pixel + bytes.size(); pixel != end; pixel += EngineImage::kBytesPerPixel) {
+    for (uint8_t *pixel = bytes.data(), *end = pixel + bytes.size(); pixel != end;
+         pixel += EngineImage::kBytesPerPixel) {
         const unsigned alpha = pixel[kAlphaOffset];
         if (alpha == kFullAlpha) continue;
         for (size_t i = 0; i < kAlphaOffset; ++i) pixel[i] = alpha == 0 ? 0 : change(pixel[i], alpha);

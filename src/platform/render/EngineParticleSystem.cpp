@@ -143,12 +143,14 @@ float EngineParticleSystem::vary(float value, float variance) {
 }
 
 EngineColor4F EngineParticleSystem::vary(const ParticleDescription::Varying<EngineColor4F>& varying) {
-    return byChannel(varying.value, varying.variance, [this](float value, float variance) { return vary(value, variance); });
+    return byChannel(varying.value, varying.variance,
+                     [this](float value, float variance) { return vary(value, variance); });
 }
 
 EngineColor4B EngineParticleSystem::colorOf(const Particle& particle) const {
     const float progress = particle.age / particle.lifetime;
-    EngineColor4F color = byChannel(particle.startColor, particle.endColor, [=](float a, float b) { return mix(a, b, progress); });
+    EngineColor4F color =
+        byChannel(particle.startColor, particle.endColor, [=](float a, float b) { return mix(a, b, progress); });
     if (progress < description.fadeIn) color.a *= progress / description.fadeIn;
 
     EngineColor4B bytes = color.toBytes();
@@ -158,7 +160,8 @@ EngineColor4B EngineParticleSystem::colorOf(const Particle& particle) const {
 
 EngineQuad EngineParticleSystem::quadOf(const Particle& particle, const EngineVec2& centre) const {
     const EngineSize image = description.texture->getContentSize();
-    const float halfWidth = std::max(0.0f, mix(particle.startSize, particle.endSize, particle.age / particle.lifetime)) / 2;
+    const float halfWidth =
+        std::max(0.0f, mix(particle.startSize, particle.endSize, particle.age / particle.lifetime)) / 2;
     const float turn = degreesToRadians(particle.rotation + particle.spin * particle.age);
     const EngineVec2 right = EngineVec2{std::cos(turn), -std::sin(turn)} * halfWidth;
     const EngineVec2 up = right.perpendicular() * (image.height / image.width);

@@ -25,7 +25,9 @@ float withinUnit(float value) {
 /// Where a ray from a point of the unit square leaves it; the angle is clockwise from straight up.
 EngineVec2 exitPoint(const EngineVec2& from, float angle) {
     const EngineVec2 direction{std::sin(angle), std::cos(angle)};
-    const auto reach = [](float start, float step) { return step == 0 ? INFINITY : ((step > 0 ? 1 : 0) - start) / step; };
+    const auto reach = [](float start, float step) {
+        return step == 0 ? INFINITY : ((step > 0 ? 1 : 0) - start) / step;
+    };
     return from + direction * std::min(reach(from.x, direction.x), reach(from.y, direction.y));
 }
 

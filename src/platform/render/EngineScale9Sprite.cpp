@@ -39,8 +39,9 @@ struct Axis {
         for (size_t i = 0; i < kLinesPerAxis; ++i) {
             const float cut = std::clamp(cuts[i], storedStart, storedStart + storedLength);
             const bool inEndBorder = cut >= cuts[2] && (middle > 0 || i >= kLinesPerAxis / 2);
-            const float position = inEndBorder ? target - (length - cut) * borderScale
-                                               : std::min(cut, first) * borderScale + std::max(cut - first, 0.0f) * middleScale;
+            const float position = inEndBorder
+                                       ? target - (length - cut) * borderScale
+                                       : std::min(cut, first) * borderScale + std::max(cut - first, 0.0f) * middleScale;
             lines[i] = {position, (cut - storedStart) / storedLength};
         }
         return lines;
@@ -93,7 +94,8 @@ void EngineScale9Sprite::draw(EngineRenderer& renderer, const EngineTransform& w
     if (size.isEmpty()) return;
     if (stored.size.isEmpty()) return EngineSprite::draw(renderer, world);
 
-    const Axis across{original.width, stored.origin.x, stored.size.width, getInsetLeft(), getInsetRight(), isFlippedX()};
+    const Axis across{original.width, stored.origin.x, stored.size.width,
+                      getInsetLeft(), getInsetRight(), isFlippedX()};
     const Axis up{original.height, stored.origin.y, stored.size.height, getInsetBottom(), getInsetTop(), isFlippedY()};
     const auto columns = across.stretchTo(size.width);
     const auto rows = up.stretchTo(size.height);

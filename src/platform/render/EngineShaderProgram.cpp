@@ -85,7 +85,8 @@ EngineShaderProgram::EngineShaderProgram(unsigned glProgram) : glProgram(glProgr
         std::array<char, kLongestUniformName> text = {};
         GLint arraySize = 0;
         GLenum type = 0;
-        glGetActiveUniform(glProgram, static_cast<GLuint>(i), kLongestUniformName, nullptr, &arraySize, &type, text.data());
+        glGetActiveUniform(glProgram, static_cast<GLuint>(i), kLongestUniformName, nullptr, &arraySize, &type,
+                           text.data());
         const std::string name = text.data();
         const GLint location = glGetUniformLocation(glProgram, name.c_str());
 

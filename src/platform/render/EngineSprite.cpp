@@ -44,7 +44,8 @@ EngineSprite* EngineSprite::createWithSpriteFrameOrFile(const std::string& name)
     return createSprite([&](EngineSprite& sprite) { return sprite.initWithSpriteFrameOrFile(name.c_str()); });
 }
 
-EngineSprite* EngineSprite::createWithSizeAndColor(const EngineSize& size, const EngineColor3B& color, uint8_t opacity) {
+EngineSprite* EngineSprite::createWithSizeAndColor(const EngineSize& size, const EngineColor3B& color,
+                                                   uint8_t opacity) {
     return createSprite([&](EngineSprite& sprite) { return sprite.initWithSizeAndColor(size, color, opacity); });
 }
 

@@ -1,8 +1,8 @@
 #include "platform/render/EngineSpriteFrame.h"
 
 EngineRect TextureRegion::getTrimmedRect() const {
-    return {(originalSize.width - rect.size.width) / 2 + offset.x, (originalSize.height - rect.size.height) / 2 + offset.y,
-            rect.size.width, rect.size.height};
+    return {(originalSize.width - rect.size.width) / 2 + offset.x,
+            (originalSize.height - rect.size.height) / 2 + offset.y, rect.size.width, rect.size.height};
 }
 
 EngineVec2 TextureRegion::getTexCoord(const EngineTexture& texture, const EngineVec2& fraction) const {

@@ -27,7 +27,8 @@ bool isPossibleSize(int width, int height) {
 
 GLenum bestStencilFormat() {
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    const bool packed = extensions && std::string_view(extensions).find("GL_OES_packed_depth_stencil") != std::string_view::npos;
+    const bool packed =
+        extensions && std::string_view(extensions).find("GL_OES_packed_depth_stencil") != std::string_view::npos;
     return packed ? GL_DEPTH24_STENCIL8_OES : GL_STENCIL_INDEX8;
 }
 
@@ -80,7 +81,8 @@ void EngineTexture::updatePixels(const EnginePixelRect& area, std::span<const ui
     plainWhite = false;
     if (!waitingPixels) {
         bind();
-        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        rgba.data());
         return;
     }
     for (int row = 0; row < area.height; ++row) {

@@ -20,7 +20,9 @@ class Reader {
 public:
     explicit Reader(const EngineValueMap& map) : map(map) {}
 
-    float number(const std::string& key, float fallback = 0) const { return finite(floatForKey(map, key, fallback), fallback); }
+    float number(const std::string& key, float fallback = 0) const {
+        return finite(floatForKey(map, key, fallback), fallback);
+    }
 
     EngineVec2 pair(const std::string& key) const { return {element(key, 0, 0), element(key, 1, 0)}; }
 
@@ -28,7 +30,8 @@ public:
         return {number(key, fallback), number(key + "Variance")};
     }
 
-    ParticleDescription::Varying<EngineColor4F> varyingColor(const std::string& key, const EngineColor4F& fallback) const {
+    ParticleDescription::Varying<EngineColor4F> varyingColor(const std::string& key,
+                                                             const EngineColor4F& fallback) const {
         return {color(key, fallback), color(key + "Variance", EngineColor4F::CLEAR)};
     }
 

@@ -51,8 +51,9 @@ void DrawPass::start(Surface newSurface) {
 
 void DrawPass::addQuad(const EngineMaterial& material, const EngineQuad& quad, int globalZ) {
     const auto& [a, b, c, d] = quad;
-    const Bounds bounds{std::min(std::min(a.x, b.x), std::min(c.x, d.x)), std::min(std::min(a.y, b.y), std::min(c.y, d.y)),
-                        std::max(std::max(a.x, b.x), std::max(c.x, d.x)), std::max(std::max(a.y, b.y), std::max(c.y, d.y))};
+    const Bounds bounds{
+        std::min(std::min(a.x, b.x), std::min(c.x, d.x)), std::min(std::min(a.y, b.y), std::min(c.y, d.y)),
+        std::max(std::max(a.x, b.x), std::max(c.x, d.x)), std::max(std::max(a.y, b.y), std::max(c.y, d.y))};
     const Bounds& window = windows.back().world;
     const bool inView = bounds.right > window.left && bounds.left < window.right && bounds.top > window.bottom &&
                         bounds.bottom < window.top;

@@ -46,10 +46,12 @@ const void* bufferOffset(size_t bytes) {
 void pointAttributesAt(size_t vertex) {
     constexpr GLsizei kStride = sizeof(EngineVertex);
     const auto member = [=](size_t offset) { return bufferOffset(vertex * kStride + offset); };
-    glVertexAttribPointer(EngineShaderProgram::Position, 2, GL_FLOAT, GL_FALSE, kStride, member(offsetof(EngineVertex, x)));
+    glVertexAttribPointer(EngineShaderProgram::Position, 2, GL_FLOAT, GL_FALSE, kStride,
+                          member(offsetof(EngineVertex, x)));
     glVertexAttribPointer(EngineShaderProgram::Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride,
                           member(offsetof(EngineVertex, color)));
-    glVertexAttribPointer(EngineShaderProgram::TexCoord, 2, GL_FLOAT, GL_FALSE, kStride, member(offsetof(EngineVertex, u)));
+    glVertexAttribPointer(EngineShaderProgram::TexCoord, 2, GL_FLOAT, GL_FALSE, kStride,
+                          member(offsetof(EngineVertex, u)));
 }
 
 /// Records `wanted` as known, and says whether GL has to be told.
