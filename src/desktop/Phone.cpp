@@ -1,11 +1,13 @@
 #include "desktop/Phone.h"
 
+#include "desktop/java/DesktopJava.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/files/EngineFileUtils.h"
 #include "platform/render/EngineTextureCache.h"
 #include "platform/scene/EngineApplication.h"
 
-Phone::Phone(const Setup& setup) {
+Phone::Phone(const Setup& setup)
+    : javaSide(std::make_unique<DesktopJava>(DesktopJava::Setup{setup.dataFolder, setup.contentFolder, setup.locale})) {
     EngineFileUtils& files = EngineFileUtils::get();
     files.setDefaultResourceRootPath(setup.contentFolder);
     files.setWritablePath(setup.dataFolder);
@@ -34,7 +36,9 @@ bool Phone::launch(std::unique_ptr<EngineApplication> newApplication) {
 }
 
 void Phone::runFrame(FrameMode mode) {
-    if (inForeground) EngineDirector::get().mainLoop(mode);
+    if (!inForeground) return;
+    javaSide->pump();
+    EngineDirector::get().mainLoop(mode);
 }
 
 void Phone::setFrameSize(const EngineSize& pixels) {
@@ -67,5 +71,5 @@ void Phone::close() {
 }
 
 bool Phone::hasQuit() const {
-    return EngineDirector::get().hasEnded();
+    return EngineDirector::get().hasEnded() || javaSide->isQuitRequested();
 }

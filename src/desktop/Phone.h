@@ -6,6 +6,7 @@
 #include "platform/input/EngineEventDispatcher.h"
 #include "platform/scene/EngineDirector.h"
 
+class DesktopJava;
 class EngineApplication;
 
 /// What a phone is to the game: it has the game's files and a screen, starts the application, and tells it of touches,
@@ -17,6 +18,8 @@ public:
         std::string dataFolder;
         /// In the game's points.
         EngineSize screenSize;
+        /// Such as "de_DE". Empty takes the environment's.
+        std::string locale;
     };
 
     explicit Phone(const Setup& setup);
@@ -24,6 +27,9 @@ public:
     ~Phone();
     Phone(const Phone&) = delete;
     Phone& operator=(const Phone&) = delete;
+
+    /// The stand-in for the phone's Java classes.
+    DesktopJava& java() { return *javaSide; }
 
     /// Returns whether the application could start.
     bool launch(std::unique_ptr<EngineApplication> newApplication);
@@ -39,10 +45,11 @@ public:
 
     /// The activity is paused, stopped and destroyed.
     void close();
-    /// Whether the game has asked to be closed.
+    /// Whether the game has asked to be closed, or the player has confirmed the quit question.
     bool hasQuit() const;
 
 private:
+    std::unique_ptr<DesktopJava> javaSide;
     std::unique_ptr<EngineApplication> application;
     bool inForeground = true;
 };

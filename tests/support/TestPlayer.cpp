@@ -70,7 +70,7 @@ TestPlayer::~TestPlayer() = default;
 
 void TestPlayer::restartPhone() {
     currentPhone.reset();
-    currentPhone = std::make_unique<Phone>(Phone::Setup{TestPaths::content(), dataFolder.path(), screenSize});
+    currentPhone = std::make_unique<Phone>(Phone::Setup{TestPaths::content(), dataFolder.path(), screenSize, "en_US"});
     EngineTextureCache::get().setMissingImageHandler(
         [](const std::string& name) { ADD_FAILURE() << "missing image " << inQuotes(name); });
     // The director's first frame only starts its clock.
@@ -139,6 +139,7 @@ void TestPlayer::giveUp(const std::string& what) {
 std::vector<EngineNode*> TestPlayer::shownNodes() const {
     std::vector<EngineNode*> nodes;
     collectShown(EngineDirector::get().getRunningScene(), nodes);
+    collectShown(EngineDirector::get().getOverlay(), nodes);
     std::ranges::reverse(nodes);
     return nodes;
 }

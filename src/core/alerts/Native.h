@@ -20,5 +20,6 @@ public:
 };
 
 /// Translates the five texts and puts up a dialog whose answer goes to `delegate`, which may be null.
-void showAlert(AlertViewDelegate* delegate, const std::string& title, const std::string& message,
+/// False when the request is dropped, because another dialog is visible.
+bool showAlert(AlertViewDelegate* delegate, const std::string& title, const std::string& message,
                const std::string& button1, const std::string& button2 = {}, const std::string& button3 = {});

@@ -8,7 +8,7 @@
 class IosFunctions {
 public:
     /// Settings-store flag: the player has answered the request for the notification permission.
-    static constexpr const char* didShowNotificationOptInKey = "didShowStartGameNotifOptIn";
+    static constexpr const char* kDidShowNotificationOptInKey = "didShowStartGameNotifOptIn";
 
     static bool createDirectory(const std::string& path);
     static bool removeFileOrDirectory(const std::string& path);
@@ -20,6 +20,8 @@ public:
 
     /// "1.0" when the method is missing. The first non-empty answer is kept for the life of the process.
     static std::string getBundleVersion();
+    /// For a host that starts the game afresh within one process.
+    static void forgetBundleVersion();
     static std::string getStoreVersion() { return "GooglePlayStore"; }
     static std::string getDeviceModel();
     static std::string getSystemVersion();

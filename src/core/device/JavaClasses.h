@@ -6,119 +6,119 @@
 
 /// The activity.
 struct JavaActivity {
-    static constexpr const char* className = "com/palvex/KVL/Marvane2/Marvane";
+    static constexpr const char* kClassName = "com/palvex/KVL/Marvane2/Marvane";
 
-    static constexpr JavaMethod<std::string()> getBundleVersion{className, "getBundleVersion"};
+    static constexpr JavaMethod<std::string()> getBundleVersion{kClassName, "getBundleVersion"};
     /// Takes the question, the quit button's text and the cancel button's text.
-    static constexpr JavaMethod<void(std::string, std::string, std::string)> showQuitGameDialog{className,
+    static constexpr JavaMethod<void(std::string, std::string, std::string)> showQuitGameDialog{kClassName,
                                                                                                 "showQuitGameDialog"};
-    static constexpr JavaMethod<void()> requestReview{className, "requestReview"};
-    static constexpr JavaMethod<void()> startAppsFlyer{className, "startAppsFlyer"};
-    static constexpr JavaMethod<void()> isInternetReachable{className, "isInternetReachable"};
+    static constexpr JavaMethod<void()> requestReview{kClassName, "requestReview"};
+    static constexpr JavaMethod<void()> startAppsFlyer{kClassName, "startAppsFlyer"};
+    static constexpr JavaMethod<void()> isInternetReachable{kClassName, "isInternetReachable"};
     /// Takes the player's udid.
-    static constexpr JavaMethod<void(std::string)> updateProfileAssetsIfNeeded{className,
+    static constexpr JavaMethod<void(std::string)> updateProfileAssetsIfNeeded{kClassName,
                                                                                "updateProfileAssetsIfNeeded"};
 };
 
 /// Files, locale services, the dialog and the notification permission.
 struct JavaFunctions {
-    static constexpr const char* className = "com/palvex/KVL/Marvane2/VeskAndroidFunctions";
+    static constexpr const char* kClassName = "com/palvex/KVL/Marvane2/VeskAndroidFunctions";
 
-    static constexpr JavaMethod<bool(std::string)> createDirectory{className, "createDirectory"};
-    static constexpr JavaMethod<bool(std::string)> removeFileOrDirectory{className, "removeFileOrDirectory"};
-    static constexpr JavaMethod<bool(std::string)> removeAllFilesInDirectory{className, "removeAllFilesInDirectory"};
-    static constexpr JavaMethod<bool(std::string, std::string)> copyItem{className, "copyItem"};
-    static constexpr JavaMethod<std::vector<std::string>(std::string)> getAllFilesInDirectory{className,
+    static constexpr JavaMethod<bool(std::string)> createDirectory{kClassName, "createDirectory"};
+    static constexpr JavaMethod<bool(std::string)> removeFileOrDirectory{kClassName, "removeFileOrDirectory"};
+    static constexpr JavaMethod<bool(std::string)> removeAllFilesInDirectory{kClassName, "removeAllFilesInDirectory"};
+    static constexpr JavaMethod<bool(std::string, std::string)> copyItem{kClassName, "copyItem"};
+    static constexpr JavaMethod<std::vector<std::string>(std::string)> getAllFilesInDirectory{kClassName,
                                                                                               "getAllFilesInDirectory"};
 
-    static constexpr JavaMethod<void(std::string)> openURL{className, "openURL"};
-    static constexpr JavaMethod<std::string()> getSystemVersion{className, "getSystemVersion"};
-    static constexpr JavaMethod<std::string()> generateUUID{className, "generateUUID"};
+    static constexpr JavaMethod<void(std::string)> openURL{kClassName, "openURL"};
+    static constexpr JavaMethod<std::string()> getSystemVersion{kClassName, "getSystemVersion"};
+    static constexpr JavaMethod<std::string()> generateUUID{kClassName, "generateUUID"};
 
-    static constexpr JavaMethod<std::string()> getCountryCodeISO3{className, "getCountryCodeISO3"};
+    static constexpr JavaMethod<std::string()> getCountryCodeISO3{kClassName, "getCountryCodeISO3"};
     /// Both dates take seconds since 1970 and a language code.
-    static constexpr JavaMethod<std::string(double, std::string)> getLocalizedDateShort{className,
+    static constexpr JavaMethod<std::string(double, std::string)> getLocalizedDateShort{kClassName,
                                                                                         "getLocalizedDateShort"};
     static constexpr JavaMethod<std::string(double, std::string)> getLocalizedDateMonthYear{
-        className, "getLocalizedDateMonthYear"};
-    static constexpr JavaMethod<std::string(std::string, float)> formatNumberForLocale{className,
+        kClassName, "getLocalizedDateMonthYear"};
+    static constexpr JavaMethod<std::string(std::string, float)> formatNumberForLocale{kClassName,
                                                                                        "formatNumberForLocale"};
-    static constexpr JavaMethod<std::string(std::string)> toUppercase{className, "toUppercase"};
+    static constexpr JavaMethod<std::string(std::string)> toUppercase{kClassName, "toUppercase"};
 
     /// Takes title, text and three buttons joined by `dialogFieldSeparator`, and the dialog's number.
-    static constexpr JavaMethod<void(std::string, int)> veskDialogSpawner{className, "veskDialogSpawner"};
-    static constexpr char dialogFieldSeparator = ';';
+    static constexpr JavaMethod<void(std::string, int)> veskDialogSpawner{kClassName, "veskDialogSpawner"};
+    static constexpr char kDialogFieldSeparator = ';';
 
-    static constexpr JavaMethod<void()> registerForNotifications{className, "registerForNotifications"};
-    static constexpr JavaMethod<void()> requestNotificationPermissions{className, "requestNotificationPermissions"};
+    static constexpr JavaMethod<void()> registerForNotifications{kClassName, "registerForNotifications"};
+    static constexpr JavaMethod<void()> requestNotificationPermissions{kClassName, "requestNotificationPermissions"};
 };
 
 /// The dialog on screen.
 struct JavaAlertDialog {
-    static constexpr const char* className = "com/palvex/KVL/Marvane2/VeskAlertDialog";
+    static constexpr const char* kClassName = "com/palvex/KVL/Marvane2/VeskAlertDialog";
 
-    static constexpr JavaMethod<void()> cancelAlert{className, "cancelAlert"};
+    static constexpr JavaMethod<void()> cancelAlert{kClassName, "cancelAlert"};
 };
 
 /// The manager of the device id.
 struct JavaOpenUdid {
-    static constexpr const char* className = "com/palvex/KVL/Marvane2/OpenUDID_manager";
+    static constexpr const char* kClassName = "com/palvex/KVL/Marvane2/OpenUDID_manager";
 
-    static constexpr JavaMethod<bool()> isInitialized{className, "isInitialized"};
-    static constexpr JavaMethod<void()> sync{className, "sync"};
-    static constexpr JavaMethod<std::string()> getOpenUDID{className, "getOpenUDID"};
+    static constexpr JavaMethod<bool()> isInitialized{kClassName, "isInitialized"};
+    static constexpr JavaMethod<void()> sync{kClassName, "sync"};
+    static constexpr JavaMethod<std::string()> getOpenUDID{kClassName, "getOpenUDID"};
 };
 
 /// The transport of file downloads.
 struct JavaFileDownloader {
-    static constexpr const char* className = "com/palvex/KVL/Marvane2/FileDownloader";
+    static constexpr const char* kClassName = "com/palvex/KVL/Marvane2/FileDownloader";
 
     /// Takes the address, the directory, the file name, the MD5 and the retry count.
     static constexpr JavaMethod<void(std::string, std::string, std::string, std::string, int)> downloadFromURL{
-        className, "downloadFromURL"};
-    static constexpr JavaMethod<void()> stopAllDownloads{className, "stopAllDownloads"};
+        kClassName, "downloadFromURL"};
+    static constexpr JavaMethod<void()> stopAllDownloads{kClassName, "stopAllDownloads"};
 };
 
 /// Local notifications.
 struct JavaNotificationHandler {
-    static constexpr const char* className = "com/palvex/KVL/Marvane2/NotificationHandler";
+    static constexpr const char* kClassName = "com/palvex/KVL/Marvane2/NotificationHandler";
 
     /// Takes entries joined by ";", each of six fields joined by "|".
-    static constexpr JavaMethod<void(std::string)> scheduleNotifications{className, "scheduleNotifications"};
-    static constexpr JavaMethod<void()> cancelAllNotifications{className, "cancelAllNotifications"};
+    static constexpr JavaMethod<void(std::string)> scheduleNotifications{kClassName, "scheduleNotifications"};
+    static constexpr JavaMethod<void()> cancelAllNotifications{kClassName, "cancelAllNotifications"};
 };
 
 /// The DeltaDNA analytics manager.
 struct JavaDeltaDna {
-    static constexpr const char* className = "com/palvex/KVL/Marvane2/DeltaDNAManager";
+    static constexpr const char* kClassName = "com/palvex/KVL/Marvane2/DeltaDNAManager";
 
     /// Takes the installation's udid.
-    static constexpr JavaMethod<void(std::string)> start{className, "start"};
-    static constexpr JavaMethod<void()> stop{className, "stop"};
-    static constexpr JavaMethod<bool()> hasStarted{className, "hasStarted"};
-    static constexpr JavaMethod<std::string()> getDeltaDNAUserId{className, "getDeltaDNAUserId"};
+    static constexpr JavaMethod<void(std::string)> start{kClassName, "start"};
+    static constexpr JavaMethod<void()> stop{kClassName, "stop"};
+    static constexpr JavaMethod<bool()> hasStarted{kClassName, "hasStarted"};
+    static constexpr JavaMethod<std::string()> getDeltaDNAUserId{kClassName, "getDeltaDNAUserId"};
     /// Takes the event's name and its parameters as JSON.
-    static constexpr JavaMethod<void(std::string, std::string)> sendEvent{className, "sendEvent"};
+    static constexpr JavaMethod<void(std::string, std::string)> sendEvent{kClassName, "sendEvent"};
 };
 
 /// The AppsFlyer attribution controller.
 struct JavaAppsFlyer {
-    static constexpr const char* className = "com/palvex/KVL/Marvane2/AppsFlyerController";
+    static constexpr const char* kClassName = "com/palvex/KVL/Marvane2/AppsFlyerController";
 
-    static constexpr JavaMethod<void(std::string)> logEventWithNoValues{className, "logEventWithNoValues"};
-    static constexpr JavaMethod<void(std::string)> setVeskId{className, "setVeskId"};
+    static constexpr JavaMethod<void(std::string)> logEventWithNoValues{kClassName, "logEventWithNoValues"};
+    static constexpr JavaMethod<void(std::string)> setVeskId{kClassName, "setVeskId"};
 };
 
 /// The publisher's account and overlay controller.
 struct JavaPalvex {
-    static constexpr const char* className = "org/orvello/palvex/PalvexController";
+    static constexpr const char* kClassName = "org/orvello/palvex/PalvexController";
 
-    static constexpr JavaMethod<void()> checkUserAuth{className, "checkUserAuth"};
-    static constexpr JavaMethod<void()> showPalvexMenu{className, "showPalvexMenu"};
-    static constexpr JavaMethod<void()> hidePalvexMenu{className, "hidePalvexMenu"};
+    static constexpr JavaMethod<void()> checkUserAuth{kClassName, "checkUserAuth"};
+    static constexpr JavaMethod<void()> showPalvexMenu{kClassName, "showPalvexMenu"};
+    static constexpr JavaMethod<void()> hidePalvexMenu{kClassName, "hidePalvexMenu"};
     /// Takes language, country and variant.
-    static constexpr JavaMethod<void(std::string, std::string, std::string)> setLocale{className, "setLocale"};
-    static constexpr JavaMethod<void(std::string)> leaveBreadcrumb{className, "leaveBreadcrumb"};
+    static constexpr JavaMethod<void(std::string, std::string, std::string)> setLocale{kClassName, "setLocale"};
+    static constexpr JavaMethod<void(std::string)> leaveBreadcrumb{kClassName, "leaveBreadcrumb"};
     /// Takes the event's type and its JSON.
-    static constexpr JavaMethod<void(std::string, std::string)> logEvent{className, "logEvent"};
+    static constexpr JavaMethod<void(std::string, std::string)> logEvent{kClassName, "logEvent"};
 };

@@ -6,7 +6,7 @@
 class Network {
 public:
     /// Carries the answer to `isHostNameReachable` as an `EngineBool`.
-    static constexpr const char* reachabilityCheckedNotification = "kNotificationHostReachabilityChecked";
+    static constexpr const char* kReachabilityCheckedNotification = "kNotificationHostReachabilityChecked";
 
     static bool isInternetConnectionAvailable() { return true; }
     /// The phone checks the connection as a whole, whatever the host, and answers later.

@@ -7,11 +7,11 @@
 class PalvexController {
 public:
     /// A user id arrived that differs from the stored one, as at the first login of a run.
-    static constexpr const char* userStateChangedNotification = "kNotificationPalvexUserStateChanged";
+    static constexpr const char* kUserStateChangedNotification = "kNotificationPalvexUserStateChanged";
     /// The stored user id arrived again.
-    static constexpr const char* userAlreadyLoggedInNotification = "kNotificationPalvexUserAlreadyLoggedIn";
+    static constexpr const char* kUserAlreadyLoggedInNotification = "kNotificationPalvexUserAlreadyLoggedIn";
     /// The overlay reported that it is hidden.
-    static constexpr const char* uiHiddenNotification = "kNotificationPalvexUIHIdden";
+    static constexpr const char* kUiHiddenNotification = "kNotificationPalvexUIHIdden";
 
     /// What the SDK reports about the account. An empty `userId` means that the player logged out.
     struct UserState {
@@ -59,4 +59,10 @@ public:
     // Entry points of the Java side. Any thread: they only queue work for the GL thread.
     static void handleUserStateChange(UserState state);
     static void handleUIVisibilityChange(bool visible);
+
+    /// For a host that starts the game afresh within one process.
+    static void reset();
+
+private:
+    static void logOut();
 };

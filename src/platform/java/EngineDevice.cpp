@@ -1,5 +1,6 @@
 #include "platform/java/EngineDevice.h"
 
+#include "platform/base/EngineHooks.h"
 #include "platform/java/EngineJniBridge.h"
 #include "platform/java/JavaEngineSupport.h"
 
@@ -7,6 +8,6 @@ void EngineDevice::impactOccured(ImpactFeedbackStyle) {
     EngineJniBridge::call(JavaEngineSupport::performHapticFeedback);
 }
 
-void EngineDevice::conditionalImpactOccured(ImpactFeedbackStyle) {
-    // PENDING(EngineHooks): impactOccured, when the hooks say that haptic feedback is on
+void EngineDevice::conditionalImpactOccured(ImpactFeedbackStyle style) {
+    if (EngineHooks::get().isHapticFeedbackOn()) impactOccured(style);
 }

@@ -7,21 +7,21 @@
 
 /// The JNI spelling of each C++ type that may cross the bridge.
 template <class T>
-inline constexpr std::string_view javaTypeCode = T::cannotCrossTheBridge;
+inline constexpr std::string_view kJavaTypeCode = T::cannotCrossTheBridge;
 template <>
-inline constexpr std::string_view javaTypeCode<void> = "V";
+inline constexpr std::string_view kJavaTypeCode<void> = "V";
 template <>
-inline constexpr std::string_view javaTypeCode<bool> = "Z";
+inline constexpr std::string_view kJavaTypeCode<bool> = "Z";
 template <>
-inline constexpr std::string_view javaTypeCode<int> = "I";
+inline constexpr std::string_view kJavaTypeCode<int> = "I";
 template <>
-inline constexpr std::string_view javaTypeCode<float> = "F";
+inline constexpr std::string_view kJavaTypeCode<float> = "F";
 template <>
-inline constexpr std::string_view javaTypeCode<double> = "D";
+inline constexpr std::string_view kJavaTypeCode<double> = "D";
 template <>
-inline constexpr std::string_view javaTypeCode<std::string> = "Ljava/lang/String;";
+inline constexpr std::string_view kJavaTypeCode<std::string> = "Ljava/lang/String;";
 template <>
-inline constexpr std::string_view javaTypeCode<std::vector<std::string>> = "[Ljava/lang/String;";
+inline constexpr std::string_view kJavaTypeCode<std::vector<std::string>> = "[Ljava/lang/String;";
 
 template <class Signature>
 class JavaMethod;
@@ -34,20 +34,20 @@ template <class Result, class... Parameters>
 class JavaMethod<Result(Parameters...)> : public JavaMethodId {
 public:
     constexpr JavaMethod(const char* className, const char* name)
-        : JavaMethodId{className, name, signatureText.data()} {}
+        : JavaMethodId{className, name, kSignatureText.data()} {}
 
 private:
-    static constexpr auto signatureText = [] {
-        constexpr size_t length = (javaTypeCode<Parameters>.size() + ... + javaTypeCode<Result>.size());
+    static constexpr auto kSignatureText = [] {
+        constexpr size_t length = (kJavaTypeCode<Parameters>.size() + ... + kJavaTypeCode<Result>.size());
         std::array<char, length + sizeof("()")> text{};
         size_t end = 0;
         const auto append = [&](std::string_view piece) {
             for (const char letter : piece) text[end++] = letter;
         };
         append("(");
-        (append(javaTypeCode<Parameters>), ...);
+        (append(kJavaTypeCode<Parameters>), ...);
         append(")");
-        append(javaTypeCode<Result>);
+        append(kJavaTypeCode<Result>);
         return text;
     }();
 };

@@ -7,12 +7,12 @@
 
 namespace {
 
-constexpr jint localReferencesPerCall = 16;
+constexpr jint kLocalReferencesPerCall = 16;
 
 /// Releases every local reference made during its life. Native threads never return to Java, which would do it.
 class LocalFrame {
 public:
-    explicit LocalFrame(JNIEnv* env) : env(env), pushed(env->PushLocalFrame(localReferencesPerCall) == JNI_OK) {}
+    explicit LocalFrame(JNIEnv* env) : env(env), pushed(env->PushLocalFrame(kLocalReferencesPerCall) == JNI_OK) {}
     LocalFrame(const LocalFrame&) = delete;
     LocalFrame& operator=(const LocalFrame&) = delete;
     ~LocalFrame() {
@@ -62,18 +62,18 @@ std::vector<std::string> fromJavaStringArray(JNIEnv* env, jobjectArray array) {
 
 JavaValue invoke(JNIEnv* env, jclass owner, jmethodID method, std::string_view signature, const jvalue* arguments) {
     const std::string_view result = signature.substr(signature.find(')') + 1);
-    if (result == javaTypeCode<void>) {
+    if (result == kJavaTypeCode<void>) {
         env->CallStaticVoidMethodA(owner, method, arguments);
         return {};
     }
-    if (result == javaTypeCode<bool>) return env->CallStaticBooleanMethodA(owner, method, arguments) != JNI_FALSE;
-    if (result == javaTypeCode<int>) return env->CallStaticIntMethodA(owner, method, arguments);
-    if (result == javaTypeCode<float>) return env->CallStaticFloatMethodA(owner, method, arguments);
-    if (result == javaTypeCode<double>) return env->CallStaticDoubleMethodA(owner, method, arguments);
+    if (result == kJavaTypeCode<bool>) return env->CallStaticBooleanMethodA(owner, method, arguments) != JNI_FALSE;
+    if (result == kJavaTypeCode<int>) return env->CallStaticIntMethodA(owner, method, arguments);
+    if (result == kJavaTypeCode<float>) return env->CallStaticFloatMethodA(owner, method, arguments);
+    if (result == kJavaTypeCode<double>) return env->CallStaticDoubleMethodA(owner, method, arguments);
 
     const jobject object = env->CallStaticObjectMethodA(owner, method, arguments);
     if (env->ExceptionCheck()) return {};
-    if (result == javaTypeCode<std::string>) return fromJavaString(env, static_cast<jstring>(object));
+    if (result == kJavaTypeCode<std::string>) return fromJavaString(env, static_cast<jstring>(object));
     return fromJavaStringArray(env, static_cast<jobjectArray>(object));
 }
 
