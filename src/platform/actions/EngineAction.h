@@ -39,6 +39,8 @@ public:
 protected:
     /// Changes with every start, which tells an action that a callback has restarted it.
     unsigned getRunNumber() const { return current.number; }
+    /// Whether that run goes on: no callback has stopped or restarted the action.
+    bool isStillInRun(unsigned run) const { return current.target && current.number == run; }
 
 private:
     friend class EngineActionManager;
