@@ -1,10 +1,10 @@
 #include "platform/actions/AppearanceActions.h"
 
+#include <algorithm>
+
 #include "platform/actions/Tweening.h"
 #include "platform/render/EngineProgressTimer.h"
 #include "platform/render/EngineSprite.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -68,7 +68,8 @@ void EngineTintTo::startWithTarget(EngineNode* node) {
 
 void EngineTintTo::update(float progress) {
     if (EngineNode* node = getTarget()) {
-        node->setColor({between(from.r, to.r, progress), between(from.g, to.g, progress), between(from.b, to.b, progress)});
+        node->setColor(
+            {between(from.r, to.r, progress), between(from.g, to.g, progress), between(from.b, to.b, progress)});
     }
 }
 
@@ -87,7 +88,8 @@ void EngineProgressTo::startWithTarget(EngineNode* node) {
 }
 
 void EngineProgressTo::update(float progress) {
-    if (auto* timer = dynamic_cast<EngineProgressTimer*>(getTarget())) timer->setPercentage(std::lerp(from, to, progress));
+    if (auto* timer = dynamic_cast<EngineProgressTimer*>(getTarget()))
+        timer->setPercentage(std::lerp(from, to, progress));
 }
 
 EngineAnimate* EngineAnimate::create(Frames pictures, float secondsPerFrame) {

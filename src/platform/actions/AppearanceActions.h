@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/actions/EngineAction.h"
-#include "platform/base/Color.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "platform/actions/EngineAction.h"
+#include "platform/base/Color.h"
 
 class EngineSpriteFrame;
 

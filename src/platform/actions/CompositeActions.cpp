@@ -1,9 +1,9 @@
 #include "platform/actions/CompositeActions.h"
 
-#include "platform/actions/Tweening.h"
-
 #include <algorithm>
 #include <utility>
+
+#include "platform/actions/Tweening.h"
 
 bool EngineDelayTime::initWithDict(EngineDictionary* description) {
     return init(describedDuration(*description));

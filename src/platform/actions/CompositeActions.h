@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/actions/EngineAction.h"
-
 #include <concepts>
 #include <vector>
+
+#include "platform/actions/EngineAction.h"
 
 using EngineActionList = std::vector<EngineFiniteTimeAction*>;
 

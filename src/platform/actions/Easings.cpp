@@ -1,9 +1,9 @@
 #include "platform/actions/Easings.h"
 
-#include "platform/actions/Tweening.h"
-
 #include <algorithm>
 #include <numbers>
+
+#include "platform/actions/Tweening.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ bool EngineEaseRateAction::init(EngineActionInterval* action, float exponent) {
 }
 
 bool EngineEaseRateAction::initWithDict(EngineDictionary* description) {
-    return init(describedInnerAction<EngineActionInterval>(*description), description->floatForKey("rate", kDefaultRate));
+    return init(describedInnerAction<EngineActionInterval>(*description),
+                description->floatForKey("rate", kDefaultRate));
 }
 
 float EngineEaseIn::ease(float t) const {

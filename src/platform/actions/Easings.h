@@ -34,7 +34,9 @@ private:
 
 class EngineEaseIn : public EngineEaseRateAction {
 public:
-    static EngineEaseIn* create(EngineActionInterval* action, float exponent) { return createObjectFunction<EngineEaseIn>(action, exponent); }
+    static EngineEaseIn* create(EngineActionInterval* action, float exponent) {
+        return createObjectFunction<EngineEaseIn>(action, exponent);
+    }
     EngineEaseIn* clone() const override { return copyOfAction(*this); }
 
 private:
@@ -43,7 +45,9 @@ private:
 
 class EngineEaseOut : public EngineEaseRateAction {
 public:
-    static EngineEaseOut* create(EngineActionInterval* action, float exponent) { return createObjectFunction<EngineEaseOut>(action, exponent); }
+    static EngineEaseOut* create(EngineActionInterval* action, float exponent) {
+        return createObjectFunction<EngineEaseOut>(action, exponent);
+    }
     EngineEaseOut* clone() const override { return copyOfAction(*this); }
 
 private:
@@ -52,7 +56,9 @@ private:
 
 class EngineEaseInOut : public EngineEaseRateAction {
 public:
-    static EngineEaseInOut* create(EngineActionInterval* action, float exponent) { return createObjectFunction<EngineEaseInOut>(action, exponent); }
+    static EngineEaseInOut* create(EngineActionInterval* action, float exponent) {
+        return createObjectFunction<EngineEaseInOut>(action, exponent);
+    }
     EngineEaseInOut* clone() const override { return copyOfAction(*this); }
 
 private:
@@ -61,7 +67,9 @@ private:
 
 class EngineEaseSineOut : public EngineActionEase {
 public:
-    static EngineEaseSineOut* create(EngineActionInterval* action) { return createObjectFunction<EngineEaseSineOut>(action); }
+    static EngineEaseSineOut* create(EngineActionInterval* action) {
+        return createObjectFunction<EngineEaseSineOut>(action);
+    }
     EngineEaseSineOut* clone() const override { return copyOfAction(*this); }
 
 private:
@@ -70,7 +78,9 @@ private:
 
 class EngineEaseSineInOut : public EngineActionEase {
 public:
-    static EngineEaseSineInOut* create(EngineActionInterval* action) { return createObjectFunction<EngineEaseSineInOut>(action); }
+    static EngineEaseSineInOut* create(EngineActionInterval* action) {
+        return createObjectFunction<EngineEaseSineInOut>(action);
+    }
     EngineEaseSineInOut* clone() const override { return copyOfAction(*this); }
 
 private:
@@ -79,7 +89,9 @@ private:
 
 class EngineEaseExponentialIn : public EngineActionEase {
 public:
-    static EngineEaseExponentialIn* create(EngineActionInterval* action) { return createObjectFunction<EngineEaseExponentialIn>(action); }
+    static EngineEaseExponentialIn* create(EngineActionInterval* action) {
+        return createObjectFunction<EngineEaseExponentialIn>(action);
+    }
     EngineEaseExponentialIn* clone() const override { return copyOfAction(*this); }
 
 private:
@@ -88,7 +100,9 @@ private:
 
 class EngineEaseExponentialOut : public EngineActionEase {
 public:
-    static EngineEaseExponentialOut* create(EngineActionInterval* action) { return createObjectFunction<EngineEaseExponentialOut>(action); }
+    static EngineEaseExponentialOut* create(EngineActionInterval* action) {
+        return createObjectFunction<EngineEaseExponentialOut>(action);
+    }
     EngineEaseExponentialOut* clone() const override { return copyOfAction(*this); }
 
 private:

@@ -1,8 +1,8 @@
 #include "platform/actions/FunctionActions.h"
 
-#include "platform/text/EngineLabel.h"
-
 #include <cmath>
+
+#include "platform/text/EngineLabel.h"
 
 bool CallLambda::initWithFunc(Function body) {
     function = std::move(body);
@@ -31,7 +31,8 @@ void UpdateWithLambda::update(float /*progress*/) {
     if (function) function();
 }
 
-TweenWithFunction* TweenWithFunction::create(double seconds, double start, double end, Function receiver, int leastStep) {
+TweenWithFunction* TweenWithFunction::create(double seconds, double start, double end, Function receiver,
+                                             int leastStep) {
     return createObjectFunction<TweenWithFunction>(seconds, start, end, std::move(receiver), leastStep);
 }
 

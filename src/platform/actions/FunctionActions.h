@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/actions/EngineAction.h"
-
 #include <functional>
 #include <string>
+
+#include "platform/actions/EngineAction.h"
 
 /// Actions that call code of the game. Each keeps a copy of its function, and an empty one does nothing.
 /// GL thread only.
@@ -39,6 +39,20 @@ public:
 private:
     Function function;
 };
+
+/// Calls a member function, with an engine object as its argument or with none. The action keeps both alive.
+template <class Target, class Method, class... Argument>
+EngineCallFunc* createCallFunc(Target* target, Method method, Argument*... argument) {
+    return EngineCallFunc::create(
+        std::bind_front(method, AutoManagedPtr<Target>(target), AutoManagedPtr<Argument>(argument)...));
+}
+
+/// Calls a member function with the node that runs the action, and then with `data`. The action keeps the target alive.
+template <class Target, class Method, class... Data>
+EngineCallFuncN* createCallFuncN(Target* target, Method method, Data... data) {
+    return EngineCallFuncN::create(
+        [=, held = AutoManagedPtr<Target>(target)](EngineNode* node) { std::invoke(method, *held, node, data...); });
+}
 
 /// Calls a function in every frame, until it is stopped.
 class UpdateWithLambda : public EngineActionInterval {

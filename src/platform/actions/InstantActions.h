@@ -30,7 +30,9 @@ public:
 
 class EngineRemoveSelf : public EngineActionInstant {
 public:
-    static EngineRemoveSelf* create(bool withCleanup = true) { return createObjectFunction<EngineRemoveSelf>(withCleanup); }
+    static EngineRemoveSelf* create(bool withCleanup = true) {
+        return createObjectFunction<EngineRemoveSelf>(withCleanup);
+    }
     bool init(bool withCleanup);
     bool initWithDict(EngineDictionary* description) override;
     EngineRemoveSelf* clone() const override { return copyOfAction(*this); }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/actions/EngineAction.h"
 #include "platform/base/Geometry.h"
-
-#include <functional>
 
 /// Moves a node along a path. Whatever else moves the node meanwhile is added, so moves can run side by side.
 /// GL thread only.

@@ -1,9 +1,9 @@
 #include "platform/actions/RepeatActions.h"
 
+#include <algorithm>
+
 #include "platform/actions/CompositeActions.h"
 #include "platform/actions/Tweening.h"
-
-#include <algorithm>
 
 EngineRepeat* EngineRepeat::create(EngineFiniteTimeAction* action, int count) {
     return createObjectFunction<EngineRepeat>(action, count);
@@ -71,7 +71,8 @@ void EngineRepeatForever::step(float dt) {
     inner->step(dt);
     if (!inner->isDone() || !isStillInRun(run)) return;
 
-    // The rest of the frame goes to the next round, so that the rhythm holds; whole rounds that were missed are dropped.
+    // The rest of the frame goes to the next round, so that the rhythm holds; whole rounds that were missed are
+    // dropped.
     const float length = inner->getDuration();
     const float overshoot = std::max(inner->getElapsed() - length, 0.f);
     inner->stop();

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
+
 #include "platform/actions/EngineAction.h"
 #include "platform/base/EngineDictionary.h"
 #include "platform/base/Geometry.h"
-
-#include <cmath>
-#include <cstdint>
 
 /// What the actions' source files share: blending values and reading descriptions.
 /// Each `between` gives exactly `to` at the progress 1.

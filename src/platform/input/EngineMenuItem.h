@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/scene/EngineNode.h"
-
 #include <functional>
+
+#include "platform/scene/EngineNode.h"
 
 inline constexpr char kClickSound[] = "2900_interface_click.m4a";
 
@@ -37,3 +37,10 @@ private:
     bool enabled = true;
     bool selection = false;
 };
+
+/// Calls a member function with the item. It does not keep the target alive, which usually owns the item.
+template <class Target, class Class, class Sender>
+EngineMenuItem::Callback createMenuCallback(Target* target, void (Class::*method)(Sender*)) {
+    if (!method) return {};
+    return [target, method](EngineRef* sender) { (target->*method)(dynamic_cast<Sender*>(sender)); };
+}

@@ -1,9 +1,9 @@
 #include "platform/input/EngineMenuItemLabel.h"
 
+#include <limits>
+
 #include "platform/actions/ShapeActions.h"
 #include "platform/text/EngineLabel.h"
-
-#include <limits>
 
 namespace {
 

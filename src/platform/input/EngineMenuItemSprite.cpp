@@ -13,7 +13,8 @@ EngineSprite* spriteOf(const std::string& file) {
 
 EngineSprite* localizedSpriteOf(const std::string& file, const std::string& language) {
     if (file.empty()) return nullptr;
-    EngineTexture* texture = EngineTextureCache::get().addImageIfPresent(localizedImageName(file, language));
+    EngineTexture* texture =
+        EngineTextureCache::get().addImageIfPresent(EngineSprite::localizedImageName(file, language));
     return texture ? EngineSprite::createWithTexture(texture) : nullptr;
 }
 
@@ -88,8 +89,8 @@ void EngineMenuItemSprite::unselected() {
 
 EngineMenuItemImage* EngineMenuItemImage::create(const std::string& normalFile, const std::string& selectedFile,
                                                  const std::string& disabledFile, Callback onActivated) {
-    return createObjectFunction<EngineMenuItemImage>(spriteOf(normalFile), spriteOf(selectedFile), spriteOf(disabledFile),
-                                                     std::move(onActivated));
+    return createObjectFunction<EngineMenuItemImage>(spriteOf(normalFile), spriteOf(selectedFile),
+                                                     spriteOf(disabledFile), std::move(onActivated));
 }
 
 void EngineMenuItemImage::setLocalizedTexture(const std::string& normalFile, const std::string& selectedFile,

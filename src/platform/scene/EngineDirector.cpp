@@ -17,7 +17,7 @@
 
 namespace {
 
-[[maybe_unused]] EnginePixelRect toPixels(const EngineRect& rect) {
+EnginePixelRect toPixels(const EngineRect& rect) {
     return {static_cast<int>(rect.origin.x), static_cast<int>(rect.origin.y), static_cast<int>(rect.size.width),
             static_cast<int>(rect.size.height)};
 }
@@ -34,7 +34,8 @@ EngineDirector::EngineDirector()
     : scheduler(std::make_unique<EngineScheduler>()),
       actionManager(std::make_unique<EngineActionManager>()),
       eventDispatcher(std::make_unique<EngineEventDispatcher>()),
-      scenes(std::make_unique<SceneStack>()) {}
+      scenes(std::make_unique<SceneStack>()),
+      renderer(std::make_unique<EngineRenderer>()) {}
 
 EngineDirector::~EngineDirector() = default;
 
@@ -112,13 +113,17 @@ void EngineDirector::runFrame(float dt, FrameMode mode) {
     if (mode == FrameMode::Draw) {
         drawScreen();
     } else {
-        // PENDING(EngineRenderer): render
+        renderer->render();
     }
     AutoreleasePool::current().drain();
 }
 
 void EngineDirector::drawScreen() {
-    // PENDING(EngineRenderer): draw the screen
+    const EngineSize window = getWinSize();
+    renderer->setScreen(window, toPixels(view ? view->getViewport() : EngineRect({}, window)));
+    scenes->draw(*renderer, window);
+    if (overlay) overlay->visit();
+    renderer->finishFrame();
 }
 
 void EngineDirector::stopAnimation() {
@@ -131,8 +136,8 @@ void EngineDirector::startAnimation() {
 }
 
 void EngineDirector::releaseUnusedCachedTextures() {
-    // PENDING(EngineRenderer): caches
-    // PENDING(EngineRenderer): caches
+    EngineSpriteFrameCache::get().removeUnusedSpriteFrames();
+    EngineTextureCache::get().removeUnusedTextures();
 }
 
 void EngineDirector::purgeCachedData() {
@@ -149,9 +154,9 @@ void EngineDirector::reset() {
     eventDispatcher->removeAllListeners();
     AutoreleasePool::current().drain();
 
-    // PENDING(EngineRenderer): caches
-    // PENDING(EngineRenderer): caches
-    // PENDING(EngineRenderer): caches
+    EngineSpriteFrameCache::get().removeSpriteFrames();
+    EngineTextureCache::get().removeAllTextures();
+    renderer = std::make_unique<EngineRenderer>();
 
     lastFrameTime.reset();
     paused = false;

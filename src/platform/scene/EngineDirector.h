@@ -104,7 +104,7 @@ private:
     std::unique_ptr<EngineActionManager> actionManager;
     std::unique_ptr<EngineEventDispatcher> eventDispatcher;
     std::unique_ptr<SceneStack> scenes;
-    std::shared_ptr<EngineRenderer> renderer;
+    std::unique_ptr<EngineRenderer> renderer;
     std::optional<EngineGLView> view;
     AutoManagedPtr<EngineNode> overlay;
     std::optional<double> lastFrameTime;

@@ -19,6 +19,10 @@ bool EngineLayerColor::init(const EngineColor4B& fill, const EngineSize& size) {
 }
 
 void EngineLayerColor::draw(EngineRenderer& renderer, const EngineTransform& world) {
-    (void)renderer, (void)world;
-    // PENDING(EngineRenderer): the quad
+    if (getDisplayedOpacity() == 0) return;
+
+    const EngineColor4B fill = premultiply(EngineColor4B(getDisplayedColor(), getDisplayedOpacity()));
+    const auto [width, height] = getContentSize();
+    const EngineQuad quad{{0, 0, fill}, {width, 0, fill}, {0, height, fill}, {width, height, fill}};
+    renderer.drawQuads({.programState = getGLProgramState()}, {&quad, 1}, world, getGlobalZOrder());
 }

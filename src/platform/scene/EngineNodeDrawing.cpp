@@ -51,8 +51,7 @@ EngineColor3B EngineNode::inheritedColor() const {
 }
 
 void EngineNode::setGLProgram(EngineShaderProgram* program) {
-    (void)program;
-    // PENDING(EngineRenderer): the shared state
+    setGLProgramState(EngineShaderProgramState::getShared(program));
 }
 
 EngineShaderProgram* EngineNode::getGLProgram() const {

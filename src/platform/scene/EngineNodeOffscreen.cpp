@@ -8,9 +8,13 @@ namespace {
 /// Draws the node as a child of an imaginary parent, which leaves the node itself untouched.
 EngineRenderTexture* renderUnder(const EngineTransform& parentWorld, EngineNode& node, const EngineSize& size,
                                  const EngineColor4F& clear) {
-    (void)parentWorld, (void)node, (void)size, (void)clear;
-    // PENDING(EngineRenderer): render
-    return nullptr;
+    auto* target = EngineRenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    if (!target) return nullptr;
+
+    target->beginWithClear(clear);
+    node.visit(EngineDirector::get().getRenderer(), parentWorld);
+    target->endAndRender();
+    return target;
 }
 
 /// The parent transform under which the node's world transform is `wanted`, whatever its own placement.
@@ -60,7 +64,7 @@ EngineColor4B EngineNode::getColorAtPoint(const EngineVec2& worldPoint) {
 
     const EngineTransform pointAtOrigin = EngineTransform::translation(-convertToNodeSpace(worldPoint));
     const auto* probe = renderUnder(parentGiving(pointAtOrigin, *this), *this, kProbeSize, EngineColor4F::CLEAR);
-    return probe ? EngineColor4B::WHITE : EngineColor4B::CLEAR;
+    return probe ? probe->readPixel(0, 0) : EngineColor4B::CLEAR;
 }
 
 bool EngineNode::isPointNonTransparent(const EngineVec2& worldPoint) {

@@ -66,6 +66,18 @@ void SceneStack::draw(EngineRenderer& renderer, const EngineSize& window) {
 
 // The scene fades as one picture: fading its nodes one by one would let them show through each other.
 void SceneStack::drawFadingIn(EngineRenderer& renderer, const EngineSize& window) {
-    (void)renderer, (void)window;
-    // PENDING(EngineRenderer): the fade
+    if (!fadePicture) {
+        fadePicture = EngineRenderTexture::create(static_cast<int>(std::ceil(window.width)),
+                                                  static_cast<int>(std::ceil(window.height)));
+        if (!fadePicture) return;
+    }
+    fadePicture->beginWithClear(EngineColor4F::BLACK);
+    running->visit(renderer, EngineTransform::IDENTITY);
+    fadePicture->end();
+
+    EngineSprite* picture = fadePicture->getSprite();
+    picture->setAnchorPoint(EngineVec2::ZERO);
+    picture->setGlobalZOrder(std::numeric_limits<int>::max());
+    picture->setOpacity(static_cast<std::uint8_t>(EngineNode::kOpaque * fadeElapsed / fadeSeconds));
+    picture->visit(renderer, EngineTransform::IDENTITY);
 }
