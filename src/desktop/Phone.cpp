@@ -1,6 +1,7 @@
 #include "desktop/Phone.h"
 
 #include "desktop/java/DesktopJava.h"
+#include "platform/audio/EngineAudio.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/files/EngineFileUtils.h"
 #include "platform/render/EngineTextureCache.h"
@@ -25,6 +26,7 @@ Phone::~Phone() {
     AutoreleasePool::current().drain();
     application.reset();
     AutoreleasePool::current().drain();
+    EngineAudio::end();
     director.purgeCachedData();
     EngineTextureCache::get().removeAllTextures();
 }

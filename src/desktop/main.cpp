@@ -4,6 +4,7 @@
 #include "desktop/Options.h"
 #include "desktop/Phone.h"
 #include "desktop/TitleCard.h"
+#include "desktop/window/SoundDevice.h"
 #include "desktop/window/Window.h"
 #include "desktop/window/WindowLoop.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 void play(const Options& options) {
     Window window("Marvane", options.phone.screenSize, Window::Kind::Shown);
+    const SoundDevice speakers;
     Phone phone(options.phone);
     phone.setFrameSize(window.getSizeInPixels());
 

@@ -10,7 +10,9 @@
 #include "desktop/window/Window.h"
 #include "platform/render/EngineTextureCache.h"
 #include "platform/scene/EngineScene.h"
+#include "platform/base/Utf8.h"
 #include "platform/text/EngineLabel.h"
+#include "platform/text/entry/TextInput.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -246,6 +248,18 @@ void TestPlayer::drag(const EngineVec2& from, const EngineVec2& to, float second
         moveTo(from + (to - from) * (static_cast<float>(frame) / static_cast<float>(frames)));
     }
     lift();
+}
+
+void TestPlayer::type(std::string_view text) {
+    for (const char32_t character : Utf8::decode(text)) {
+        if (!TextInput::isKeyboardOpen()) giveUp("an open keyboard");
+        switch (character) {
+            case U'\b': TextInput::pressKey(EditKey::Backspace); break;
+            case U'\n': TextInput::pressKey(EditKey::Return); break;
+            default: TextInput::insertText(Utf8::encode({&character, 1}));
+        }
+        step();
+    }
 }
 
 void TestPlayer::pressBackKey() {

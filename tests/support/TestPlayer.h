@@ -87,6 +87,8 @@ public:
     void hold(const EngineVec2& point, float seconds);
     void drag(const EngineVec2& from, const EngineVec2& to, float seconds = 0.25f);
     void pressBackKey();
+    /// Types on the keyboard, which must be open, character by character. "\b" is backspace and "\n" return.
+    void type(std::string_view text);
 
     static EngineVec2 centreOf(const EngineNode& node);
 

@@ -21,7 +21,10 @@ void WindowLoop::run() {
 }
 
 void WindowLoop::handleEvents() {
-    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+    keyboard.followGame();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (!keyboard.handle(event)) handle(event);
+    }
 }
 
 void WindowLoop::handle(const SDL_Event& event) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "desktop/window/Keyboard.h"
 #include "platform/input/EngineEventDispatcher.h"
 
 class Phone;
@@ -27,6 +28,7 @@ private:
 
     Window& window;
     Phone& phone;
+    Keyboard keyboard;
     std::chrono::steady_clock::time_point frameDue;
     bool isFingerDown = false;
     bool isClosed = false;

@@ -81,3 +81,11 @@ constexpr uint8_t scaleChannel(unsigned channel, unsigned alpha) {
 inline EngineColor4B premultiply(const EngineColor4B& color) {
     return {scaleChannel(color.r, color.a), scaleChannel(color.g, color.a), scaleChannel(color.b, color.a), color.a};
 }
+
+/// A rectangle in one colour, showing the whole texture.
+inline EngineQuad makeQuad(const EngineRect& rect, const EngineColor4B& color) {
+    return {{rect.getMinX(), rect.getMinY(), color, 0, 1},
+            {rect.getMaxX(), rect.getMinY(), color, 1, 1},
+            {rect.getMinX(), rect.getMaxY(), color, 0, 0},
+            {rect.getMaxX(), rect.getMaxY(), color, 1, 0}};
+}

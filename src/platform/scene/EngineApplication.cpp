@@ -30,6 +30,7 @@ bool EngineApplication::launch() {
 void EngineApplication::enterBackground() {
     if (std::exchange(backgrounded, true)) return;
     EngineEventDispatcher::get().cancelAllTouches();
+    EngineNotificationCenter::get().postNotification(kNotificationComeToBackground);
     applicationDidEnterBackground();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+/// Posted, with no object, when the game leaves for the background.
+inline constexpr char kNotificationComeToBackground[] = "event_come_to_background";
 /// Posted, with no object, when the game has returned to the foreground.
 inline constexpr char kNotificationComeToForeground[] = "event_come_to_foreground";
 

@@ -14,6 +14,7 @@
 #include "platform/render/EngineTextureCache.h"
 #include "platform/scene/EngineScheduler.h"
 #include "platform/scene/SceneStack.h"
+#include "platform/text/font/Font.h"
 
 namespace {
 
@@ -141,6 +142,7 @@ void EngineDirector::releaseUnusedCachedTextures() {
 }
 
 void EngineDirector::purgeCachedData() {
+    Font::purgeCaches();
     releaseUnusedCachedTextures();
     EngineFileUtils::get().purgeCachedEntries();
 }

@@ -12,8 +12,8 @@
 /// The content size is right at once after any setter; glyphs are rasterised only when drawn. GL thread only.
 class EngineLabel : public EngineNode {
 public:
-    static constexpr size_t maxCharacters = 16384;
-    static constexpr float defaultFontSize = 12;
+    static constexpr size_t kMaxCharacters = 16384;
+    static constexpr float kDefaultFontSize = 12;
 
     /// An empty label in the default font.
     static EngineLabel* create();

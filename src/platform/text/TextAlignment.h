@@ -8,3 +8,13 @@ enum class TextVAlignment { Top = 0, Center = 1, Bottom = 2 };
 
 /// What happens to a text that is too large for its box.
 enum class TextOverflow { None = 0, Shrink = 2 };
+
+/// How much of the spare width lies left of the text.
+constexpr float shareBefore(TextHAlignment alignment) {
+    return alignment == TextHAlignment::Left ? 0 : alignment == TextHAlignment::Center ? 0.5f : 1;
+}
+
+/// How much of the spare height lies above the text.
+constexpr float shareAbove(TextVAlignment alignment) {
+    return alignment == TextVAlignment::Top ? 0 : alignment == TextVAlignment::Center ? 0.5f : 1;
+}

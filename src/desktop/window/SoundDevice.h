@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+/// The computer's speakers, fed from the mixer for as long as this object lives. Where there are none the game runs on
+/// in silence. Made and destroyed on the GL thread.
+class SoundDevice {
+public:
+    SoundDevice();
+    ~SoundDevice();
+    SoundDevice(const SoundDevice&) = delete;
+    SoundDevice& operator=(const SoundDevice&) = delete;
+
+private:
+    bool hasAudio = false;
+    /// 0 while there is none.
+    uint32_t device = 0;
+};
