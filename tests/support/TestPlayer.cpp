@@ -8,9 +8,9 @@
 #include <thread>
 
 #include "desktop/window/Window.h"
+#include "platform/base/Utf8.h"
 #include "platform/render/EngineTextureCache.h"
 #include "platform/scene/EngineScene.h"
-#include "platform/base/Utf8.h"
 #include "platform/text/EngineLabel.h"
 #include "platform/text/entry/TextInput.h"
 #include "support/TestPaths.h"

@@ -21,17 +21,22 @@ constexpr float kDuckingVoiceoverDelay = 0.05f;
 constexpr float kDuckingHoldTime = 5;
 constexpr float kDuckingFadeInTime = 1.5f;
 
-float musicVolume() { return UiHost::get().getMusicVolume(); }
+float musicVolume() {
+    return UiHost::get().getMusicVolume();
+}
 
 /// A fade that takes no time sets its end level at once.
 MusicFadeTo* createMusicFadeToAction(float fullDuration, float fullFrom, float fullTo, float from, float to) {
-    return MusicFadeTo::create(SoundManager::getRemainingFadeDuration(fullDuration, fullFrom, fullTo, from, to), from, to);
+    return MusicFadeTo::create(SoundManager::getRemainingFadeDuration(fullDuration, fullFrom, fullTo, from, to), from,
+                               to);
 }
 
 }  // namespace
 
 MusicManager::MusicManager(SoundManager& owner, std::shared_ptr<AudioPlaybackHandler> playback)
-    : soundManager(owner), audioPlayback(std::move(playback)), taggedAction(makeManaged<TaggedAction<MusicActionTag>>()) {
+    : soundManager(owner),
+      audioPlayback(std::move(playback)),
+      taggedAction(makeManaged<TaggedAction<MusicActionTag>>()) {
     addChild(taggedAction);
 }
 
@@ -47,7 +52,8 @@ void MusicManager::playBackgroundMusic(const std::string& name, float fadeOut, f
     trackChangingAddFadeOutActions(steps, hadTrack);
     if (!name.empty()) {
         trackChangingAddFadeInToDuckingVolumeActions(steps);
-        taggedAction->run(steps, MusicActionTag::TrackChanging, [this] { trackChangingFadeInToDuckingVolumeFinished(); });
+        taggedAction->run(steps, MusicActionTag::TrackChanging,
+                          [this] { trackChangingFadeInToDuckingVolumeFinished(); });
     } else if (!steps.empty()) {
         taggedAction->run(steps, MusicActionTag::TrackChanging);
     }
@@ -118,7 +124,8 @@ void MusicManager::duckingAddFadeOutActions(EngineActionList& steps) const {
 }
 
 float MusicManager::duckingFadeOutDuration() const {
-    return SoundManager::getRemainingFadeDuration(kDuckingFadeOutTime, 1, kDuckingVolume, trackVolume(), kDuckingVolume);
+    return SoundManager::getRemainingFadeDuration(kDuckingFadeOutTime, 1, kDuckingVolume, trackVolume(),
+                                                  kDuckingVolume);
 }
 
 float MusicManager::duckingVoiceoverDelayDuration() const {
@@ -132,7 +139,9 @@ void MusicManager::musicPlay(float level) {
     musicAudioId = audioPlayback->playMusic(currentBackgroundMusic, true, musicVolume() * level);
 }
 
-void MusicManager::musicStop() { audioPlayback->stop(std::exchange(musicAudioId, EngineAudio::kNoneId)); }
+void MusicManager::musicStop() {
+    audioPlayback->stop(std::exchange(musicAudioId, EngineAudio::kNoneId));
+}
 
 void MusicManager::pauseBackgroundMusic() {
     taggedAction->stop();
@@ -149,13 +158,19 @@ void MusicManager::stopBackgroundMusic() {
     taggedAction->stop();
 }
 
-void MusicManager::setBackgroundMusicVolume(float level) { audioPlayback->setVolume(musicAudioId, musicVolume() * level); }
+void MusicManager::setBackgroundMusicVolume(float level) {
+    audioPlayback->setVolume(musicAudioId, musicVolume() * level);
+}
 
-float MusicManager::trackVolume() const { return audioPlayback->getVolume(musicAudioId); }
+float MusicManager::trackVolume() const {
+    return audioPlayback->getVolume(musicAudioId);
+}
 
 // The main menu's track
 
-int MusicManager::getMainMenuMusicId() { return intForKey(UiHost::get().getParameters(), "mainMenuMusicId"); }
+int MusicManager::getMainMenuMusicId() {
+    return intForKey(UiHost::get().getParameters(), "mainMenuMusicId");
+}
 
 std::string MusicManager::getMainMenuMusicName() {
     UiHost& host = UiHost::get();

@@ -6,8 +6,12 @@
 /// Plays through the engine, which makes no difference between music and effects. GL thread only.
 class OpenALAudioPlayback final : public AudioPlaybackHandler {
 public:
-    int playMusic(const std::string& path, bool loop, float volume) override { return EngineAudio::play(path, loop, volume); }
-    int playEffect(const std::string& path, bool loop, float volume) override { return EngineAudio::play(path, loop, volume); }
+    int playMusic(const std::string& path, bool loop, float volume) override {
+        return EngineAudio::play(path, loop, volume);
+    }
+    int playEffect(const std::string& path, bool loop, float volume) override {
+        return EngineAudio::play(path, loop, volume);
+    }
     void preloadEffect(const std::string& path) override { EngineAudio::preload(path); }
     void setVolume(int id, float volume) override { EngineAudio::setVolume(id, volume); }
     float getVolume(int id) override { return EngineAudio::getVolume(id); }

@@ -21,7 +21,9 @@ constexpr std::array kPreloadedEffects{
 constexpr float kVoiceoverFadeOutTime = 0.1f;
 constexpr float kVoiceoverRestoreDelay = 0.05f;
 
-float effectsVolume() { return UiHost::get().getSoundEffectsVolume(); }
+float effectsVolume() {
+    return UiHost::get().getSoundEffectsVolume();
+}
 
 }  // namespace
 
@@ -51,9 +53,13 @@ int SoundEffectsManager::playEffect(const std::string& name, bool loop) {
     return volume > 0 ? audioPlayback->playEffect(name, loop, volume) : EngineAudio::kNotPlayedId;
 }
 
-void SoundEffectsManager::stopEffect(int id) { audioPlayback->stop(id); }
+void SoundEffectsManager::stopEffect(int id) {
+    audioPlayback->stop(id);
+}
 
-void SoundEffectsManager::preloadEffect(const std::string& name) { audioPlayback->preloadEffect(name); }
+void SoundEffectsManager::preloadEffect(const std::string& name) {
+    audioPlayback->preloadEffect(name);
+}
 
 void SoundEffectsManager::stopAllEffects() {
     audioPlayback->stopAllExclude(soundManager.getMusicManager().getMusicAudioId());
@@ -98,9 +104,13 @@ void SoundEffectsManager::voiceoverPlayEffect() {
     voiceoverAudioId = audioPlayback->playEffect(voiceoverName, false, voiceoverLevel);
 }
 
-void SoundEffectsManager::voiceoverStop() { audioPlayback->stop(std::exchange(voiceoverAudioId, EngineAudio::kNoneId)); }
+void SoundEffectsManager::voiceoverStop() {
+    audioPlayback->stop(std::exchange(voiceoverAudioId, EngineAudio::kNoneId));
+}
 
-void SoundEffectsManager::setVoiceoverMaxVolume() { voiceoverLevel = effectsVolume(); }
+void SoundEffectsManager::setVoiceoverMaxVolume() {
+    voiceoverLevel = effectsVolume();
+}
 
 void SoundEffectsManager::setVoiceoverVolume(float level) {
     voiceoverLevel = level;

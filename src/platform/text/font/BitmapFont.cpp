@@ -53,8 +53,7 @@ void BitmapFont::read(const Record& record, const std::string& folder) {
         linePixels = record.pixels("lineHeight");
         basePixels = record.pixels("base");
     } else if (kind == "page") {
-        pages[record.number("id")] =
-            EngineTextureCache::get().addImage(folder + std::string(record.text("file")));
+        pages[record.number("id")] = EngineTextureCache::get().addImage(folder + std::string(record.text("file")));
     } else if (kind == "char") {
         characters[record.codePoint("id")] = {
             .area = {record.pixels("x"), record.pixels("y"), record.pixels("width"), record.pixels("height")},
