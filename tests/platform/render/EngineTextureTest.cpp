@@ -1,0 +1,119 @@
+#include "RenderTest.h"
+#include "platform/render/EngineRenderTexture.h"
+#include "platform/render/EngineTextureCache.h"
+
+namespace {
+
+using Textures = RenderTest;
+using RenderTextures = RenderTest;
+
+TEST_F(Textures, ImagesSurviveBothFormatsAndDamageGivesNull) {
+    allowMissingImages();
+    for (const std::string name : {"picture.png", "picture.jpg"}) {
+        writeImage(name, quarters());
+        const std::optional<EngineImage> image = EngineImage::load(name);
+        ASSERT_TRUE(image) << name;
+        EXPECT_THAT(image->getPixel(35, 5), IsColor(0, 255, 0, 8)) << name;
+        EXPECT_TRUE(image->isOpaque());
+
+        const std::string bytes = files.read(name);
+        for (const size_t length : {size_t{0}, size_t{3}, size_t{30}, bytes.size() - 40}) {
+            files.write("cut", bytes.substr(0, length));
+            EXPECT_EQ(EngineSprite::create("cut"), nullptr) << name << " cut to " << length;
+        }
+    }
+    EXPECT_EQ(EngineSprite::create("absent.png"), nullptr);
+    EXPECT_EQ(EngineSprite::create(""), nullptr);
+    EXPECT_FALSE(quarters().saveToFile(files.path("no/such/folder.png")));
+}
+
+TEST_F(Textures, TheCacheDropsWhatIsUnusedAndHeldTexturesStayValid) {
+    EngineTextureCache& cache = EngineTextureCache::get();
+    writeImage("held.png", quarters());
+    writeImage("loose.png", disc());
+    EngineSprite* sprite = show(place(EngineSprite::create("held.png"), 0, 0));
+    cache.setPremultiplyOnLoad(false);
+    EXPECT_FALSE(cache.addImage("loose.png")->hasPremultipliedAlpha());
+    cache.setPremultiplyOnLoad(true);
+    player.step();
+
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.getTextureForKey("loose.png"), nullptr);
+    EXPECT_EQ(cache.addImage(files.path("held.png")), sprite->getTexture());
+
+    cache.removeTextureForKey("held.png");
+    EXPECT_NE(cache.addImage("held.png"), sprite->getTexture());
+    cache.removeAllTextures();
+    look();
+    EXPECT_THAT(at(10, 30), Is(kRed));
+}
+
+TEST_F(Textures, TakeUpdatesBeforeAndAfterTheyAreFirstDrawn) {
+    EngineTexture* atlas = EngineTexture::createBlank(8, 8);
+    show(place(EngineSprite::createWithTexture(atlas), 0, 0))->setColor(EngineColor3B::GREEN);
+    const std::vector<uint8_t> coverage = {255, 128, 0};
+    atlas->updateCoverage({1, 0, 3, 1}, coverage);
+    look();
+    atlas->updateCoverage({7, 5, 1, 3}, coverage);
+    atlas->updateCoverage({6, 7, 3, 1}, coverage);
+
+    look();
+    EXPECT_THAT(at(2, 7), IsColor(0, 128, 0));
+    EXPECT_THAT(at(7, 2), Is(kGreen));
+    EXPECT_THAT(at(6, 0), Is(kBlack));
+}
+
+TEST_F(RenderTextures, RunBottomUpAndShowUprightThroughTheirSprite) {
+    EngineRenderTexture* target = EngineRenderTexture::create(80, 60);
+    target->beginWithClear(EngineColor4F::CLEAR);
+    place(spriteOf(quarters()), 0, 0)->visit();
+    target->endAndRender();
+    EXPECT_EQ(target->readPixel(5, 5), kBlue);
+    EXPECT_EQ(target->readPixel(70, 50), EngineColor4B::CLEAR);
+    EXPECT_EQ(EngineRenderTexture::create(0, 10), nullptr);
+
+    show(box({0, 0, 300, 300}, {80, 80, 80, 255}));
+    show(place(EngineSprite::createWithTexture(target->getTexture()), 10, 10));
+    show(place(target->detachSprite(), 110, 10));
+    player.step();
+
+    look("render-texture");
+    EXPECT_THAT(at(15, 65), Is(kBlue));
+    EXPECT_THAT(at(115, 15), Is(kBlue));
+    EXPECT_THAT(at(115, 65), IsColor(80, 80, 80));
+}
+
+TEST_F(RenderTextures, NestAndFillWithTheNextFrameAfterTheirNodesAreGone) {
+    const AutoManagedPtr<EngineRenderTexture> outer = EngineRenderTexture::create(50, 50);
+    EngineRenderTexture* inner = EngineRenderTexture::create(40, 40);
+    outer->beginWithClear(EngineColor4F(kGreen));
+    inner->begin();
+    place(spriteOf(quarters()), 0, 0)->visit();
+    inner->end();
+    place(inner->getSprite(), 0, 0)->visit();
+    outer->end();
+    player.step();
+
+    show(place(outer->detachSprite(), 0, 0));
+    look();
+    EXPECT_THAT(at(5, 35), Is(kRed));
+    EXPECT_THAT(at(45, 45), Is(kGreen));
+}
+
+TEST_F(RenderTextures, SaveTranslucentPixelsAsTheyWereLoaded) {
+    const EngineColor4B glass{200, 100, 0, 128};
+    EngineSprite* straight = EngineSprite::createWithTexture(
+        EngineTexture::createWithImage(paint(10, 10, [&](int, int) { return glass; }), false));
+    EngineRenderTexture* target = EngineRenderTexture::create(10, 20);
+    target->beginWithClear(EngineColor4F::CLEAR);
+    place(straight, 0, 10)->visit();
+    target->end();
+    ASSERT_TRUE(target->saveToFile(files.path("saved.png")));
+
+    const EngineImage saved = EngineImage::load("saved.png").value();
+    EXPECT_THAT(saved.getPixel(5, 5), Is(glass));
+    EXPECT_NEAR(saved.getPixel(5, 5).a, glass.a, 1);
+    EXPECT_EQ(saved.getPixel(5, 15).a, 0);
+}
+
+}  // namespace
