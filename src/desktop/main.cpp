@@ -17,6 +17,7 @@ void play(const Options& options) {
     phone.setFrameSize(window.getSizeInPixels());
 
     // PENDING(GameApplication): launch it in place of the title card, with the local server or options.serverHost
+    // PENDING(GameApplication): its launch calls AppSettings::load first; report the problem when that fails
     if (!phone.launch(std::make_unique<TitleCard>())) throw std::runtime_error("the game could not start");
     WindowLoop(window, phone).run();
     phone.close();

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include "platform/base/Clock.h"
+#include "platform/files/FileAccess.h"
+#include "support/TemporaryFolder.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+/// Makes writes beyond a size fail, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &original);
+        const rlimit limited{bytes, original.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &original);
+        std::signal(SIGXFSZ, handler);
+    }
+
+private:
+    rlimit original{};
+    sighandler_t handler;
+};
+
+class FileAccess : public testing::Test {
+protected:
+    auto fileCount() const { return std::ranges::distance(std::filesystem::directory_iterator(folder.path())); }
+
+    TemporaryFolder folder;
+    const std::string path = folder.path("game.sav");
+};
+
+TEST_F(FileAccess, AWriteReplacesTheFileAndCarriesTheClocksTime) {
+    const ManualClock clock(1'234'567);
+    folder.write("game.sav", "a longer old text");
+    ASSERT_TRUE(writeFileSafely(path, "a\0b"s));
+
+    EXPECT_EQ(readWholeFile(path), "a\0b"s);
+    EXPECT_EQ(fileCount(), 1);
+    struct stat status {};
+    stat(path.c_str(), &status);
+    EXPECT_EQ(status.st_mtime, 1'234'567);
+}
+
+TEST_F(FileAccess, ACutOffWriteIsReportedAndLeavesTheOldFile) {
+    folder.write("game.sav", "old");
+    const bool wasWritten = [&] {
+        const FileSizeLimit limit(100);
+        return writeFileSafely(path, std::string(1000, 'x'));
+    }();
+    EXPECT_FALSE(wasWritten);
+    EXPECT_EQ(folder.read("game.sav"), "old");
+    EXPECT_EQ(fileCount(), 1);
+}
+
+TEST_F(FileAccess, AFolderOrAMissingPlaceIsNoFile) {
+    ASSERT_TRUE(createDirectories(folder.path("a/b")));
+    for (const std::string& bad : {""s, folder.path("a"), folder.path("missing/file")}) {
+        EXPECT_FALSE(writeFileSafely(bad, "x")) << bad;
+        EXPECT_EQ(readWholeFile(bad), std::nullopt) << bad;
+    }
+    EXPECT_EQ(fileCount(), 1);
+}
+
+TEST_F(FileAccess, RivalWritersNeverShowAMixedFile) {
+    const std::string first(50'000, 'a');
+    const std::string second(20'000, 'b');
+    const auto writeAndCheck = [&](const std::string& text) {
+        for (int round = 0; round < 20; ++round) {
+            EXPECT_TRUE(writeFileSafely(path, text));
+            const auto seen = readWholeFile(path);
+            EXPECT_TRUE(seen == first || seen == second);
+        }
+    };
+    const std::jthread rival(writeAndCheck, first);
+    writeAndCheck(second);
+}
+
+}  // namespace
