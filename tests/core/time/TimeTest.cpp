@@ -7,6 +7,7 @@
 #include "core/time/OrbTime.h"
 #include "core/time/Stopwatch.h"
 #include "core/time/TimeUnits.h"
+#include "support/JavaSideTest.h"
 
 TEST(Durations, ReadAsCountdowns) {
     const std::pair<std::string, const char*> cases[] = {
@@ -77,4 +78,17 @@ TEST(Stopwatch, IgnoresChangesOfTheDate) {
     clock.advance(0.25);
     clock.setWallSeconds(0);
     EXPECT_EQ(veskutils::time::measure(start), 250'000);
+}
+
+using LocalizedDates = JavaSideTest;
+
+TEST_F(LocalizedDates, TakeThePlaceOfEveryMarker) {
+    constexpr double kMidJune = 1'750'000'000;
+    std::string text = "[date], yes, [date]";
+    setLocalizedDate(text, kMidJune, true, "en");
+    EXPECT_EQ(text, "June 2025, yes, June 2025");
+
+    text = "[date]";
+    setLocalizedDate(text, kMidJune, false, "en");
+    EXPECT_THAT(text, testing::ContainsRegex("1[56]"));
 }
