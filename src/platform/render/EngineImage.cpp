@@ -83,6 +83,23 @@ void EngineImage::unpremultiplyAlpha() {
     });
 }
 
+void EngineImage::bleedColorOutward() {
+    constexpr int kAlpha = kBytesPerPixel - 1;
+    const auto pixelAt = [this](int x, int y) { return &bytes[(static_cast<size_t>(y) * width + x) * kBytesPerPixel]; };
+    const auto colorNeighbours = [&](int x, int y) {
+        for (int row = std::max(y - 1, 0); row <= std::min(y + 1, height - 1); ++row) {
+            for (int column = std::max(x - 1, 0); column <= std::min(x + 1, width - 1); ++column) {
+                if (pixelAt(column, row)[kAlpha] == 0) std::copy_n(pixelAt(x, y), kAlpha, pixelAt(column, row));
+            }
+        }
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (pixelAt(x, y)[kAlpha] > 0) colorNeighbours(x, y);
+        }
+    }
+}
+
 void EngineImage::flipVertically() {
     for (int y = 0; y < height / 2; ++y) std::ranges::swap_ranges(getRow(y), getRow(height - 1 - y));
 }

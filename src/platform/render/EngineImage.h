@@ -39,6 +39,8 @@ public:
     bool isOpaque() const;
     void premultiplyAlpha();
     void unpremultiplyAlpha();
+    /// Gives the transparent pixels around a shape its colour, so that filtering straight alpha leaves no dark rim.
+    void bleedColorOutward();
     void flipVertically();
 
 private:

@@ -21,7 +21,11 @@ EngineTexture* EngineTextureCache::addImageIfPresent(const std::string& fileName
 
     std::optional<EngineImage> image = EngineImage::load(path);
     if (!image) return nullptr;
-    if (premultiplyOnLoad) image->premultiplyAlpha();
+    if (premultiplyOnLoad) {
+        image->premultiplyAlpha();
+    } else {
+        image->bleedColorOutward();
+    }
     return textures[path] = EngineTexture::createWithImage(std::move(*image), premultiplyOnLoad, path);
 }
 
