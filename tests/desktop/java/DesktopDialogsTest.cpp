@@ -91,7 +91,7 @@ TEST_F(Dialogs, AnAlertStaysOverAChangeOfSceneAndEndsATouchInProgress) {
     EngineDirector::get().pause();
     player.wait(0.3f);
     player.screenshot("dialog-one-button");
-    player.tapText("Try again");
+    player.tapAt(centreOfButton(0));
     EXPECT_THAT(answers, ElementsAre(0));
 }
 
