@@ -109,6 +109,10 @@ const cJSON& Decoder::popCurrent() {
     return node;
 }
 
+std::size_t Decoder::childCount() const {
+    return cJSON_GetArraySize(&current());
+}
+
 std::string_view Decoder::className() const {
     return textOrEmpty(cJSON_GetStringValue(cJSON_GetObjectItemCaseSensitive(&current(), kClassKey)));
 }

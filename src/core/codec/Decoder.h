@@ -102,6 +102,7 @@ public:
     template <CodedList List>
     void decodeData(List& list) {
         list.clear();
+        if constexpr (requires { list.reserve(0); }) list.reserve(childCount());
         forEachChild([&] {
             auto element = take<typename List::value_type>();
             if constexpr (CodedPointer<decltype(element)> || std::is_pointer_v<decltype(element)>) {
@@ -149,6 +150,7 @@ private:
     }
     const cJSON& current() const;
     const cJSON& popCurrent();
+    std::size_t childCount() const;
     std::string_view className() const;
     int intKey() const;
     std::int64_t wideKey() const;
