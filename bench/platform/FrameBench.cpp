@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
+#include <span>
 #include <string>
 
+#include "bench/AllocationCount.h"
 #include "platform/files/EngineFileUtils.h"
 #include "platform/render/EngineRenderer.h"
 #include "platform/render/EngineSprite.h"
@@ -12,27 +12,6 @@
 #include "platform/text/EngineLabel.h"
 #include "platform/text/LabelFunctions.h"
 #include "support/TestPlayer.h"
-
-namespace {
-
-thread_local size_t allocationCount = 0;
-
-}  // namespace
-
-void* operator new(size_t size) {
-    ++allocationCount;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-
-// Inlined into this file's own code, the compiler would take these for a mismatch with `new`.
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -81,9 +60,9 @@ void frame(benchmark::State& state, bool moving) {
     director.getRenderer().setRasterisingScreen(false);
     for (int i = 0; i < kWarmUpFrames; ++i) director.runFrame(TestPlayer::kFrameSeconds);
 
-    const size_t allocationsBefore = allocationCount;
+    const size_t allocationsBefore = allocationCount();
     for (auto _ : state) director.runFrame(TestPlayer::kFrameSeconds);
-    const size_t allocations = allocationCount - allocationsBefore;
+    const size_t allocations = allocationCount() - allocationsBefore;
 
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["drawCalls"] = director.getRenderer().getLastFrameStats().drawCalls;

@@ -8,12 +8,17 @@
 namespace {
 
 constexpr float kDefaultInsetShare = 1.0f / 3;
-constexpr size_t kLinesPerAxis = 4;
+constexpr float kHalfPixel = 0.5f;
 
-/// A line of the grid: where it is drawn, and at which fraction of the stored picture it cuts.
-struct GridLine {
+/// An edge of a slice: where it is drawn, and at which fraction of the stored picture it cuts.
+struct Edge {
     float position;
     float fraction;
+};
+
+struct Slice {
+    Edge start;
+    Edge end;
 };
 
 /// One direction of the picture, in its pixels.
@@ -25,26 +30,29 @@ struct Axis {
     float endInset;
     bool flipped;
 
-    std::array<GridLine, kLinesPerAxis> stretchTo(float target) const {
+    std::array<Slice, 3> stretchTo(float target) const {
         const float first = std::clamp(flipped ? endInset : startInset, 0.0f, length);
         const float last = std::clamp(flipped ? startInset : endInset, 0.0f, length - first);
 
         // Borders that do not fit shrink together, and the middle vanishes.
         const float borderScale = first + last > target ? target / (first + last) : 1;
-        const float middle = length - first - last;
-        const float middleScale = middle > 0 ? (target - (first + last) * borderScale) / middle : 0;
+        const float middleStart = first * borderScale;
+        const float middleEnd = target - last * borderScale;
 
-        const std::array<float, kLinesPerAxis> cuts = {0, first, length - last, length};
-        std::array<GridLine, kLinesPerAxis> lines = {};
-        for (size_t i = 0; i < kLinesPerAxis; ++i) {
-            const float cut = std::clamp(cuts[i], storedStart, storedStart + storedLength);
-            const bool inEndBorder = cut >= cuts[2] && (middle > 0 || i >= kLinesPerAxis / 2);
-            const float position = inEndBorder
-                                       ? target - (length - cut) * borderScale
-                                       : std::min(cut, first) * borderScale + std::max(cut - first, 0.0f) * middleScale;
-            lines[i] = {position, (cut - storedStart) / storedLength};
-        }
-        return lines;
+        // A stretched middle keeps half a pixel away from the borders, or filtering would smear them into it.
+        const float margin = target > length ? std::min(kHalfPixel, (length - first - last) / 2) : 0;
+        return {slice(0, first, 0, middleStart), slice(first + margin, length - last - margin, middleStart, middleEnd),
+                slice(length - last, length, middleEnd, target)};
+    }
+
+    /// Draws the picture's pixels `from` to `to` between two positions, less what the sheet has cut off.
+    Slice slice(float from, float to, float startPosition, float endPosition) const {
+        const float scale = to > from ? (endPosition - startPosition) / (to - from) : 0;
+        const auto edge = [&](float cut, float position) {
+            const float kept = std::clamp(cut, storedStart, storedStart + storedLength);
+            return Edge{position + (kept - cut) * scale, (kept - storedStart) / storedLength};
+        };
+        return {edge(from, startPosition), edge(to, endPosition)};
     }
 };
 
@@ -102,14 +110,14 @@ void EngineScale9Sprite::draw(EngineRenderer& renderer, const EngineTransform& w
 
     const EngineMaterial material = getMaterial();
     const EngineColor4B color = getVertexColor(getDisplayedColor(), getDisplayedOpacity());
-    const auto corner = [&](size_t column, size_t row) {
-        const EngineVec2 at = world.apply({columns[column].position, rows[row].position});
-        const EngineVec2 texCoord = getTexCoord({columns[column].fraction, rows[row].fraction});
+    const auto corner = [&](const Edge& x, const Edge& y) {
+        const EngineVec2 at = world.apply({x.position, y.position});
+        const EngineVec2 texCoord = getTexCoord({x.fraction, y.fraction});
         return EngineVertex{at.x, at.y, color, texCoord.x, texCoord.y};
     };
-    for (size_t y = 0; y + 1 < kLinesPerAxis; ++y) {
-        for (size_t x = 0; x + 1 < kLinesPerAxis; ++x) {
-            const EngineQuad cell{corner(x, y), corner(x + 1, y), corner(x, y + 1), corner(x + 1, y + 1)};
+    for (const auto& [bottom, top] : rows) {
+        for (const auto& [left, right] : columns) {
+            const EngineQuad cell{corner(left, bottom), corner(right, bottom), corner(left, top), corner(right, top)};
             renderer.drawQuad(material, cell, getGlobalZOrder());
         }
     }

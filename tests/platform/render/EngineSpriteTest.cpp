@@ -102,8 +102,8 @@ TEST_F(Sprites, NineSliceKeepsItsBorderAtAnySize) {
     look("nine-slice");
     EXPECT_THAT(at(8, 8), Is(kRed));
     EXPECT_THAT(at(291, 191), Is(kRed));
-    EXPECT_THAT(at(30, 8), Is(kGreen));
-    EXPECT_THAT(at(30, 25), Is(kBlue));
+    EXPECT_THAT(at(11, 8), Is(kGreen));
+    EXPECT_THAT(at(11, 11), Is(kBlue));
     EXPECT_THAT(at(5, 300), Is(kGreen));
     EXPECT_THAT(at(11, 300), Is(kBlack));
     EXPECT_THAT(at(190, 300), Is(kGreen));
