@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/base/EngineValue.h"
+
+class EngineNode;
 
 /// Everything `ui` asks of the game above it; the applied language comes from `EngineHooks`. The defaults here are
 /// harmless, and hold while nothing is plugged in. GL thread only.
@@ -21,4 +25,10 @@ public:
 
     /// Whether every file of a download item is there.
     virtual bool isDownloadItemDownloaded(int /*itemId*/) { return false; }
+
+    /// A node of the main layer's layout, such as "popup_size"; null without it, and while no game scene runs.
+    virtual EngineNode* findMainLayerNode(std::string_view /*name*/) { return nullptr; }
+    /// The header counts its hides, and shows again after as many shows.
+    virtual void setHeaderVisible(bool /*visible*/) {}
+    virtual void setFooterVisible(bool /*visible*/) {}
 };

@@ -14,6 +14,7 @@
 #include "platform/text/EngineLabel.h"
 #include "platform/text/entry/TextInput.h"
 #include "support/TestPaths.h"
+#include "ui/layout/LayoutFaults.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ void TestPlayer::restartPhone() {
     currentPhone = std::make_unique<Phone>(Phone::Setup{TestPaths::content(), dataFolder.path(), screenSize, "en_US"});
     EngineTextureCache::get().setMissingImageHandler(
         [](const std::string& name) { ADD_FAILURE() << "missing image " << inQuotes(name); });
+    LayoutFaults::setListener([](const std::string& fault) { ADD_FAILURE() << fault; });
     // The director's first frame only starts its clock.
     currentPhone->runFrame(FrameMode::UpdateOnly);
 }

@@ -64,6 +64,7 @@ void EngineNode::exitScene() {
     exiting = true;
     onExit();
     exiting = false;
+    for (const auto& callback : std::exchange(exitCallbacks, {})) callback();
 }
 
 EngineAction* EngineNode::runAction(EngineAction* action) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -189,6 +190,8 @@ public:
     /// Calls `onEnter` or `onExit` unless that has happened already: for scenes, stencils and other parentless nodes.
     void enterScene();
     void exitScene();
+    /// Has `callback` called once, right after this node's next `onExit`.
+    void callOnNextExit(std::function<void()> callback) { exitCallbacks.push_back(std::move(callback)); }
 
     // Actions
 
@@ -306,5 +309,6 @@ private:
     int tag = kNoTag;
     std::string name;
     AutoManagedPtr<EngineRef> userObject;
+    std::vector<std::function<void()>> exitCallbacks;
     std::vector<EngineAction*> actions;  ///< In start order; the action manager owns them.
 };

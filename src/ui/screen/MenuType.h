@@ -1,0 +1,76 @@
+#pragma once
+
+/// Which screen a layer is. The menu queue takes two screens of one type for the same.
+enum class MenuType {
+    Plain = 0,
+    AchievementsMenu = 1,
+    AchievementRewardsMenu = 2,
+    AppRatingPopup = 3,
+    AstrologySignPopup = 5,
+    ConversationOverlay = 6,
+    BonusConversationsMenu = 7,
+    CastCell = 8,
+    CastIntroductionOverlay = 9,
+    CastPreviewMenu = 10,
+    ChangeLanguageMenu = 11,
+    ChapterCompletedMenu = 12,
+    ChooseNPCMenu = 13,
+    ClosetMenu = 14,
+    CollectRewardMenu = 15,
+    ConversationMenu = 16,
+    ConversationVideo = 17,
+    CrossPromoButton = 18,
+    CrossPromoPopup = 19,
+    DateMeter = 20,
+    DebugMenu = 21,
+    DebugNotePopup = 22,
+    EndDateOverlay = 24,
+    EpisodesListMenu = 25,
+    GalleryMenu = 27,
+    RewardPopUp = 28,
+    GenericPopup = 29,
+    HudHeader = 30,
+    HintBubble = 31,
+    InGameNotificationMenu = 32,
+    InterestsPopup = 33,
+    IntroCutsceneMenu = 34,
+    MainMenuFooter = 36,
+    NameAndPronounPopup = 37,
+    NewGamePopup = 38,
+    NotificationPermissionPopup = 39,
+    OpenPhotoMenu = 40,
+    PersonalityMeter = 41,
+    PrizeMoney = 42,
+    RelationshipDebugMenu = 44,
+    RelationshipMeter = 45,
+    ResetSeasonMenu = 46,
+    SeasonEpilogueMenu = 49,
+    SeasonPreviewMenu = 50,
+    SexBanCounter = 51,
+    SkipProgress = 52,
+    StoryLoadingMenu = 53,
+    SettingsMenu = 54,
+    SpeechChoice = 55,
+    StartDateOverlay = 56,
+    StoryHud = 57,
+    TapToContinue = 58,
+    TutorialMenu = 59,
+    TutorialsListMenu = 60,
+    UpcomingMenu = 61,
+    VitiligoHintBubble = 62,
+};
+
+/// How a screen fits the window, and which of the HUD's bars it leaves room for.
+enum class MenuDisplayMode {
+    /// The size that the screen gives itself.
+    Custom = 0,
+    FullScreen = 1,
+    /// The whole window but for a notch.
+    SafeArea = 2,
+    WithFooter = 3,
+    WithHeader = 4,
+    WithHeaderAndFooter = 5,
+};
+
+/// How much the header darkens what lies behind it while a screen is on top.
+enum class HeaderOverlayType { None = 0, Half = 1, Full = 2 };
