@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/base/EngineNotificationCenter.h"
+#include "platform/input/EngineMenuItem.h"
 #include "ui/UiHost.h"
 #include "ui/sound/AudioPlaybackHandler.h"
 #include "ui/sound/MusicManager.h"
@@ -13,8 +14,14 @@
 namespace {
 
 constexpr std::array kPreloadedEffects{
-    "2900_interface_click.m4a", "2903_premium_choice.m4a",  "2916_shine_swipe.m4a",     "2913_ui_reward_gem_appear.m4a",
-    "2917_daily_collect_1.m4a", "2917_daily_collect_2.m4a", "2917_daily_collect_3.m4a", "2922_ui_bar_feedback.m4a",
+    kClickSound,
+    "2903_premium_choice.m4a",
+    "2916_shine_swipe.m4a",
+    "2913_ui_reward_gem_appear.m4a",
+    "2917_daily_collect_1.m4a",
+    "2917_daily_collect_2.m4a",
+    "2917_daily_collect_3.m4a",
+    "2922_ui_bar_feedback.m4a",
 };
 
 // In seconds: from the effects volume down to nothing, and the pause after it.

@@ -56,7 +56,7 @@ void TextEntry::drawCaret(EngineRenderer& renderer, const EngineTransform& world
 
     const EngineRect place = textLabel->getCaretRect(caret);
     const EngineSize size{getFontSize() * kCaretWidthPerFontSize, place.size.height * kCaretHeightPerLine};
-    const EngineVec2 origin{textLabel->getPositionX() + place.origin.x, place.getMidY() - size.height / 2};
+    const EngineVec2 origin = textLabel->getPosition() + place.center() - size.center();
     const EngineColor4B caretColor(getFontColor().rgb(), getDisplayedOpacity());
     const EngineQuad quad = makeQuad({origin, size}, premultiply(caretColor));
     renderer.drawQuads({}, {&quad, 1}, world, getGlobalZOrder());
