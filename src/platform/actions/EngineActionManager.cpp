@@ -48,7 +48,7 @@ void EngineActionManager::update(float dt) {
 }
 
 void EngineActionManager::step(std::size_t index, float dt) {
-    EngineAction* action = slots[index].action;
+    const AutoManagedPtr<EngineAction> action = slots[index].action;
     if (!action || !action->current.runner->isRunning()) return;
 
     const AutoManagedPtr<EngineNode> keepAlive(action->current.runner);

@@ -89,6 +89,10 @@ void EngineRenderer::drawTriangles(const EngineMaterial& material, std::span<con
     }
 }
 
+void EngineRenderer::beginStratum() {
+    currentPass().beginStratum();
+}
+
 void EngineRenderer::pushScissor(const EngineRect& worldRect) {
     currentPass().pushScissor(worldRect);
 }

@@ -56,6 +56,9 @@ public:
     void drawTriangles(const EngineMaterial& material, std::span<const EngineVertex> vertices,
                        std::span<const uint16_t> indices, const EngineTransform& world, int globalZ = 0);
 
+    /// What is queued from now on lies over all that came before, whatever the global z of either.
+    void beginStratum();
+
     /// Limits what is queued until the matching pop to a rectangle in world points. Nested rectangles intersect.
     void pushScissor(const EngineRect& worldRect);
     void popScissor();

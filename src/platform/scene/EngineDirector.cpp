@@ -123,6 +123,7 @@ void EngineDirector::drawScreen() {
     const EngineSize window = getWinSize();
     renderer->setScreen(window, toPixels(view ? view->getViewport() : EngineRect({}, window)));
     scenes->draw(*renderer, window);
+    renderer->beginStratum();
     if (overlay) overlay->visit();
     renderer->finishFrame();
 }

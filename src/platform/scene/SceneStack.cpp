@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "platform/render/EngineRenderTexture.h"
+#include "platform/render/EngineRenderer.h"
 #include "platform/render/EngineSprite.h"
 
 void SceneStack::replaceAll(EngineScene* scene) {
@@ -77,7 +77,7 @@ void SceneStack::drawFadingIn(EngineRenderer& renderer, const EngineSize& window
 
     EngineSprite* picture = fadePicture->getSprite();
     picture->setAnchorPoint(EngineVec2::ZERO);
-    picture->setGlobalZOrder(std::numeric_limits<int>::max());
     picture->setOpacity(static_cast<std::uint8_t>(EngineNode::kOpaque * fadeElapsed / fadeSeconds));
+    renderer.beginStratum();
     picture->visit(renderer, EngineTransform::IDENTITY);
 }

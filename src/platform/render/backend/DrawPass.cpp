@@ -45,6 +45,7 @@ void DrawPass::start(Surface newSurface) {
     baseVertex = 0;
     for (auto& list : lists) list.clear();
     listsInUse = 0;
+    stratum = 0;
     openLists.assign(1, {addList(), false});
     windows.assign(1, {surface.viewport, {0, 0, surface.worldSize.width, surface.worldSize.height}});
 }
@@ -114,8 +115,8 @@ DrawPass::Command& DrawPass::batchFor(const EngineMaterial& material, size_t ver
         Command& last = list.back();
         const bool sameMaterial = last.texture.get() == texture && last.blend == material.blend &&
                                   last.programState.get() == material.programState;
-        if (sameMaterial && !last.clip && last.globalZ == globalZ && last.scissor == scissor &&
-            last.baseVertex == baseVertex) {
+        if (sameMaterial && !last.clip && last.stratum == stratum && last.globalZ == globalZ &&
+            last.scissor == scissor && last.baseVertex == baseVertex) {
             return last;
         }
     }
@@ -133,6 +134,7 @@ DrawPass::Command& DrawPass::batchFor(const EngineMaterial& material, size_t ver
 DrawPass::Command& DrawPass::addCommand(int globalZ) {
     auto& list = lists[openLists.back().list];
     Command& command = list.emplace_back();
+    command.stratum = stratum;
     command.globalZ = globalZ;
     command.sequence = list.size();
     return command;
@@ -181,7 +183,7 @@ void DrawPass::endStencil() {
 
 void DrawPass::finish() {
     const auto drawnBefore = [](const Command& a, const Command& b) {
-        return std::tie(a.globalZ, a.sequence) < std::tie(b.globalZ, b.sequence);
+        return std::tie(a.stratum, a.globalZ, a.sequence) < std::tie(b.stratum, b.globalZ, b.sequence);
     };
     for (auto& list : std::span(lists).first(listsInUse)) {
         if (!std::ranges::is_sorted(list, drawnBefore)) std::ranges::sort(list, drawnBefore);

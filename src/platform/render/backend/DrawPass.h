@@ -23,6 +23,7 @@ public:
 
     /// A batch of triangles, or a clip.
     struct Command {
+        int stratum = 0;
         int globalZ = 0;
         size_t sequence = 0;
         std::optional<Clip> clip;
@@ -56,6 +57,7 @@ public:
     std::span<EngineVertex> addTriangles(const EngineMaterial& material, std::span<const EngineVertex> newVertices,
                                          std::span<const uint16_t> newIndices, int globalZ);
 
+    void beginStratum() { ++stratum; }
     void pushScissor(const EngineRect& worldRect);
     void popScissor();
     void beginStencil(float alphaThreshold, bool inverted, int globalZ);
@@ -103,6 +105,7 @@ private:
     size_t baseVertex = 0;
     std::vector<std::vector<Command>> lists;
     size_t listsInUse = 0;
+    int stratum = 0;
     std::vector<OpenList> openLists;
     std::vector<Window> windows;
 };

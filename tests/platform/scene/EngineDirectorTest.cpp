@@ -1,0 +1,129 @@
+#include "platform/base/Clock.h"
+#include "platform/base/EngineHooks.h"
+#include "platform/scene/EngineApplication.h"
+#include "support/NotificationLog.h"
+#include "support/SceneTest.h"
+
+namespace {
+
+struct Director : SceneTest {
+    EngineScene* sceneNamed(const std::string& name) {
+        auto* result = createObjectFunction<Reporting<EngineScene>>();
+        result->entering = logs("+" + name);
+        result->leaving = logs("-" + name);
+        return result;
+    }
+};
+
+struct FrameHook : EngineHooks {
+    explicit FrameHook(std::string& log) : log(log) { install(this); }
+    void onFrame() override { log += "hook "; }
+
+    std::string& log;
+};
+
+struct CountingApplication : EngineApplication {
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override { ++changes; }
+    void applicationWillEnterForeground() override { ++changes; }
+
+    int changes = 0;
+};
+
+}  // namespace
+
+TEST_F(Director, RunsTheHookAfterTheSchedulesAndAlsoWhilePaused) {
+    const FrameHook hook(log);
+    scene->schedule("tick", logs("tick "));
+    frame();
+    director.pause();
+    frame();
+    EXPECT_EQ(log, "tick hook hook ");
+}
+
+TEST_F(Director, DoesNotMakeUpForTheTimeItWasStopped) {
+    ManualClock clock;
+    std::vector<float> frames;
+    scene->schedule("tick", [&](float dt) { frames.push_back(dt); });
+    const auto loopAfter = [&](double seconds) {
+        clock.advance(seconds);
+        director.mainLoop(FrameMode::UpdateOnly);
+    };
+
+    loopAfter(5);
+    loopAfter(0.5);
+    director.stopAnimation();
+    loopAfter(100);
+    EXPECT_FALSE(director.isPaused());
+    director.startAnimation();
+    loopAfter(100);
+    loopAfter(0.25);
+    EXPECT_THAT(frames, testing::ElementsAre(0, 0.5f, 0, 0.25f));
+}
+
+TEST_F(Director, BothScenesRunDuringACrossFadeAndTheCoveredOneKeepsItsWork) {
+    EngineScene* loading = sceneNamed("loading");
+    loading->schedule("tick", [](float) {});
+    director.runWithScene(loading);
+    director.setNextScene();
+
+    director.pushScene(sceneNamed("game"), 0.5f);
+    EXPECT_TRUE(director.isTransitionRunning());
+    frame();
+    frame(0.25f);
+    EXPECT_EQ(takeLog(), "+loading+game");
+    frame(0.25f);
+    EXPECT_EQ(takeLog(), "-loading");
+    EXPECT_FALSE(director.isTransitionRunning());
+
+    director.popToRootScene();
+    director.setNextScene();
+    EXPECT_EQ(takeLog(), "-game+loading");
+    EXPECT_TRUE(loading->isScheduled("tick"));
+}
+
+TEST_F(Director, PopsToTheRootInTheMiddleOfACrossFade) {
+    const AutoManagedPtr<EngineScene> game = sceneNamed("game");
+    game->schedule("tick", [](float) {});
+    director.pushScene(game, 0.5f);
+    frame();
+
+    director.popToRootScene();
+    director.setNextScene();
+    EXPECT_FALSE(director.isTransitionRunning());
+    frame(1);
+    EXPECT_EQ(log, "+game-game");
+    EXPECT_EQ(director.getRunningScene(), scene);
+    EXPECT_TRUE(scene->isRunning());
+    EXPECT_FALSE(game->isScheduled("tick"));
+}
+
+TEST_F(Director, EndsWithTheNextLoopEvenWhileStopped) {
+    add<ReportingNode>()->leaving = logs("left");
+    director.stopAnimation();
+    director.end();
+    EXPECT_EQ(log, "");
+    director.mainLoop();
+    EXPECT_EQ(log, "left");
+    EXPECT_TRUE(director.hasEnded());
+    EXPECT_EQ(director.getRunningScene(), nullptr);
+}
+
+TEST_F(Director, TheApplicationAnnouncesEachReturnOnce) {
+    const NotificationLog posts({kNotificationComeToForeground});
+    CountingApplication application;
+    application.enterForeground();
+    application.enterBackground();
+    application.enterBackground();
+    application.enterForeground();
+    EXPECT_EQ(application.changes, 2);
+    EXPECT_EQ(posts.names().size(), 1u);
+}
+
+TEST(GLView, CentresTheGameInAWiderFramebuffer) {
+    EngineGLView view("title", {100, 200});
+    view.setFrameSize({300, 400});
+    EXPECT_EQ(view.getViewport(), EngineRect(50, 0, 200, 400));
+    EXPECT_THAT(view.convertToWorld({50, 0}), IsAt(0, 200));
+    EXPECT_THAT(view.convertToWorld({250, 300}), IsAt(100, 50));
+}
