@@ -14,6 +14,9 @@ protected:
         box->getDelegate().onEditEnd = [this](EngineEditBox*, EditEndAction action) { ends.push_back(action); };
     }
 
+    /// Closing reports to `ends`, which is gone by the time the scene is.
+    ~EditBox() override { box->closeKeyboard(); }
+
     bool hasInk(int fromX, int toX) {
         const EngineImage screen = player.capture();
         for (int x = fromX; x < toX; ++x) {
