@@ -1,0 +1,135 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/app/Current.h"
+#include "model/save/SaveReason.h"
+#include "platform/base/EngineRef.h"
+
+class ChapterSaveState;
+
+/// The three parts of a save record.
+struct SavegameInfo {
+    std::string hash;
+    /// The JSON.
+    std::string data;
+    /// 0 when the record has none, or its file was changed after it had been written.
+    double timestamp = 0;
+};
+
+/// How the local and the server's save of a chapter stand to each other.
+enum class ChapterSaveComparison { NoSave = 0, Same = 1, ServerNewer = 2, LocalNewer = 3 };
+
+/// Keeps the game state in two local files and on the server, and one small save for each finished chapter
+/// (docs/saves.md). GL thread only, except that a worker may find and load a save while the GL thread waits for it.
+class SaveGameController : public EngineRef, public Current<SaveGameController> {
+public:
+    ~SaveGameController() override;
+
+    // Saving and loading
+
+    /// Writes and uploads the state, each only if it has changed since. Unless `force`d, it does nothing before the
+    /// game has started; unless `immediate`, an upload waits for the parameters' interval.
+    void save(const std::string& reason, bool force = false, bool immediate = false);
+    /// True when the server client has accepted the record.
+    bool uploadSaveToServer(const std::string& record, const std::string& digest, const std::string& reason,
+                            double time);
+    void scheduleSaving();
+    void unscheduleSaving();
+    void authenticateAndSave(bool force, bool immediate);
+
+    /// Each decodes into the current game state, which stays untouched when the result is false.
+    bool load(const std::string& json);
+    bool loadLocal(const std::string& json) { return load(json); }
+    bool loadServer(const std::string& payload);
+    bool loadSaveGame(Decoder& decoder);
+    /// The result of the last load.
+    bool isSaveLoaded() const { return saveLoaded; }
+
+    const char* encodeType() const override;
+    void encode(Encoder& encoder) const override;
+
+    // Records
+
+    /// `filtered` leaves the count of starts out.
+    static std::string getHash(std::string_view json, bool filtered);
+    static std::string generateFilteredStringForHash(std::string_view json);
+    static std::string getEncryptionKey();
+    static bool isSavegameValid(const std::string& record);
+    /// Splits a record. When it cannot, the info stays as it was.
+    static bool updateSavegameInfo(const std::string& record, SavegameInfo& info);
+    /// Between a record and the text that travels to and from the server. Each is empty on failure.
+    static std::string compressSavegame(const std::string& record);
+    static std::string extractSavegame(const std::string& payload);
+    static std::string decompressSavegame(const std::string& zipPath);
+
+    // Files
+
+    /// The newest whole copy; nothing when neither can be read.
+    std::optional<SavegameInfo> loadLocalSaveGameInfo();
+    /// `unfiltered` is for chapter saves. A main save must hold a game state to count.
+    static std::optional<SavegameInfo> getLocalSavegameInfo(bool unfiltered, const std::string& first,
+                                                            const std::string& second);
+    /// The deciphered record; empty unless it is valid.
+    static std::string getSavegameData(const std::string& path);
+    /// For reading, the newer copy, and for writing the other. A copy that cannot be read counts as the older.
+    static std::string getSavegameFilename(bool forWriting);
+    static std::string getFileName(bool forWriting, const std::string& a, const std::string& b);
+    static bool saveGameExists();
+    static bool createSaveDirectories();
+
+    /// Reads and writes the digests of what was last written and uploaded.
+    void updateLastSaveHashes();
+    void writeLastSaveHashes() const;
+
+    /// Removes both copies and every chapter save, and asks the server to delete its chapter saves.
+    void deleteSavegame(const std::string& folder);
+    /// Moves both copies and the chapter saves, unharmed, into a new folder under "SetAside/". When it gives false,
+    /// some of them are still in place and must not be deleted.
+    [[nodiscard]] bool setSavegameAside(const std::string& folder);
+
+    // Chapter saves
+
+    /// Writes and uploads the snapshot, each only where another one is held.
+    void saveChapterState(const ChapterSaveState* snapshot, int seasonId, int conversationId);
+    /// Makes the season's folder if need be.
+    static std::string getChapterSavePath(int seasonId, int conversationId);
+    static std::string readHashFromLocalChapterSave(const std::string& path);
+    static std::optional<SavegameInfo> loadLocalChapterSavegameInfo(int seasonId, int conversationId);
+    /// These four give an autoreleased snapshot, or null.
+    static ChapterSaveState* loadLocalChapterSaveState(int seasonId, int conversationId);
+    static ChapterSaveState* loadChapterSaveState(const std::string& json);
+    static ChapterSaveState* getChapterSaveState(Decoder& decoder);
+    static ChapterSaveState* getNewerChapterState(const SavegameInfo& server, int seasonId, int conversationId);
+
+    static ChapterSaveComparison compareServerTableAndLocalChapterState(int seasonId, int conversationId);
+    static ChapterSaveComparison compareChapterStates(const std::string& serverDigest, double serverTime,
+                                                      const std::string& localDigest, double localTime);
+    /// `kNotificationChapterSaveRefreshUI` follows, whatever the server answers.
+    void requestChapterSave(int conversationId);
+    bool isWaitingForChapterSave() const { return waitingForChapterSave; }
+    void onServerChapterStateReceived(const std::string& udid, const std::string& payload, int conversationId, bool ok);
+
+    /// 0 when no season has the conversation.
+    static int getSeasonIdFromConversationId(int conversationId);
+    /// The saves of undone chapters stay, until those chapters end again.
+    void deleteChapterSaves(int /*seasonId*/, const std::vector<int>& /*conversationIds*/) {}
+
+private:
+    bool isUploadDue(bool immediate) const;
+    static bool writeToOlderCopy(const SavegameInfo& save);
+    void forgetHashes();
+    std::string encodeChapterSave(const ChapterSaveState& snapshot);
+    bool adoptServerChapterSave(const std::string& payload, int conversationId);
+
+    /// By the local clock.
+    double nextUploadTime = 0;
+    std::string lastSaveHash;
+    std::string lastUploadHash;
+    bool saveLoaded = false;
+    bool encodingChapterSave = false;
+    bool waitingForChapterSave = false;
+};
