@@ -14,6 +14,7 @@ class EngineParticleSystem;
 class EngineScale9Sprite;
 class EngineSprite;
 class LuxLayer;
+class ScrollableLayer;
 
 /// A clip as large as its stencil.
 EngineClippingNode* createClippedNode(EngineNode* parent, EngineNode* stencil, float alphaThreshold, bool inverted);
@@ -36,6 +37,9 @@ void changeMenuItemImages(EngineMenuItemImage* item, const std::string& normalFi
 /// Keeps the sprite's size, place, scale and anchor.
 void changeScale9SpriteImage(EngineScale9Sprite* sprite, const std::string& fileName);
 
-// PENDING(ScrollableLayer): createScrollableLayer
+/// Moves `content`, whose actions stop, into a vertical scroller under `viewport`. A `height` that is not above 0 means
+/// the content's own. The layer's y runs from 0 up to the height less the viewport's.
+ScrollableLayer* createScrollableLayer(EngineNode* viewport, EngineNode* content, float height);
+
 // PENDING(LevelSpine): createLevelSpine, which belongs beside that class
 // PENDING(ContentController): addCastImage, which belongs beside that class
