@@ -18,7 +18,7 @@ public:
     /// A longer incoming message is an error.
     static constexpr std::size_t kMaxMessageBytes = std::size_t{32} << 20;
 
-    enum class ErrorCode { ConnectionFailure, UntrustedServer, MessageTooLong };
+    enum class ErrorCode { ConnectionFailure, UntrustedServer };
 
     /// One whole message, which may be empty. The bytes last as long as the callback.
     struct Data {

@@ -194,12 +194,11 @@ private:
 
     void fail(beast::error_code error) {
         if (isClosing || error == websocket::error::closed) return onClosed(error);
-        end({.kind = WebSocketEvent::Kind::Failed, .error = classify(error)});
+        end({.kind = WebSocketEvent::Kind::Failed, .error = classifyFailure()});
     }
 
-    EngineWebSocket::ErrorCode classify(beast::error_code error) {
+    EngineWebSocket::ErrorCode classifyFailure() {
         using enum EngineWebSocket::ErrorCode;
-        if (error == websocket::error::message_too_big) return MessageTooLong;
         return SSL_get_verify_result(ssl()) == X509_V_OK ? ConnectionFailure : UntrustedServer;
     }
 

@@ -44,7 +44,8 @@ EngineColor3B LuxUtils::color3FromString(std::string_view text) {
 void LuxUtils::normalizeNewline(std::string& text) {
     constexpr std::string_view kWritten = "\\n";
     for (auto at = text.find(kWritten); at != std::string::npos; at = text.find(kWritten, at)) {
-        text.replace(at, kWritten.size(), "\n");
+        text[at] = '\n';
+        text.erase(at + 1, 1);
     }
 }
 

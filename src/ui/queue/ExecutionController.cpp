@@ -98,10 +98,11 @@ ExecutionController::Entries ExecutionController::takeEntriesFinishedBy(const Lu
 void ExecutionController::removeAll() {
     waitingObjects.clear();
     for (int slot = 0, topSlot = getTopSlot(); slot <= topSlot; ++slot) {
-        const Entries showing = getAllActiveObjects(slot);
-        removeAllMenus(showing);
+        removeAllMenus(getAllActiveObjects(slot));
         // A screen that never entered the scene posts no exit, so its entry is still here.
-        if (const auto left = activeObjects.find(slot); left != activeObjects.end()) activeObjects.erase(left);
+        const Entries leftOver = getAllActiveObjects(slot);
+        activeObjects.erase(slot);
+        for (ExecutionObject* entry : leftOver) entry->onFinish();
     }
 }
 

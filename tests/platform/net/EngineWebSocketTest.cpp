@@ -99,7 +99,7 @@ TEST_F(WebSocket, TellsHowTheServerEndedItAndMayBeDeletedThen) {
     const std::tuple<std::string_view, std::string, std::optional<ErrorCode>> endings[] = {
         {EchoServer::kClose, "closed", std::nullopt},
         {EchoServer::kCut, "failed", ErrorCode::ConnectionFailure},
-        {EchoServer::kSendTooMuch, "failed", ErrorCode::MessageTooLong},
+        {EchoServer::kSendTooMuch, "failed", ErrorCode::ConnectionFailure},
     };
     for (const auto& [command, event, code] : endings) {
         deleteOn = event;
