@@ -40,6 +40,3 @@ void changeScale9SpriteImage(EngineScale9Sprite* sprite, const std::string& file
 /// Moves `content`, whose actions stop, into a vertical scroller under `viewport`. A `height` that is not above 0 means
 /// the content's own. The layer's y runs from 0 up to the height less the viewport's.
 ScrollableLayer* createScrollableLayer(EngineNode* viewport, EngineNode* content, float height);
-
-// PENDING(LevelSpine): createLevelSpine, which belongs beside that class
-// PENDING(ContentController): addCastImage, which belongs beside that class

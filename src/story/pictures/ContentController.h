@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "model/records/CharacterTypes.h"
+#include "platform/base/AutoManagedPtr.h"
+
+class CastState;
+class EngineNode;
+class EngineRenderTexture;
+class EngineSprite;
+
+/// The cast preview has closed, so there is time to write the pictures that its cells needed.
+inline constexpr const char* kNotificationCastPreviewMenuClosed = "castPreviewMenuClosed";
+
+/// The pictures of cast members that menus show. Each is rendered once, and kept in the avatars folder until the
+/// member's look changes. `GameState` owns it. GL thread only.
+class ContentController : public EngineRef {
+public:
+    using AvatarCache = std::map<std::string, AutoManagedPtr<EngineRenderTexture>>;
+
+    /// Null without a game state.
+    static ContentController* get();
+
+    ContentController();
+
+    /// The whole figure, 1024 high. A member who has no state in the season gives an empty sprite.
+    EngineSprite* getProfilePicture(int characterId, int seasonId);
+    EngineSprite* getProfilePicture(const CastState* castState, int seasonId);
+    /// Head and shoulders, as large as `node`. No state gives an empty sprite.
+    EngineSprite* getCastCellPicture(const CastState* castState, int seasonId, const EngineNode* node);
+
+    EngineSprite* createAndSaveProfleAvatar(const std::string& fileName, const CastState* castState);
+    EngineSprite* createAndCacheNewCastCellAvatar(EngineSprite* profileSprite, const std::string& fileName,
+                                                  const EngineNode* node);
+    /// From the map, or else from the file; null when neither has it.
+    static EngineSprite* getCachedAvatar(const AvatarCache& cache, const std::string& fileName);
+
+    static std::string getProfileImagePath(int characterId, int seasonId);
+    static std::string getCastCellImagePath(int characterId, int seasonId);
+
+    /// Writes the cast-cell pictures that have no file yet.
+    void saveAvatarsToDisc();
+    void clearCachedAvatars();
+    static void removePicture(const std::string& fileName);
+    /// Both of the member's pictures.
+    void removeProfilePicture(int characterId, int seasonId);
+    /// Leaves the avatars folder empty.
+    void removeAvatarsFromDisc();
+
+private:
+    AvatarCache cachedAvatars;
+};
+
+/// Adds a member's profile picture to the middle of `node`, as high as it. `raiseMale` lifts and enlarges a man.
+EngineSprite* addCastImage(EngineNode* node, int characterId, int seasonId, bool flipX, CharacterGender gender,
+                           bool raiseMale);

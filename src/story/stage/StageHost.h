@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "model/host/Pluggable.h"
+
+class SeasonState;
+
+/// What the stage asks about the chapter that plays on it. By default none does: nothing is skipped, and nothing
+/// covers the headshots. GL thread only.
+// PENDING(StoryReadingController): derive from StageHost, answer its three questions, and `StageHost::install(this)`
+class StageHost : public Pluggable<StageHost> {
+public:
+    /// The state of the season that is being read; null when it has none.
+    static SeasonState* findActiveSeason();
+
+    /// Whether the player is skipping, so that the camera jumps.
+    virtual bool shouldSkipExecute() { return false; }
+    /// The conversation that is being read, if it is a bonus conversation.
+    virtual std::optional<int> getActiveBonusConversationId() { return std::nullopt; }
+    /// Whether the reading screen leaves room for the row of headshots.
+    virtual bool canHeadshotsBeVisible() { return true; }
+};
