@@ -43,6 +43,7 @@ public:
         return get() ? get()->listOf<T>(kind) : std::vector<T*>();
     }
 
+    /// A kind whose file cannot be read has no records. While the director is paused nothing is loaded or posted.
     void loadLocal();
     /// Queues `loadLocal` on the loading worker.
     void load();
@@ -84,7 +85,7 @@ private:
 
     /// The records of one kind. One that a later record of the same id hides stays alive, since it may be listed.
     struct Shelf {
-        void add(std::unique_ptr<Profile> record, bool isListed);
+        void loadProfile(const EngineValueMap& record, Creator create, bool isListed);
 
         std::vector<std::unique_ptr<Profile>> records;
         std::map<int, Profile*> byId;
@@ -108,7 +109,6 @@ private:
     EngineValueMap readJson();
     void loadTypes(const EngineValueMap& kinds);
     static void loadProfileVariant(const EngineValueMap& record, Creator create, Shelf& shelf);
-    static void loadProfile(const EngineValueMap& record, Creator create, Shelf& shelf);
     void postLoadProfileUpdate();
 
     std::map<std::string, Shelf, std::less<>> shelves;

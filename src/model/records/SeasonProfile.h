@@ -11,6 +11,11 @@
 
 inline constexpr int kChaptersPerEpisode = 3;
 
+/// The download item that follows an episode's own holds its large cover.
+constexpr int largeCoverIdOfEpisode(int episodeId) {
+    return static_cast<int>(episodeId + 1LL);
+}
+
 struct EpisodeProfile : LocalizedProfile {
     static constexpr const char* kKind = ProfileKind::kEpisodes;
 
