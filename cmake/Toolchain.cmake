@@ -14,6 +14,8 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initiali
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # GCC 12 reports overlaps that do not exist inside std::string's operator+.
     add_compile_options(-Wno-restrict -Wsuggest-override)
+    # Once it optimises, it also sees overflows there.
+    add_compile_options("$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
 endif()
 
 # Programs are compiled like the library, so that one precompiled header serves both.

@@ -1,0 +1,23 @@
+#pragma once
+
+/// What the reading flow and its screens tell the HUD and one another. None carries an object.
+
+/// A chapter starts to load.
+inline constexpr const char* kNotificationStartReading = "kNotificationStartReading";
+/// Its reading screen is up.
+inline constexpr const char* kNotificationStoryEnter = "kNotificationStoryEnter";
+inline constexpr const char* kNotificationReadingPaused = "NotificationReadingPaused";
+inline constexpr const char* kNotificationReadingContinued = "NotificationReadingContinued";
+inline constexpr const char* kNotificationChapterCompletedClosed = "1f955c82-df18-4fa7-8ebb-f32f062c1c08";
+/// The main screen is back.
+inline constexpr const char* kNotificationReturnFromChapter = "NotificationReturnFromChapter";
+
+inline constexpr const char* kNotificationClosetEnter = "kNotificationClosetEnter";
+inline constexpr const char* kNotificationClosetExit = "kNotificationClosetExit";
+inline constexpr const char* kNotificationHintBubbleShown = "hintBubbleShown";
+inline constexpr const char* kNotificationHintBubbleHidden = "hintBubbleHidden";
+
+/// The header was tapped while a chapter is read.
+inline constexpr const char* kNotificationHudHeaderTapped = "NotificationHudHeaderTapped";
+/// The header shows the season, episode and chapter.
+inline constexpr const char* kNotificationChapterInfoStartedShowing = "kNotificationChapterInfoStartedShowing";

@@ -1,0 +1,190 @@
+#include "story/scene/GameScene.h"
+
+#include "core/app/AppNotifications.h"
+#include "core/publisher/PalvexController.h"
+#include "menus/hud/MainLayer.h"
+#include "model/data/GameProfile.h"
+#include "model/records/PlaceProfile.h"
+#include "model/records/SeasonProfile.h"
+#include "model/save/SaveGameController.h"
+#include "model/script/StageProfiles.h"
+#include "model/state/GameState.h"
+#include "model/state/ReadingNotifications.h"
+#include "platform/actions/Actions.h"
+#include "platform/base/EngineNotificationCenter.h"
+#include "platform/files/EngineSettingsStore.h"
+#include "platform/render/EngineSprite.h"
+#include "story/effects/OverlayEffect.h"
+#include "story/stage/GameLayer.h"
+#include "ui/sound/SoundManager.h"
+
+namespace {
+
+constexpr int kPlaceZOrder = 5;
+constexpr int kEffectZOrder = 6;
+constexpr int kCoverZOrder = 7;
+constexpr int kMainLayerZOrder = 10;
+
+constexpr int kEffectTag = 598;
+constexpr int kCoverTag = 599;
+
+constexpr int kFallbackPlaceId = 653;
+constexpr float kEffectPictureFadeSeconds = 1;
+
+/// How the picture of the old place leaves.
+struct PlaceTransition {
+    explicit PlaceTransition(const StoryInstructionProfileScene* instruction) {
+        if (!instruction || instruction->shouldUseOverlay()) return;
+        if (instruction->tintToBlackTime >= 0) tint = static_cast<float>(instruction->tintToBlackTime);
+        if (instruction->fadeDelay >= 0) delay = static_cast<float>(instruction->fadeDelay);
+        if (instruction->fadeOutTime >= 0) fade = static_cast<float>(instruction->fadeOutTime);
+        isParallel = instruction->parallelFade;
+    }
+
+    EngineFiniteTimeAction* makeAction() const {
+        if (isParallel) return EngineFadeOut::create(fade);
+        return EngineSequence::create(EngineTintTo::create(tint, EngineColor3B::BLACK), EngineDelayTime::create(delay),
+                                      EngineFadeOut::create(fade));
+    }
+
+    float tint = 0.5f;
+    float delay = 0;
+    float fade = 0.7f;
+    bool isParallel = false;
+};
+
+template <class Node>
+void takeOffStage(AutoManagedPtr<Node>& node) {
+    if (const auto leaving = std::exchange(node, nullptr)) leaving->removeFromParent();
+}
+
+bool takeResumeFlag() {
+    EngineSettingsStore& settings = EngineSettingsStore::get();
+    const bool resume = settings.getBoolForKey(GameScene::kResumeReadingKey, true);
+    settings.setBoolForKey(GameScene::kResumeReadingKey, false);
+    return resume;
+}
+
+}  // namespace
+
+bool GameScene::init() {
+    if (!EngineScene::init()) return false;
+
+    // PENDING(StoryReadingController): create it and add it at z-order -1
+    addChild(SoundManager::get());
+    mainLayer = MainLayer::create();
+    if (!mainLayer) return false;
+    addChild(mainLayer, kMainLayerZOrder);
+    mainLayer->setAppearance();
+
+    EngineNotificationCenter::get().addObserver(this, &GameScene::gameStarted, kNotificationGameStarted);
+    if (SaveGameController* saves = SaveGameController::get()) saves->scheduleSaving();
+    scheduleUpdate();
+    return true;
+}
+
+void GameScene::gameStarted() {
+    // PENDING(CastPreviewMenu): CastPreviewMenu::firstInitialize()
+    const bool resume = takeResumeFlag();
+    GameState& state = *GameState::get();
+    const std::vector<SeasonProfile*> seasons = GameProfile::all<SeasonProfile>();
+
+    if (!seasons.empty() && !state.getSeasonState(seasons.front()->profileId)) {
+        // PENDING(StoryReadingController): setupStoryReading(seasons.front()->profileId)
+        PalvexController::hideMenu();
+    } else if (resume && state.isReading) {
+        // PENDING(StoryReadingController): continueReadingLastReadSeason(), unless state.isMainMenuActivated
+    } else {
+        state.setIsMainMenuActivated(true);
+        state.isReading = false;
+        state.mainMenuSeen = true;
+    }
+}
+
+void GameScene::runIntro() {
+    PalvexController::hideMenu();
+    // PENDING(IntroCutsceneMenu): queue it, with a callback of FTUEController::checkNextStep and then showMenu
+    EngineNotificationCenter::get().removeObserver(this, PalvexController::kUiHiddenNotification);
+}
+
+void GameScene::update(float dt) {
+    if (currentLayer && effect) effect->draw(currentLayer, dt);
+}
+
+void GameScene::cleanup() {
+    EngineNotificationCenter::get().removeAllObservers(this);
+    if (SaveGameController* saves = SaveGameController::get()) saves->unscheduleSaving();
+    // PENDING(CastPreviewMenu): CastPreviewMenu::resetCastPreviewMenu()
+    EngineScene::cleanup();
+}
+
+bool GameScene::loadPlace(int placeId, const std::vector<std::string>& occasions, bool withTransition,
+                          const StoryInstructionProfileScene* sceneInstruction) {
+    GameLayer* layer =
+        GameLayer::create(GameProfile::find<PlaceProfile>(placeId) ? placeId : kFallbackPlaceId, occasions);
+    if (!layer) return false;
+
+    setLayer(layer, withTransition, sceneInstruction);
+    layer->setPosition(layer->adjustPositionForLayer(layer->getPosition(), true, true));
+    return true;
+}
+
+void GameScene::setLayer(GameLayer* layer, bool withTransition, const StoryInstructionProfileScene* sceneInstruction) {
+    removeChildByTag(kCoverTag);
+    if (currentLayer && withTransition) {
+        coverChangeOfPlace(sceneInstruction);
+        layer->setTouchEnabled(false);
+    }
+    AutoManagedPtr<GameLayer> oldLayer = std::exchange(currentLayer, layer);
+    addChild(layer, kPlaceZOrder);
+    takeOffStage(oldLayer);
+}
+
+void GameScene::coverChangeOfPlace(const StoryInstructionProfileScene* sceneInstruction) {
+    const AutoManagedPtr<EngineSprite> effectPicture = std::exchange(transitionSprite, nullptr);
+    EngineSprite* cover = effectPicture ? effectPicture.get() : currentLayer->getScreenshot();
+    if (!cover) return;
+
+    EngineFiniteTimeAction* leave = effectPicture ? EngineFadeOut::create(kEffectPictureFadeSeconds)
+                                                  : PlaceTransition(sceneInstruction).makeAction();
+    addChild(cover, kCoverZOrder, kCoverTag);
+    cover->runAction(EngineSequence::create(leave, EngineRemoveSelf::create()));
+}
+
+void GameScene::pauseStory(bool now) {
+    if (now) return clearLayer();
+    EngineNotificationCenter::get().addObserver(this, &GameScene::clearLayer, kNotificationChapterCompletedClosed);
+}
+
+void GameScene::clearLayer() {
+    EngineNotificationCenter::get().removeObserver(this, kNotificationChapterCompletedClosed);
+    takeOffStage(effect);
+    takeOffStage(currentLayer);
+}
+
+void GameScene::setEffect(OverlayEffect* newEffect, Callback callback, bool animated) {
+    removeChildByTag(kEffectTag);
+    effect = newEffect;
+    addChild(newEffect, kEffectZOrder, kEffectTag);
+    newEffect->onStart(std::move(callback), animated);
+}
+
+void GameScene::dropEffect(Callback callback, bool animated) {
+    if (!effect) {
+        if (callback) callback();
+        return;
+    }
+    const auto finish = [this, ending = effect.get(), callback = std::move(callback)] {
+        const AutoManagedPtr<GameScene> keepScene(this);
+        const AutoManagedPtr<OverlayEffect> keepEffect(ending);
+        ending->removeFromParent();
+        if (callback) callback();
+        // The callback may have started the next effect.
+        if (effect == ending) effect = nullptr;
+    };
+    effect->onEnd(finish, animated);
+}
+
+void GameScene::prepareEffectTransitionSprite() {
+    if (effect) transitionSprite = effect->getTransitionSprite();
+}
