@@ -1,14 +1,11 @@
-#include "platform/actions/Actions.h"
 #include "platform/render/EngineSprite.h"
 #include "platform/scene/EngineDirector.h"
 #include "ui/animation/AnimationController.h"
+#include "ui/animation/AnimationSteps.h"
 #include "ui/layout/LuxDeviceInfo.h"
 #include "ui/touch/TouchBlock.h"
 
 namespace {
-
-constexpr int kOpaque = 255;
-constexpr float kQuadratic = 2;
 
 constexpr float kPopupOvershoot = 50;
 constexpr float kPopupHiddenMargin = 10;
@@ -27,19 +24,6 @@ constexpr float kFooterMenuRise = 50;
 
 constexpr float kAppearEaseRate = 2.5f;
 constexpr float kMoveEaseRate = 1.5f;
-
-std::uint8_t asByte(int value) {
-    return static_cast<std::uint8_t>(value);
-}
-
-/// Null, which a sequence leaves out, when there is nothing to call or to wait for.
-EngineFiniteTimeAction* callIfSet(AnimationController::Callback callback) {
-    return callback ? CallLambda::create(std::move(callback)) : nullptr;
-}
-
-EngineFiniteTimeAction* waitIfPositive(float delay) {
-    return delay > 0 ? EngineDelayTime::create(delay) : nullptr;
-}
 
 EngineFiniteTimeAction* glideTo(float duration, EngineVec2 target) {
     return EngineEaseSineInOut::create(EngineMoveTo::create(duration, target));

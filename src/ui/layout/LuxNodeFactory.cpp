@@ -11,6 +11,8 @@
 #include "platform/text/EngineLabel.h"
 #include "ui/layout/LuxWidgetCache.h"
 #include "ui/layout/LuxWidgetNode.h"
+#include "ui/scroll/CEFlowLayout.h"
+#include "ui/widgets/CEMenuItemCycle.h"
 
 namespace {
 
@@ -82,6 +84,12 @@ EngineNode* makeMenu(const Build&) {
     return menu;
 }
 
+EngineNode* makeGrid(const Build& build) {
+    auto* grid = CEFlowLayout::create({}, nullptr, nullptr);
+    Factory::loadFlowLayout(*grid, build.keys, build.settings, build.parentSize);
+    return grid;
+}
+
 template <class Item>
 EngineNode* makeMenuItem(const Build& build) {
     auto* item = make<Item>();
@@ -143,8 +151,8 @@ constexpr NodeClass kNodeClasses[] = {
     {.name = "MenuItemImage", .make = makeMenuItem<EngineMenuItemImage>, .afterChildren = enlargeItemImages},
     {.name = "MenuItemSprite", .make = makeMenuItem<EngineMenuItemSprite>, .afterChildren = adoptItemSprites},
     {.name = "MenuItemLabel", .make = makeBare<EngineMenuItemLabel>, .afterChildren = adoptItemLabel},
-    // PENDING(CEFlowLayout): the row "CEFlowLayout", made empty and then given to loadFlowLayout
-    // PENDING(CEMenuItemCycle): the row "CEMenuItemCycle", with makeMenuItem<CEMenuItemCycle>
+    {.name = "CEFlowLayout", .make = makeGrid},
+    {.name = "CEMenuItemCycle", .make = makeMenuItem<CEMenuItemCycle>},
     {.name = "CESprite9Slice", .make = makeNineSlice, .isImage = true},
     {.name = "CEWidget", .make = makeBare<LuxWidgetNode>, .beforeChildren = nestWidget},
 };

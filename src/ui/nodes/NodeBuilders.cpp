@@ -6,6 +6,7 @@
 #include "platform/render/EngineRenderTexture.h"
 #include "platform/render/EngineScale9Sprite.h"
 #include "ui/screen/LuxLayer.h"
+#include "ui/scroll/ScrollableLayer.h"
 
 namespace {
 
@@ -90,4 +91,20 @@ void changeScale9SpriteImage(EngineScale9Sprite* sprite, const std::string& file
     sprite->initWithFile(fileName);
     sprite->setContentSize(size);
     sprite->setAnchorPoint(anchor);
+}
+
+ScrollableLayer* createScrollableLayer(EngineNode* viewport, EngineNode* content, float height) {
+    const EngineSize box = content->getBoundingBox().size;
+    const EngineSize size{box.width, height > 0 ? height : box.height};
+
+    ScrollableLayer* layer = ScrollableLayer::create(ScrollableLayer::kVertical);
+    layer->setAnchorPoint({});
+    layer->setContentSize(size);
+    layer->setViewSize(size);
+    layer->setMaxPosition({size.width, size.height - viewport->getContentSize().height});
+
+    content->removeFromParent();
+    layer->addChild(content);
+    viewport->addChild(layer);
+    return layer;
 }

@@ -117,7 +117,7 @@ public:
     EngineVec2 getTableOffset() const;
     void scheduleScrolling();
     void unscheduleScrolling();
-    bool isScrolling() const { return scrollingScheduled; }
+    bool isScrolling() const { return isScheduled(&CEFlowLayout::updateForScrolling); }
 
     bool getBoundTouchedUp() const { return reachedSides[kCEFlowLayoutSideUp]; }
     bool getBoundTouchedDown() const { return reachedSides[kCEFlowLayoutSideDown]; }
@@ -131,7 +131,7 @@ public:
     void pageForContentSize(int pagesX, int pagesY);
     void schedulePaging();
     void unschedulePaging();
-    bool isPaging() const { return pagingScheduled; }
+    bool isPaging() const { return isScheduled(&CEFlowLayout::updateForPaging); }
 
     // Snapping: of a row to the view's bottom, of a column to its left. The first cell's size stands for all.
 
@@ -184,6 +184,7 @@ private:
     void dropAllCells(bool withCleanup);
     void rebuildCells(kCEFlowLayoutSide keptSide, bool withCleanup);
     void followAnchor();
+    void addCell(int index, EngineNode* node, EngineVec2 corner);
 
     EngineVec2 toContentSpace(EngineVec2 worldPoint) const;
     EngineNode* detectNode(const EngineTouch& touch, EngineVec2* cell = nullptr) const;
@@ -206,7 +207,7 @@ private:
     void updateForScrolling(float dt);
     EngineVec2 takeGlideStep(float dt);
     void springBack(EngineVec2 start, EngineVec2 correction, EngineVec2 step);
-    void settle(EngineVec2 correction);
+    void settle();
     void updateBoundaryStates();
     void setSideReached(kCEFlowLayoutSide side, bool reached);
     void notifyDelegateOfScrollToBoundary(kCEFlowLayoutSide side);
@@ -233,11 +234,9 @@ private:
 
     Finger finger;
     EngineVec2 velocity;
-    bool scrollingScheduled = false;
     bool settlePending = false;  ///< A glide has begun and not come to rest, though a touch may hold it.
     std::bitset<kCEFlowLayoutSideNone> reachedSides;
 
-    bool pagingScheduled = false;
     EngineVec2 pageRemaining;
     EngineVec2 snapTarget;
     int snapRow = 0;

@@ -6,7 +6,6 @@
 /// sums, so that finding one is a binary search however long the grid is. A value.
 class GridAxis {
 public:
-    void clear() { edges.assign(1, 0); }
     /// A negative size counts as 0.
     void append(float size);
     /// Ignores an index outside the axis.

@@ -21,7 +21,7 @@ constexpr std::array kPreloadedEffects{
     "2917_daily_collect_1.m4a",
     "2917_daily_collect_2.m4a",
     "2917_daily_collect_3.m4a",
-    "2922_ui_bar_feedback.m4a",
+    kBarFeedbackSound,
 };
 
 // In seconds: from the effects volume down to nothing, and the pause after it.

@@ -10,6 +10,8 @@
 class AudioPlaybackHandler;
 class SoundManager;
 
+inline constexpr char kBarFeedbackSound[] = "2922_ui_bar_feedback.m4a";
+
 /// Plays short sounds at the player's effects volume, and runs the one voice-over channel: a new line fades the old one
 /// out and waits for the music to be lowered. GL thread only.
 class SoundEffectsManager : public EngineNode {
