@@ -74,6 +74,8 @@ public:
     static std::string getSkeletonBasicName(CharacterGender gender);
     static PlayerLook* getDefaultPlayerLook(CharacterGender gender);
     static PlayerLook::ItemIds getDefaultClothes(CharacterGender gender);
+    /// That of the active season, and the default one without a season state.
+    static PlayerLook* getActivePlayerLook();
 
     // Dressing. An item whose files are missing leaves its slot empty.
 
@@ -103,12 +105,12 @@ public:
     // Colours
 
     void setColorId(ChangeColorType colorType, int id);
-    void setCharacterSkinColorId(int id);
-    void setCharacterHairColorId(int id);
-    void setCharacterEyeColorId(int id);
-    void setCharacterLipColorId(int id);
-    void setCharacterEyeshadowColorId(int id);
-    void setCharacterEyebrowColorId(int id);
+    void setCharacterSkinColorId(int id) { setColorId(ChangeColorType::Skin, id); }
+    void setCharacterHairColorId(int id) { setColorId(ChangeColorType::Hair, id); }
+    void setCharacterEyeColorId(int id) { setColorId(ChangeColorType::Eye, id); }
+    void setCharacterLipColorId(int id) { setColorId(ChangeColorType::Lip, id); }
+    void setCharacterEyeshadowColorId(int id) { setColorId(ChangeColorType::Eyeshadow, id); }
+    void setCharacterEyebrowColorId(int id) { setColorId(ChangeColorType::Eyebrow, id); }
     /// These three are only noted in the worn look.
     void setCharacterHairstyleId(int id) { look->characterHairstyleId = id; }
     void setFacialEyeshadowId(int id) { look->facialEyeshadowId = id; }
@@ -163,7 +165,7 @@ private:
     bool initForObjectId(int id, const GameLayer* layer);
     bool initWithSeasonLook();
     void loadHost(const std::string& jsonFile);
-    bool finishInit();
+    bool finishInit(const PlayerLook* firstLook);
 
     WornItems takeOffEverything();
     void takeOff(const AtlasLease& item);

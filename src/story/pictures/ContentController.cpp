@@ -1,0 +1,157 @@
+#include "story/pictures/ContentController.h"
+
+#include <filesystem>
+
+#include "core/app/AppNotifications.h"
+#include "core/app/AppPaths.h"
+#include "core/device/IosFunctions.h"
+#include "model/cast/CastState.h"
+#include "model/state/GameState.h"
+#include "platform/base/EngineNotificationCenter.h"
+#include "platform/files/EngineFileUtils.h"
+#include "platform/render/EngineRenderTexture.h"
+#include "platform/render/EngineTextureCache.h"
+#include "story/characters/Model.h"
+#include "story/pictures/AvatarCreator.h"
+#include "ui/layout/LuxDeviceInfo.h"
+
+namespace {
+
+constexpr EngineSize kProfilePictureSize{1024, 1024};
+constexpr float kMaleLift = 45;
+
+std::string pictureName(int characterId, int seasonId, const char* kind) {
+    return std::to_string(characterId) + "_" + std::to_string(seasonId) + "_cell_" + kind + ".png";
+}
+
+EngineSprite* spriteOf(const EngineRenderTexture& picture) {
+    EngineSprite* sprite = EngineSprite::createWithTexture(picture.getTexture());
+    sprite->setFlippedY(true);
+    return sprite;
+}
+
+EngineSprite* loadPicture(const std::string& fileName) {
+    EngineTexture* texture = EngineTextureCache::get().addImageIfPresent(fileName);
+    return texture ? EngineSprite::createWithTexture(texture) : nullptr;
+}
+
+/// A failure only means that the picture is rendered again next time.
+void savePicture(const EngineRenderTexture& picture, const std::string& fileName) {
+    const std::string folder = AppPaths::get().avatarsPath;
+    if (!folder.empty()) picture.saveToFile(folder + fileName);
+}
+
+}  // namespace
+
+ContentController* ContentController::get() {
+    const GameState* state = GameState::get();
+    return state ? dynamic_cast<ContentController*>(state->contentController.get()) : nullptr;
+}
+
+ContentController::ContentController() {
+    EngineNotificationCenter& center = EngineNotificationCenter::get();
+    center.addObserver(this, &ContentController::saveAvatarsToDisc, kNotificationCastPreviewMenuClosed);
+    center.addObserver(this, &ContentController::clearCachedAvatars, kNotificationGameReload);
+}
+
+std::string ContentController::getProfileImagePath(int characterId, int seasonId) {
+    return pictureName(characterId, seasonId, "cover");
+}
+
+std::string ContentController::getCastCellImagePath(int characterId, int seasonId) {
+    return pictureName(characterId, seasonId, "preview");
+}
+
+EngineSprite* ContentController::getProfilePicture(int characterId, int seasonId) {
+    const GameState* state = GameState::get();
+    return getProfilePicture(state ? state->getCastStateForSeason(seasonId, characterId) : nullptr, seasonId);
+}
+
+EngineSprite* ContentController::getProfilePicture(const CastState* castState, int seasonId) {
+    if (!castState) return EngineSprite::create();
+
+    const std::string fileName = getProfileImagePath(castState->getCharacterId(), seasonId);
+    EngineSprite* saved = loadPicture(fileName);
+    return saved ? saved : createAndSaveProfleAvatar(fileName, castState);
+}
+
+EngineSprite* ContentController::createAndSaveProfleAvatar(const std::string& fileName, const CastState* castState) {
+    const EngineRenderTexture* picture = AvatarCreator::createAvatarProfileImage(
+        kProfilePictureSize, castState->getLook(), castState->getGender(), castState->getCharacterId() == kPlayerId);
+    if (!picture) return EngineSprite::create();
+
+    savePicture(*picture, fileName);
+    return spriteOf(*picture);
+}
+
+EngineSprite* ContentController::getCastCellPicture(const CastState* castState, int seasonId, const EngineNode* node) {
+    if (!castState || !node) return EngineSprite::create();
+
+    const std::string fileName = getCastCellImagePath(castState->getCharacterId(), seasonId);
+    EngineSprite* known = getCachedAvatar(cachedAvatars, fileName);
+    return known ? known : createAndCacheNewCastCellAvatar(getProfilePicture(castState, seasonId), fileName, node);
+}
+
+EngineSprite* ContentController::createAndCacheNewCastCellAvatar(EngineSprite* profileSprite,
+                                                                 const std::string& fileName, const EngineNode* node) {
+    EngineRenderTexture* picture = AvatarCreator::createAvatarCastCellImage(profileSprite, node->getContentSize());
+    if (!picture) return EngineSprite::create();
+
+    cachedAvatars[fileName] = picture;
+    return spriteOf(*picture);
+}
+
+EngineSprite* ContentController::getCachedAvatar(const AvatarCache& cache, const std::string& fileName) {
+    const auto found = cache.find(fileName);
+    return found == cache.end() ? loadPicture(fileName) : spriteOf(*found->second);
+}
+
+void ContentController::saveAvatarsToDisc() {
+    for (const auto& [fileName, picture] : cachedAvatars) {
+        if (!EngineFileUtils::get().isFileExist(fileName)) savePicture(*picture, fileName);
+    }
+}
+
+void ContentController::clearCachedAvatars() {
+    cachedAvatars.clear();
+}
+
+void ContentController::removePicture(const std::string& fileName) {
+    const std::string path = EngineFileUtils::get().fullPathForFilename(fileName);
+    if (path.empty()) return;
+
+    EngineTextureCache::get().removeTextureForKey(path);
+    IosFunctions::removeFileOrDirectory(path);
+}
+
+void ContentController::removeProfilePicture(int characterId, int seasonId) {
+    const std::string castCellName = getCastCellImagePath(characterId, seasonId);
+    removePicture(getProfileImagePath(characterId, seasonId));
+    removePicture(castCellName);
+    cachedAvatars.erase(castCellName);
+}
+
+void ContentController::removeAvatarsFromDisc() {
+    clearCachedAvatars();
+
+    std::error_code missingFolder;
+    for (const auto& picture : std::filesystem::directory_iterator(AppPaths::get().avatarsPath, missingFolder))
+        removePicture(picture.path().string());
+}
+
+EngineSprite* addCastImage(EngineNode* node, int characterId, int seasonId, bool flipX, CharacterGender gender,
+                           bool raiseMale) {
+    ContentController* pictures = ContentController::get();
+    EngineSprite* picture = pictures ? pictures->getProfilePicture(characterId, seasonId) : EngineSprite::create();
+    picture->setFlippedX(flipX);
+    picture->setPosition(node->getContentSize().center());
+    node->addChild(picture);
+    if (picture->getContentSize().isEmpty()) return picture;
+
+    picture->setScale(node->getContentSize().height / picture->getContentSize().height);
+    if (gender == CharacterGender::Male && raiseMale) {
+        picture->setPositionY(picture->getPositionY() + kMaleLift * LuxDeviceInfo::getDeviceScale());
+        picture->setScale(picture->getScale() / Model::kMaleScale);
+    }
+    return picture;
+}
