@@ -2,6 +2,7 @@
 
 #include "core/files/Files.h"
 #include "core/json/JsonUtils.h"
+#include "model/state/GameState.h"
 #include "platform/files/EngineFileUtils.h"
 #include "platform/scene/EngineDirector.h"
 
@@ -20,5 +21,6 @@ bool DesignDataFile::isReadingSuspended() {
 }
 
 void requestDownloadCheck() {
-    // PENDING(GameState): set needsDownloadCheck, when there is a game state
+    // The first load of a launch comes before there is a game state.
+    if (GameState* state = GameState::get()) state->needsDownloadCheck = true;
 }

@@ -44,6 +44,8 @@ public:
     virtual void setGalleryNotificatorVisibility(bool /*visible*/) {}
     virtual void setRewardsNotificatorVisibility(bool /*visible*/) {}
 
+    /// Shows a menu at once, ahead of those that wait: unqueued, with priority 1 and no duplicates.
+    virtual void showUrgentMenu(LuxLayer* /*menu*/) {}
     /// The popups go through the HUD's menu queue, with priority 0 and no duplicates.
     virtual void showMenu(LuxLayer* /*menu*/, bool /*queue*/) {}
     virtual void showRewardPopup(const RewardPopupRequest& /*request*/, bool /*queue*/) {}

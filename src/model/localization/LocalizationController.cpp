@@ -9,6 +9,7 @@
 #include "core/text/StringUtils.h"
 #include "model/data/GameProfile.h"
 #include "model/data/Parameters.h"
+#include "model/host/ModelServer.h"
 #include "platform/base/EngineNotificationCenter.h"
 #include "platform/base/Numbers.h"
 #include "platform/files/EngineFileUtils.h"
@@ -96,7 +97,7 @@ void LocalizationController::applyDownloadableUILocalization() {
 
 void LocalizationController::changeLanguage(const std::string& code) {
     setUserLanguageCode(code);
-    // PENDING(DownloadsProfile): unload it, through the model's host
+    ModelServer::get().unloadDownloadsProfile();
     if (GameProfile* profiles = GameProfile::get()) profiles->unload();
     if (Parameters* parameters = Parameters::get()) parameters->unload();
     ApplicationShell::get().reloadGame();
@@ -165,6 +166,3 @@ std::string LocalizationController::getNonDownloadablePlistPath(const std::strin
     const std::string path = getNonDownloadablePlistPath(name, getUserLanguageCode());
     return path.empty() ? getNonDownloadablePlistPath(name, defaultLanguageCode) : path;
 }
-
-// PENDING(SeasonState): checkForChapterNotLocalizationPopup
-// PENDING(GenericPopup): showNotLocalizedChapterPopup

@@ -1,11 +1,15 @@
 #include "model/records/ConversationProfile.h"
 
+#include "model/cast/CastState.h"
 #include "model/data/GameProfile.h"
+#include "model/host/ModelScreens.h"
 #include "model/looks/DefaultLooks.h"
 #include "model/records/AppearanceProfiles.h"
 #include "model/records/CharacterProfile.h"
 #include "model/script/LookProfiles.h"
 #include "model/script/StoryInstructionFactory.h"
+#include "model/season/SeasonState.h"
+#include "model/state/GameState.h"
 #include "platform/base/ValueAccessors.h"
 #include "platform/files/PropertyList.h"
 
@@ -39,8 +43,13 @@ void insertItemsOf(int id, const StoryInstructionProfile& instruction, std::set<
     }
 }
 
-void insertLooksOfActiveSeason(std::set<int>& /*itemIds*/) {
-    // PENDING(SeasonState): insertAllLookItems of every cast state of the reading controller's active season
+void insertLooksOfActiveSeason(std::set<int>& itemIds) {
+    const SeasonState* season =
+        GameState::get() ? GameState::findSeason(ModelScreens::get().getActiveSeasonId()) : nullptr;
+    if (!season) return;
+    for (const auto& [castId, member] : season->cast) {
+        if (member) member->insertAllLookItems(itemIds);
+    }
 }
 
 }  // namespace
