@@ -38,6 +38,10 @@ bool Decoder::loadFromFile(const std::string& path) {
     return text.has_value();
 }
 
+bool Decoder::isAtObject() const {
+    return cJSON_IsObject(&current());
+}
+
 bool Decoder::getEncoded(const char* name) {
     const cJSON* member = cJSON_GetObjectItemCaseSensitive(&current(), name);
     pushData(member);

@@ -27,6 +27,8 @@ public:
     /// True when the file could be read, whether or not it parsed.
     bool loadFromFile(const std::string& path);
     bool isEmpty() const { return levels.empty(); }
+    /// Whether the current value is a JSON object.
+    bool isAtObject() const;
 
     /// Reads one member, of any form that `decodeData` takes. When it is missing the value stays as it was.
     template <class T>

@@ -1,3 +1,4 @@
+#include "model/achievements/AchievementProfile.h"
 #include "model/data/GameProfile.h"
 #include "model/records/AppearanceProfiles.h"
 #include "model/records/CharacterProfile.h"
@@ -11,8 +12,7 @@
 void GameProfile::createConstructorMap() {
     using namespace ProfileKind;
     constructorMap = {
-        // PENDING(AchievementProfile): newT<AchievementProfile> in this row
-        {kAchievements, newT<Profile>},
+        {kAchievements, newT<AchievementProfile>},
         {kAstrologySigns, newT<AstrologySignProfile>},
         {kCharacters, newT<CharacterProfile>},
         {kConversations, newT<ConversationProfile>},

@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/events/GameEvents.h"
 #include "model/records/Profile.h"
 #include "model/records/ProfileKind.h"
 
 /// The design records of a season, its episodes and its endings. GL thread only.
-
-inline constexpr int kChaptersPerEpisode = 3;
 
 /// The download item that follows an episode's own holds its large cover.
 constexpr int largeCoverIdOfEpisode(int episodeId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -121,7 +122,8 @@ public:
 private:
     bool isUploadDue(bool immediate) const;
     static bool writeToOlderCopy(const SavegameInfo& save);
-    void forgetHashes();
+    void forgetSaves();
+    void writePendingChapterSaves();
     std::string encodeChapterSave(const ChapterSaveState& snapshot);
     bool adoptServerChapterSave(const std::string& payload, int conversationId);
 
@@ -129,6 +131,8 @@ private:
     double nextUploadTime = 0;
     std::string lastSaveHash;
     std::string lastUploadHash;
+    /// The chapter saves that could not be written, by path. Each `save` tries them again.
+    std::map<std::string, SavegameInfo> pendingChapterSaves;
     bool saveLoaded = false;
     bool encodingChapterSave = false;
     bool waitingForChapterSave = false;

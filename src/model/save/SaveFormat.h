@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/save/SaveGameController.h"
+
+/// What the source files of `SaveGameController` share about the files and records of docs/saves.md.
+namespace SaveFormat {
+
+/// In the player's folder.
+inline constexpr const char* kFirstCopy = "game_1.sav";
+inline constexpr const char* kSecondCopy = "game_2.sav";
+inline constexpr const char* kHashesFile = "saveHashes";
+inline constexpr const char* kChapterSavesFolder = "ChapterSaves/";
+inline constexpr const char* kSetAsideFolder = "SetAside/";
+
+/// The members of the JSON's root.
+inline constexpr const char* kGameStateKey = "GameState";
+inline constexpr const char* kChapterSaveStateKey = "ChapterSaveState";
+
+/// Empty, and so neither readable nor writable, while no player is known.
+std::string pathInPlayerFolder(std::string_view name);
+
+/// The time of a record that is made now.
+double newRecordTime();
+std::string joinRecord(const SavegameInfo& save);
+/// Enciphers the record and replaces the file, whole or not at all.
+[[nodiscard]] bool writeRecord(const std::string& path, const SavegameInfo& save);
+
+/// Makes the root's member the decoder's current value, provided that it is an object.
+bool enterRootObject(Decoder& decoder, const char* key);
+
+}  // namespace SaveFormat

@@ -1,0 +1,110 @@
+#include "model/save/SaveGameController.h"
+
+#include <algorithm>
+
+#include "core/app/ApplicationShell.h"
+#include "core/codec/Decoder.h"
+#include "core/codec/Encoder.h"
+#include "core/publisher/PalvexController.h"
+#include "core/time/OrbTime.h"
+#include "model/data/Parameters.h"
+#include "model/host/ModelScreens.h"
+#include "model/host/ModelServer.h"
+#include "model/save/SaveFormat.h"
+#include "model/state/GameState.h"
+#include "platform/scene/EngineScheduler.h"
+
+namespace {
+
+constexpr const char* kTimerKey = "periodicSave";
+constexpr float kShortestTimerInterval = 60;
+constexpr float kFirstTimerDelay = 10;
+
+void refreshOpenChapter() {
+    ModelScreens& screens = ModelScreens::get();
+    if (GameState::get()->isReading && screens.getActiveSeasonId() > 0) screens.refreshReadingState();
+}
+
+std::string jsonOf(const Serializable& root) {
+    Encoder encoder;
+    encoder.encodeData(root);
+    return encoder.createString().value_or(std::string());
+}
+
+}  // namespace
+
+SaveGameController::~SaveGameController() {
+    unscheduleSaving();
+}
+
+void SaveGameController::save(const std::string& reason, bool force, bool immediate) {
+    if (!GameState::get() || (!force && !ApplicationShell::get().isGameStarted())) return;
+    refreshOpenChapter();
+    writePendingChapterSaves();
+
+    std::string json = jsonOf(*this);
+    if (json.empty()) return;
+    const SavegameInfo state{getHash(json, true), std::move(json), SaveFormat::newRecordTime()};
+
+    const bool uploaded = state.hash != lastUploadHash && isUploadDue(immediate) &&
+                          uploadSaveToServer(SaveFormat::joinRecord(state), state.hash, reason, state.timestamp);
+    const bool written = state.hash != lastSaveHash && writeToOlderCopy(state);
+
+    if (uploaded) lastUploadHash = state.hash;
+    if (written) lastSaveHash = state.hash;
+    if (uploaded || written) writeLastSaveHashes();
+}
+
+bool SaveGameController::isUploadDue(bool immediate) const {
+    return immediate || nextUploadTime < OrbTime::currentTimeLocal();
+}
+
+bool SaveGameController::uploadSaveToServer(const std::string& record, const std::string& digest,
+                                            const std::string& reason, double time) {
+    nextUploadTime = OrbTime::currentTimeLocal() + intForKey(Parameters::getParameters(), "saveUploadInterval");
+    const std::string payload = compressSavegame(record);
+    return !payload.empty() && ModelServer::get().sendSavegame(payload, digest, reason, time);
+}
+
+void SaveGameController::scheduleSaving() {
+    const float wanted = floatForKey(Parameters::getParameters(), "saveGameIntervalSeconds");
+    const auto timing = ScheduleTiming::every(std::max(kShortestTimerInterval, wanted), kFirstTimerDelay);
+    EngineScheduler::get().schedule(
+        this, kTimerKey, [this](float) { authenticateAndSave(false, false); }, timing);
+}
+
+void SaveGameController::unscheduleSaving() {
+    EngineScheduler::get().unschedule(this, kTimerKey);
+}
+
+void SaveGameController::authenticateAndSave(bool force, bool immediate) {
+    save(SaveReason::kTimer, force, immediate);
+    PalvexController::checkUserAuth();
+}
+
+bool SaveGameController::load(const std::string& json) {
+    if (json.empty()) return false;
+    Decoder decoder;
+    decoder.loadFromString(json);
+    return loadSaveGame(decoder);
+}
+
+bool SaveGameController::loadSaveGame(Decoder& decoder) {
+    saveLoaded = GameState::get() && SaveFormat::enterRootObject(decoder, SaveFormat::kGameStateKey);
+    if (saveLoaded) decoder.decodeData(*GameState::get());
+    return saveLoaded;
+}
+
+bool SaveGameController::loadServer(const std::string& payload) {
+    const std::string record = extractSavegame(payload);
+    const std::size_t jsonStart = record.find('{');
+    return jsonStart != std::string::npos && load(record.substr(jsonStart));
+}
+
+const char* SaveGameController::encodeType() const {
+    return encodingChapterSave ? "ChapterSaveGame" : "SaveGame";
+}
+
+void SaveGameController::encode(Encoder& encoder) const {
+    if (!encodingChapterSave) encoder.add(GameState::get(), SaveFormat::kGameStateKey);
+}

@@ -1,0 +1,178 @@
+#include <algorithm>
+#include <filesystem>
+#include <tuple>
+
+#include "core/codec/Decoder.h"
+#include "core/device/IosFunctions.h"
+#include "core/files/Files.h"
+#include "core/identity/OrbDataManager.h"
+#include "core/text/StringUtils.h"
+#include "model/data/GameProfile.h"
+#include "model/host/ModelServer.h"
+#include "model/records/SeasonProfile.h"
+#include "model/save/SaveFormat.h"
+#include "model/state/StateNotifications.h"
+#include "platform/base/EngineNotificationCenter.h"
+#include "platform/files/FileAccess.h"
+
+using namespace SaveFormat;
+
+namespace {
+
+bool holdsGameState(const std::string& json) {
+    Decoder decoder;
+    decoder.loadFromString(json);
+    return enterRootObject(decoder, kGameStateKey);
+}
+
+/// A save file as it lies on the disk.
+struct SaveFile {
+    static SaveFile read(const std::string& path, bool isMainSave = true) {
+        SavegameInfo info;
+        const bool isWhole = SaveGameController::updateSavegameInfo(SaveGameController::getSavegameData(path), info) &&
+                             (!isMainSave || holdsGameState(info.data));
+        return {path, veskutils::file::lastEditTime(path), isWhole ? std::optional(std::move(info)) : std::nullopt};
+    }
+
+    /// File times count in whole seconds, so the records' own times settle a tie.
+    bool isOlderThan(const SaveFile& other) const {
+        if (!save || !other.save) return !save && other.save;
+        return std::tie(editTime, save->timestamp) < std::tie(other.editTime, other.save->timestamp);
+    }
+
+    std::string path;
+    double editTime;
+    /// Nothing when the file is missing or damaged.
+    std::optional<SavegameInfo> save;
+};
+
+struct TwoCopies {
+    static TwoCopies read(const std::string& a, const std::string& b) {
+        SaveFile first = SaveFile::read(a);
+        SaveFile second = SaveFile::read(b);
+        // With nothing on the disk the first file is written first; of two equal copies it is the one that is kept.
+        if (!first.save || first.isOlderThan(second)) return {std::move(first), std::move(second)};
+        return {std::move(second), std::move(first)};
+    }
+    static TwoCopies ofPlayer() { return read(pathInPlayerFolder(kFirstCopy), pathInPlayerFolder(kSecondCopy)); }
+
+    SaveFile older;
+    SaveFile newer;
+};
+
+/// A file that was changed after its record was made is vouched for by neither its digest nor its time.
+std::optional<SavegameInfo> checkedForEdits(SaveFile file, bool filtered) {
+    std::optional<SavegameInfo>& save = file.save;
+    if (save && save->timestamp > 0 && file.editTime > save->timestamp) {
+        std::string digest = SaveGameController::getHash(save->data, filtered);
+        if (digest != save->hash) EngineNotificationCenter::get().postNotification(kNotificationSavegameAltered);
+        save->hash = std::move(digest);
+        save->timestamp = 0;
+    }
+    return std::move(save);
+}
+
+/// After the device's clock has been set back, the previous save would look newer than the one just written.
+void keepOlderThan(const SaveFile& previous, const SaveFile& latest) {
+    if (previous.isOlderThan(latest)) return;
+    std::error_code error;
+    const auto latestTime = std::filesystem::last_write_time(latest.path, error);
+    if (!error) std::filesystem::last_write_time(previous.path, latestTime - std::chrono::seconds(1), error);
+}
+
+bool holdsAnything(const std::string& path) {
+    std::error_code error;
+    return veskutils::file::exists(path) && !(isDirectory(path) && std::filesystem::is_empty(path, error));
+}
+
+std::string unusedSetAsideFolder(const std::string& folder) {
+    for (int number = 1;; ++number) {
+        std::string path = folder + kSetAsideFolder + std::to_string(number) + '/';
+        if (!veskutils::file::exists(path)) return path;
+    }
+}
+
+}  // namespace
+
+std::optional<SavegameInfo> SaveGameController::loadLocalSaveGameInfo() {
+    std::optional<SavegameInfo> save = checkedForEdits(TwoCopies::ofPlayer().newer, true);
+    // What was last written is no longer there, so the same state must be written again.
+    if (!save || save->hash != lastSaveHash) lastSaveHash.clear();
+    return save;
+}
+
+std::optional<SavegameInfo> SaveGameController::getLocalSavegameInfo(bool unfiltered, const std::string& first,
+                                                                     const std::string& second) {
+    const bool isMainSave = !unfiltered;
+    SaveFile file = SaveFile::read(first, isMainSave);
+    if (!file.save) file = SaveFile::read(second, isMainSave);
+    return checkedForEdits(std::move(file), isMainSave);
+}
+
+std::string SaveGameController::getSavegameFilename(bool forWriting) {
+    return getFileName(forWriting, pathInPlayerFolder(kFirstCopy), pathInPlayerFolder(kSecondCopy));
+}
+
+std::string SaveGameController::getFileName(bool forWriting, const std::string& a, const std::string& b) {
+    const TwoCopies copies = TwoCopies::read(a, b);
+    return forWriting || !copies.newer.save ? copies.older.path : copies.newer.path;
+}
+
+bool SaveGameController::writeToOlderCopy(const SavegameInfo& save) {
+    const auto [older, newer] = TwoCopies::ofPlayer();
+    if (!writeRecord(older.path, save)) return false;
+    keepOlderThan(newer, SaveFile::read(older.path));
+    return true;
+}
+
+bool SaveGameController::saveGameExists() {
+    return veskutils::file::exists(pathInPlayerFolder(kFirstCopy)) ||
+           veskutils::file::exists(pathInPlayerFolder(kSecondCopy));
+}
+
+bool SaveGameController::createSaveDirectories() {
+    return IosFunctions::createDirectory(pathInPlayerFolder(kChapterSavesFolder));
+}
+
+void SaveGameController::updateLastSaveHashes() {
+    const std::vector<std::string> digests =
+        split(readWholeFile(pathInPlayerFolder(kHashesFile)).value_or(std::string()), ' ');
+    if (digests.size() != 2) return;
+    lastSaveHash = veskutils::string::trim(digests.front());
+    lastUploadHash = veskutils::string::trim(digests.back());
+}
+
+void SaveGameController::writeLastSaveHashes() const {
+    // Losing this file costs only one needless write and upload.
+    veskutils::file::write(pathInPlayerFolder(kHashesFile), lastSaveHash + ' ' + lastUploadHash);
+}
+
+void SaveGameController::forgetSaves() {
+    lastSaveHash.clear();
+    lastUploadHash.clear();
+    pendingChapterSaves.clear();
+}
+
+void SaveGameController::deleteSavegame(const std::string& folder) {
+    forgetSaves();
+    IosFunctions::removeFileOrDirectory(folder + kFirstCopy);
+    IosFunctions::removeFileOrDirectory(folder + kSecondCopy);
+    IosFunctions::removeAllFilesInDirectory(folder + kChapterSavesFolder);
+
+    for (const SeasonProfile* season : GameProfile::all<SeasonProfile>()) {
+        ModelServer::get().requestConversationsSavesDeletion(season->conversations);
+        OrbDataManager::removeChapterSaveStateTableConversations(season->conversations);
+    }
+}
+
+bool SaveGameController::setSavegameAside(const std::string& folder) {
+    forgetSaves();
+    const std::string shelter = unusedSetAsideFolder(folder);
+    const auto moveAside = [&](const char* name) {
+        if (!holdsAnything(folder + name)) return true;
+        return createDirectories(shelter) && std::rename((folder + name).c_str(), (shelter + name).c_str()) == 0;
+    };
+    if (!std::ranges::all_of(std::array{kFirstCopy, kSecondCopy, kChapterSavesFolder}, moveAside)) return false;
+    createDirectories(folder + kChapterSavesFolder);
+    return true;
+}
