@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/codec/Decoder.h"
+#include "core/wire/OrbProtocol.h"
 #include "platform/files/EngineFileUtils.h"
 
 namespace {
@@ -29,6 +30,8 @@ constexpr Field kFields[] = {
 };
 
 AppSettings currentSettings;
+std::string redirectedHost;
+std::string redirectedContentAddress;
 
 /// What is wrong with the file, or the empty text.
 std::string readInto(AppSettings& settings, const std::string& path) {
@@ -54,8 +57,19 @@ const AppSettings& AppSettings::get() {
 }
 
 void AppSettings::set(AppSettings settings) {
+    if (!redirectedHost.empty()) {
+        settings.serverHost = redirectedHost;
+        settings.developmentServerHost = redirectedHost + ':' + std::to_string(kOrbPort);
+    }
+    if (!redirectedContentAddress.empty()) settings.contentAddress = redirectedContentAddress;
     while (settings.contentAddress.ends_with('/')) settings.contentAddress.pop_back();
     currentSettings = std::move(settings);
+}
+
+void AppSettings::redirect(std::string serverHost, std::string contentAddress) {
+    redirectedHost = std::move(serverHost);
+    redirectedContentAddress = std::move(contentAddress);
+    set(currentSettings);
 }
 
 bool AppSettings::load(std::string& problem) {

@@ -27,4 +27,7 @@ struct AppSettings {
     static void set(AppSettings settings);
     /// Reads the content folder's file. When a field is missing or wrong nothing changes, and `problem` says why.
     [[nodiscard]] static bool load(std::string& problem);
+    /// For the program that hosts the game: these take the place of the hosts and the content address, now and in
+    /// whatever is loaded later. An empty one leaves the file's own from the next load on.
+    static void redirect(std::string serverHost, std::string contentAddress = {});
 };

@@ -7,6 +7,8 @@
 #include "platform/base/AutoManagedPtr.h"
 
 class EngineArray;
+class EngineDictionary;
+enum class OrbRequestType;
 
 /// Who this installation is for the game server, and what the server has said about it. GL thread only.
 /// The connection manager fills the public fields from the server's answers.
@@ -41,6 +43,18 @@ public:
     /// The digest and server time of the chapter save that the server holds; empty and 0 when it has none.
     static std::pair<std::string, double> getChapterSaveStateUploadedHashAndTimestamp(int conversationId);
     static void removeChapterSaveStateTableConversations(const std::vector<int>& conversationIds);
+
+    // What goes to the server (docs/protocol.md). Each result is new and autoreleased.
+    static EngineDictionary* createHeader();
+    /// A whole bare message: a queue connect or a ping.
+    static EngineDictionary* createCommunicationHeader(OrbRequestType type);
+    /// One request entry. A negative timestamp means now, in server time.
+    static EngineDictionary* createMessageRequest(OrbRequestType type, const std::string& requestId,
+                                                  double timestamp = -1);
+    static EngineDictionary* wrapMessage(EngineDictionary* request);
+    static EngineDictionary* wrapMessage(EngineArray* requests);
+    /// Empty when the device gives no UUID.
+    static std::string generateRequestIdentifier();
 
     /// Forgets what the end of the process would, for a host that launches the game more than once.
     static void reset();

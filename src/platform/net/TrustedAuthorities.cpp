@@ -14,6 +14,11 @@ void TrustedAuthorities::add(std::string pem) {
     authorities.push_back(std::move(pem));
 }
 
+void TrustedAuthorities::remove(const std::string& pem) {
+    const std::scoped_lock lock(mutex);
+    std::erase(authorities, pem);
+}
+
 void TrustedAuthorities::clear() {
     const std::scoped_lock lock(mutex);
     authorities.clear();

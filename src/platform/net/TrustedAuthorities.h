@@ -8,6 +8,7 @@
 class TrustedAuthorities {
 public:
     static void add(std::string pem);
+    static void remove(const std::string& pem);
     static void clear();
     static std::vector<std::string> all();
 };
