@@ -117,6 +117,14 @@ std::string toLower(std::string_view text) {
     return lowered;
 }
 
+std::string toUpper(std::string_view text) {
+    std::string raised(text);
+    for (char& character : raised) {
+        if (character >= 'a' && character <= 'z') character = static_cast<char>(character - 'a' + 'A');
+    }
+    return raised;
+}
+
 std::string substring(std::string_view text, char delimiter) {
     return std::string(text.substr(0, text.find(delimiter)));
 }

@@ -40,7 +40,9 @@ inline constexpr std::string_view DIGITS = "0123456789";
 inline constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 
 std::string trim(std::string_view text);
+/// These two change only ASCII letters.
 std::string toLower(std::string_view text);
+std::string toUpper(std::string_view text);
 /// The text before the first delimiter, or all of it.
 std::string substring(std::string_view text, char delimiter);
 /// `std::string::npos` when there is no digit.

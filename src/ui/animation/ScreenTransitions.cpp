@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/render/EngineSprite.h"
 #include "platform/scene/EngineDirector.h"
 #include "ui/animation/AnimationController.h"
@@ -47,7 +49,9 @@ EngineVec2 besideScreen(const EngineNode& node, bool left) {
     const EngineSize window = EngineDirector::get().getWinSize();
     const EngineVec2 corner = left ? EngineVec2{} : EngineVec2{window.width, window.height};
     const float edge = node.getParent() ? node.getParent()->convertToNodeSpace(corner).x : corner.x;
-    return {edge + (node.getAnchorPoint().x - (left ? 1.0f : 0.0f)) * node.getContentSize().width, node.getPositionY()};
+    // An image is scaled with the device, and then takes more room than its content size.
+    const float width = std::max(node.getContentSize().width, node.getBoundingBox().size.width);
+    return {edge + (node.getAnchorPoint().x - (left ? 1.0f : 0.0f)) * width, node.getPositionY()};
 }
 
 float footerMenuRise() {
