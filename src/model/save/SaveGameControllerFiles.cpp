@@ -80,9 +80,11 @@ void keepOlderThan(const SaveFile& previous, const SaveFile& latest) {
     if (!error) std::filesystem::last_write_time(previous.path, latestTime - std::chrono::seconds(1), error);
 }
 
-bool holdsAnything(const std::string& path) {
+/// What cannot even be looked at may still hold a save.
+bool mayHoldAnything(const std::string& path) {
     std::error_code error;
-    return veskutils::file::exists(path) && !(isDirectory(path) && std::filesystem::is_empty(path, error));
+    const bool isMissing = std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found;
+    return !isMissing && !(isDirectory(path) && std::filesystem::is_empty(path, error));
 }
 
 std::string unusedSetAsideFolder(const std::string& folder) {
@@ -169,7 +171,7 @@ bool SaveGameController::setSavegameAside(const std::string& folder) {
     forgetSaves();
     const std::string shelter = unusedSetAsideFolder(folder);
     const auto moveAside = [&](const char* name) {
-        if (!holdsAnything(folder + name)) return true;
+        if (!mayHoldAnything(folder + name)) return true;
         return createDirectories(shelter) && std::rename((folder + name).c_str(), (shelter + name).c_str()) == 0;
     };
     if (!std::ranges::all_of(std::array{kFirstCopy, kSecondCopy, kChapterSavesFolder}, moveAside)) return false;

@@ -1,0 +1,371 @@
+#include <sys/fsuid.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "core/app/AppPaths.h"
+#include "core/crypto/Base64.h"
+#include "core/crypto/Cipher.h"
+#include "core/crypto/Digests.h"
+#include "core/identity/OrbDataManager.h"
+#include "model/host/ModelScreens.h"
+#include "model/save/SaveFormat.h"
+#include "model/state/StateNotifications.h"
+#include "platform/base/Numbers.h"
+#include "platform/files/FileAccess.h"
+#include "platform/scene/EngineScheduler.h"
+#include "support/GameStateTest.h"
+#include "support/NotificationLog.h"
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// While it lives, every write stops after this many bytes.
+class FullDisk {
+public:
+    explicit FullDisk(std::size_t room) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit limit{room, before.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
+
+private:
+    rlimit before{};
+};
+
+/// While it lives, nothing can be made or renamed in the player's folder, not even by the superuser.
+class ReadOnlyFolder {
+public:
+    ReadOnlyFolder() {
+        fs::permissions(folder + "..", fs::perms::others_exec, fs::perm_options::add);
+        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+        setfsuid(kNobody);
+    }
+    ~ReadOnlyFolder() {
+        setfsuid(getuid());
+        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+    }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    const std::string folder = AppPaths::get().rootPath;
+};
+
+class Saves : public GameStateTest {
+protected:
+    static constexpr int kNoSave = -1;
+    static constexpr double kPastUploadInterval = 1000;
+
+    /// Saves a state that is known by its number.
+    void saveVersion(int version, bool immediate = true) {
+        game.state->chaptersRead = version;
+        game.saves->save(SaveReason::kEndStory, false, immediate);
+    }
+    /// Versions 1 and 2, in the files of those numbers.
+    void saveBothCopies() {
+        saveVersion(1);
+        clock.advance(5);
+        saveVersion(2);
+    }
+    int versionAfterRelaunch() { return game.relaunch() ? game.state->chaptersRead : kNoSave; }
+    std::string recordIn(const std::string& file) { return SaveGameController::getSavegameData(data.path(file)); }
+    void writeRecord(const std::string& file, const std::string& record) {
+        data.write(file, veskutils::encryption::encrypt(record, SaveGameController::getEncryptionKey()));
+    }
+
+    const std::string first = playerFile("game_1.sav");
+    const std::string second = playerFile("game_2.sav");
+    const std::string hashes = playerFile("saveHashes");
+    const std::string root = AppPaths::get().rootPath;
+};
+
+TEST_F(Saves, APlayedGameLoadsInANewProcessAndEncodesToTheSameBytes) {
+    // The new process runs this test from its beginning, and learns the first one's folder from the environment.
+    constexpr const char* kFolderVariable = "MARVANE_TEST_SAVED_FOLDER";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    if (!std::getenv(kFolderVariable)) {
+        game.playSeason();
+        game.saves->save(SaveReason::kExitGame);
+        data.write("expected.json", game.encoded());
+        setenv(kFolderVariable, data.path().c_str(), 1);
+    }
+    const auto loadAndCompare = [&] {
+        const std::string folder = std::getenv(kFolderVariable);
+        EngineFileUtils::get().setWritablePath(folder);
+        AppPaths::setPlayer(SampleGame::kUdid);
+        const bool isSame = game.relaunch() && game.encoded() == readWholeFile(folder + "expected.json") &&
+                            game.season()->allSeasonEndData.size() == 1;
+        fs::remove_all(data.path());
+        fs::remove_all(content.path());
+        std::_Exit(isSame ? 0 : 1);
+    };
+    EXPECT_EXIT(loadAndCompare(), ExitedWithCode(0), "");
+    unsetenv(kFolderVariable);
+}
+
+TEST_F(Saves, TheRecordIsDigestTimeAndJsonOnTheDiskAndInTheUpload) {
+    game.state->sessionNumAll = 7;
+    saveVersion(1);
+
+    const std::string json = game.encoded();
+    const std::string startCount = R"("sessionNumAll":7,)";
+    const std::string digest =
+        veskutils::encryption::sha1(std::string(json).erase(json.find(startCount), startCount.size()), "salt");
+    const std::string record = digest + formatFixed(clock.wallSeconds() + 2) + '\n' + json;
+    EXPECT_THAT(json, StartsWith(R"({"__class__":"SaveGame","GameState":{"__class__":"GameState","seasons":{},)"));
+    EXPECT_EQ(veskutils::encryption::decrypt(data.read(first), "KeyOfTheTests"), record);
+    EXPECT_EQ(data.read(hashes), digest + ' ' + digest);
+    ASSERT_THAT(server.saves, ElementsAre(FieldsAre(_, digest, clock.wallSeconds() + 2, "endStory", 0)));
+
+    // Another implementation of zip must be able to read the upload.
+    const std::string archive = data.write("upload.zip", veskutils::encryption::base64Decode(server.saves[0].payload));
+    const std::string unzip = MARVANE_PYTHON " -m zipfile -e " + archive + ' ' + data.path("unzipped");
+    ASSERT_EQ(std::system(unzip.c_str()), 0);
+    EXPECT_EQ(data.read("unzipped/game.sav"), record);
+    EXPECT_EQ(SaveGameController::decompressSavegame(archive), record);
+}
+
+TEST_F(Saves, AnUnchangedSaveTouchesNeitherDiskNorServerEvenAfterARelaunch) {
+    game.playSeason();
+    game.saves->save(SaveReason::kEndStory, false, true);
+    ASSERT_TRUE(game.relaunch());
+    fs::remove_all(root);
+    fs::create_directory(root);
+
+    ++game.state->sessionNumAll;
+    clock.advance(kPastUploadInterval);
+    game.saves->save(SaveReason::kExitGame, true, true);
+    EXPECT_TRUE(fs::is_empty(root));
+    EXPECT_THAT(server.saves, SizeIs(1));
+}
+
+TEST_F(Saves, NothingIsSavedBeforeTheStartUnlessForcedAndNeverWithoutAState) {
+    game.shell.started = false;
+    saveVersion(1);
+    EXPECT_FALSE(SaveGameController::saveGameExists());
+    game.saves->save(SaveReason::kNewGame, true, true);
+    EXPECT_TRUE(SaveGameController::saveGameExists());
+
+    game.state.reset();
+    game.saves->save(SaveReason::kNewGame, true, true);
+    EXPECT_FALSE(data.holds(second));
+    EXPECT_THAT(server.saves, SizeIs(1));
+}
+
+TEST_F(Saves, TheNewestLoadsAndTheOneBeforeIsKeptHoweverTheClockMoves) {
+    int version = 0;
+    for (const double step : {5.0, 5.0, 0.1, 0.1, 0.1, 0.0, 0.0, 0.0, -86400.0, 1.0, 1.0, -0.5, -0.25, 86400.0}) {
+        SCOPED_TRACE(++version);
+        clock.setWallSeconds(clock.wallSeconds() + step);
+        saveVersion(version);
+        EXPECT_EQ(versionAfterRelaunch(), version);
+        if (version == 1) continue;
+        EXPECT_THAT(SaveGameController::getSavegameData(SaveGameController::getSavegameFilename(true)),
+                    HasSubstr("\"chaptersRead\":" + std::to_string(version - 1) + ','));
+    }
+}
+
+TEST_F(Saves, EqualFileTimesAreSettledByTheRecords) {
+    saveBothCopies();
+    fs::last_write_time(data.path(first), fs::last_write_time(data.path(second)) - std::chrono::seconds(5));
+    fs::last_write_time(data.path(second), fs::last_write_time(data.path(first)));
+    EXPECT_EQ(SaveGameController::getSavegameFilename(false), data.path(second));
+    EXPECT_EQ(SaveGameController::getSavegameFilename(true), data.path(first));
+}
+
+TEST_F(Saves, AWriteThatIsCutOffAtAnyByteHarmsNothingAndIsTriedAgain) {
+    saveBothCopies();
+    const std::string older = data.read(first);
+    const std::string newer = data.read(second);
+
+    for (std::size_t room = 0; room < older.size(); ++room) {
+        {
+            const FullDisk disk(room);
+            saveVersion(3);
+        }
+        ASSERT_EQ(data.read(first), older) << room;
+        ASSERT_EQ(data.read(second), newer) << room;
+    }
+    EXPECT_THAT(server.saves, SizeIs(3)) << "the upload needs no room on the disk";
+    EXPECT_EQ(std::distance(fs::directory_iterator(root), {}), 3) << "no partial file is left";
+
+    game.saves->save(SaveReason::kTimer);
+    EXPECT_EQ(versionAfterRelaunch(), 3);
+}
+
+TEST_F(Saves, AReadOnlyFolderKeepsTheOldSaveUntilItCanBeWrittenAgain) {
+    saveBothCopies();
+    {
+        const ReadOnlyFolder folder;
+        saveVersion(3);
+        EXPECT_FALSE(game.saves->setSavegameAside(root));
+    }
+    EXPECT_THAT(recordIn(first), HasSubstr(R"("chaptersRead":1,)"));
+    game.saves->save(SaveReason::kTimer);
+    EXPECT_EQ(versionAfterRelaunch(), 3);
+}
+
+TEST_F(Saves, ACopyThatEndsAtAnyByteGivesWayToTheOther) {
+    saveBothCopies();
+    const std::string whole = data.read(second);
+    // The padding at the very end holds nothing.
+    for (std::size_t length = 0; length < whole.find('=') && length < whole.size(); ++length) {
+        data.write(second, whole.substr(0, length));
+        ASSERT_EQ(versionAfterRelaunch(), 1) << length;
+    }
+}
+
+TEST_F(Saves, ADamagedCopyIsPassedOverAndIsTheNextToBeOverwritten) {
+    const std::function<void(const std::string&)> damages[] = {
+        [&](const std::string& file) { fs::remove(data.path(file)); },
+        [&](const std::string& file) { data.write(file, std::string(4096, '\0')); },
+        [&](const std::string& file) { writeRecord(file, game.encoded()); },
+        [&](const std::string& file) { writeRecord(file, "digest\n{\"__class__\":\"SaveGame\"}"); },
+        [&](const std::string& file) { writeRecord(file, "digest\n{\"GameState\":5}"); },
+    };
+    for (const auto& damage : damages) {
+        for (const auto& [damaged, intact, version] : {std::tuple(first, second, 2), std::tuple(second, first, 1)}) {
+            SCOPED_TRACE("damage " + std::to_string(&damage - damages) + " to " + damaged);
+            game.saves->deleteSavegame(root);
+            saveBothCopies();
+            const std::string survivor = data.read(intact);
+            damage(damaged);
+
+            EXPECT_EQ(versionAfterRelaunch(), version);
+            saveVersion(3);
+            EXPECT_EQ(data.read(intact), survivor);
+            EXPECT_EQ(versionAfterRelaunch(), 3);
+        }
+    }
+}
+
+TEST_F(Saves, AStateWhoseFileIsLostIsWrittenAgainThoughItsDigestIsRemembered) {
+    saveVersion(1);
+    data.write(first, "damaged");
+    ASSERT_FALSE(game.relaunch());
+    ASSERT_TRUE(game.saves->loadServer(server.saves.back().payload));
+    game.saves->save(SaveReason::kLoadServerSave);
+    EXPECT_EQ(versionAfterRelaunch(), 1);
+}
+
+TEST_F(Saves, UnreadableSavesAreSetAsideUnharmedEachTimeInAFolderOfTheirOwn) {
+    ASSERT_TRUE(SaveGameController::createSaveDirectories());
+    EXPECT_TRUE(game.saves->setSavegameAside(root));
+    EXPECT_FALSE(data.holds(playerFile("SetAside"))) << "a first launch has nothing to keep";
+
+    const std::string chapter = "ChapterSaves/3/3_7_ChapterSave.sav";
+    for (const std::string round : {"1", "2"}) {
+        for (const std::string& file : {first, second, playerFile(chapter)}) data.write(file, round + file);
+        ASSERT_FALSE(game.relaunch());
+        ASSERT_TRUE(game.saves->setSavegameAside(root));
+        EXPECT_FALSE(SaveGameController::saveGameExists());
+        game.saves->deleteSavegame(root);
+        saveBothCopies();
+    }
+    for (const std::string round : {"1", "2"}) {
+        for (const std::string name : {"game_1.sav", "game_2.sav", chapter.c_str()}) {
+            EXPECT_EQ(data.read(playerFile("SetAside/" + round + '/' + name)), round + playerFile(name));
+        }
+    }
+}
+
+TEST_F(Saves, ASaveUnderTheDefaultKeyStillLoadsOnceThePlayerHasAName) {
+    saveVersion(1);
+    OrbDataManager::username = "robin42";
+    EXPECT_EQ(versionAfterRelaunch(), 1);
+    saveVersion(2);
+    EXPECT_THAT(veskutils::encryption::decrypt(data.read(second), "robin42"), HasSubstr(R"("veskId":"robin42")"));
+}
+
+TEST_F(Saves, AFileNewerThanItsRecordLosesItsTimeAndAnEditedOneIsAnnounced) {
+    const NotificationLog log{kNotificationSavegameAltered};
+    saveVersion(1);
+    const SavegameInfo written = *game.saves->loadLocalSaveGameInfo();
+    EXPECT_EQ(written.timestamp, clock.wallSeconds() + 2);
+
+    clock.advance(3);
+    ASSERT_TRUE(SaveFormat::writeRecord(data.path(first), written));
+    EXPECT_THAT(game.saves->loadLocalSaveGameInfo(), Optional(FieldsAre(written.hash, written.data, 0)));
+    EXPECT_THAT(log.names(), IsEmpty());
+
+    game.state->chaptersRead = 99;
+    ASSERT_TRUE(SaveFormat::writeRecord(data.path(first), {written.hash, game.encoded(), written.timestamp}));
+    EXPECT_THAT(game.saves->loadLocalSaveGameInfo(), Optional(FieldsAre(Ne(written.hash), game.encoded(), 0)));
+    EXPECT_THAT(log.names(), SizeIs(1));
+}
+
+TEST_F(Saves, ATextWithoutAGameStateFailsToLoadAndChangesNothing) {
+    game.playSeason();
+    const std::string played = game.encoded();
+    for (const char* json : {R"({"__class__":"SaveGame"})", R"({"GameState":null})", "[]", R"({"GameState":{)"}) {
+        ASSERT_TRUE(game.saves->load(played));
+        EXPECT_FALSE(game.saves->load(json)) << json;
+        EXPECT_FALSE(game.saves->isSaveLoaded()) << json;
+        EXPECT_EQ(game.encoded(), played) << json;
+    }
+}
+
+TEST_F(Saves, TheServersCopyLoadsAndADamagedOneNeverLoadsAsSomethingElse) {
+    saveVersion(1);
+    const std::string archive = veskutils::encryption::base64Decode(server.saves[0].payload);
+    const std::string saved = game.encoded();
+    EXPECT_FALSE(game.saves->loadServer(""));
+    EXPECT_FALSE(game.saves->loadServer(SaveGameController::compressSavegame("no JSON")));
+
+    for (std::size_t index = 0; index < archive.size(); ++index) {
+        std::string damaged = archive;
+        damaged[index] ^= 1;
+        game.saves->loadServer(veskutils::encryption::base64Encode(damaged));
+        ASSERT_EQ(game.encoded(), saved) << index;
+    }
+    game.state->chaptersRead = 0;
+    EXPECT_TRUE(game.saves->loadServer(server.saves[0].payload));
+    EXPECT_EQ(game.encoded(), saved);
+}
+
+TEST_F(Saves, AnUploadWaitsForItsIntervalAndARefusedOneIsOfferedAgain) {
+    saveVersion(1, false);
+    saveVersion(2, false);
+    EXPECT_THAT(server.saves, SizeIs(1));
+    EXPECT_TRUE(data.holds(second));
+
+    clock.advance(kPastUploadInterval);
+    server.acceptsSaves = false;
+    saveVersion(2, false);
+    server.acceptsSaves = true;
+    ASSERT_EQ(versionAfterRelaunch(), 2);
+    saveVersion(2, false);
+    ASSERT_THAT(server.saves, SizeIs(2));
+    EXPECT_EQ(SaveGameController::extractSavegame(server.saves[1].payload).substr(0, 40),
+              recordIn(second).substr(0, 40));
+}
+
+TEST_F(Saves, TheTimerSavesAfterTenSecondsThenEveryMinuteWithTheOpenChapterRefreshed) {
+    struct Reader : ModelScreens {
+        int getActiveSeasonId() override { return Sample::kSeason; }
+        void refreshReadingState() override { ++GameState::get()->chaptersRead; }
+    } reader;
+    ModelScreens::install(&reader);
+    game.state->isReading = true;
+    const auto savesAfter = [&](int seconds) {
+        for (; seconds > 0; --seconds) EngineScheduler::get().update(1);
+        return game.state->chaptersRead;
+    };
+
+    game.saves->scheduleSaving();
+    EXPECT_EQ(savesAfter(9), 0);
+    EXPECT_EQ(savesAfter(2), 1);
+    EXPECT_EQ(savesAfter(58), 1);
+    EXPECT_EQ(savesAfter(2), 2);
+    game.saves->unscheduleSaving();
+    EXPECT_EQ(savesAfter(200), 2);
+    EXPECT_THAT(server.saves, ElementsAre(Field(&FakeModelServer::Upload::reason, "timer")));
+    EXPECT_EQ(versionAfterRelaunch(), 2);
+}
+
+}  // namespace
