@@ -2,7 +2,7 @@
 
 from ..errors import PackFailed
 from ..plan import Plan
-from . import art, copies, data, downloads, fonts, layouts, plists, sounds, texts, videos
+from . import art, copies, data, downloads, fonts, layouts, plists, props, sounds, texts, videos
 
 # In order: a rule may require the files of those before it.
 RULES = (
@@ -11,6 +11,7 @@ RULES = (
     sounds.plan_sounds,
     videos.plan_videos,
     art.plan_art,
+    props.plan_props,
     plists.plan_plists,
     data.plan_data,
     texts.plan_texts,
