@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::size_t kUdidLength = 32;
+constexpr const char* kUdidCharacters = "0123456789abcdefghijklmnopqrstuvwxyz-";
 constexpr const char* kSaveName = "game.save";
 constexpr const char* kChaptersFolder = "chapters/";
 
@@ -39,7 +39,7 @@ bool erase(const std::string& path) {
 }  // namespace
 
 std::optional<SaveStore> SaveStore::open(const std::string& root, const std::string& udid) {
-    if (udid.size() != kUdidLength || udid.find_first_not_of("0123456789abcdef") != std::string::npos) return {};
+    if (udid.empty() || udid.find_first_not_of(kUdidCharacters) != std::string::npos) return {};
     return SaveStore(withTrailingSlash(root) + udid + '/');
 }
 

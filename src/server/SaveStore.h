@@ -17,7 +17,7 @@ struct StoredSave {
 /// One user's save and chapter saves on disk, a file each. One thread at a time.
 class SaveStore {
 public:
-    /// Nothing for an id that is not an MD5 in hexadecimal, so no id can lead out of `root`.
+    /// Nothing for an id that holds more than small letters, digits and hyphens, so no id can lead out of `root`.
     static std::optional<SaveStore> open(const std::string& root, const std::string& udid);
 
     // An upload that is older than the stored one is dropped. The changes say whether the disk did its part.

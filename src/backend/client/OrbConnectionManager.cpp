@@ -149,13 +149,17 @@ void OrbConnectionManager::reconnectWsConnection() {
     startWsConnection();
 }
 
+void OrbConnectionManager::reconnectFull() {
+    closeConnection();
+    openConnection();
+}
+
 void OrbConnectionManager::reconnect() {
     lastReconnectAttempt = OrbTime::currentTimeServer();
     reconnecting = false;
     --retries;
     if (state == State::Established || state == State::SocketReconnecting) return reconnectWsConnection();
-    closeConnection();
-    openConnection();
+    reconnectFull();
 }
 
 void OrbConnectionManager::closeConnection() {
@@ -198,7 +202,7 @@ bool OrbConnectionManager::hasWaitedTooLong(double now) const {
         case State::Closed: return false;
         case State::Connecting:
         case State::SocketReconnecting: return now - socketStartTime > kSilenceSeconds;
-        case State::Established: return lastPingTime > 0 && now - lastDataTime >= kEstablishedSilenceSeconds;
+        case State::Established: return isPingSent() && now - lastDataTime >= kEstablishedSilenceSeconds;
         default: return now - lastDataTime >= kSilenceSeconds;
     }
 }

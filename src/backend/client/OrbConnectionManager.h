@@ -73,6 +73,7 @@ private:
     void hostReachableReceived(bool reachable);
     void closeWsConnection();
     void reconnectWsConnection();
+    void reconnectFull();
     void reconnect();
     void closeConnection();
     void connectionLost();
@@ -80,15 +81,20 @@ private:
     void mainLoop(float dt);
     bool hasWaitedTooLong(double now) const;
     void sendPing();
+    bool isPingSent() const { return lastPingTime > 0; }
 
     // Opening and closing a session.
     void initSession();
+    void sendSessionInit();
+    void initServerFlush();
     void connectToQueues();
     void sessionStarted(const std::string& connectionIdentifier);
     void flushCaches();
+    void cachesEmpty();
     void sendFirstComm();
     void updateLanguageIfChanged();
     void closeSession();
+    void sendSessionEnd();
     EngineDictionary* newRequest(OrbRequestType type, std::optional<std::string>* rememberedId = nullptr);
     void transmitOrRetry(const EngineDictionary* message);
 

@@ -84,10 +84,7 @@ void OrbConnectionManager::serverTimeReceived(const EngineDictionary& data) {
 
     post(kNotificationServerTimeReceived);
     post(kNotificationConnectionProgress, EngineInteger::create(kProgressAtServerTime));
-    if (state == State::SessionInitSent) {
-        state = State::SessionInitialised;
-        connectToQueues();
-    }
+    if (state == State::SessionInitSent) initServerFlush();
 }
 
 void OrbConnectionManager::responseReceived(const OrbResponse& response) {

@@ -8,10 +8,19 @@
 
 void OrbConnectionManager::initSession() {
     state = State::SessionInitSent;
+    sendSessionInit();
+}
+
+void OrbConnectionManager::sendSessionInit() {
     EngineDictionary* request = newRequest(OrbRequestType::SessionInit, &sessionInitId);
     request->setObject(IosFunctions::getStoreVersion(), "store");
     setNonEmptyDictionaryObject(request, "deviceId", OrbDataManager::getDeviceId());
     transmitOrRetry(OrbDataManager::wrapMessage(request));
+}
+
+void OrbConnectionManager::initServerFlush() {
+    state = State::SessionInitialised;
+    connectToQueues();
 }
 
 void OrbConnectionManager::connectToQueues() {
@@ -29,7 +38,11 @@ void OrbConnectionManager::sessionStarted(const std::string& connectionIdentifie
 void OrbConnectionManager::flushCaches() {
     state = State::Flushing;
     pendingFlush = caches->flushAll(false);
-    if (pendingFlush == 0) sendFirstComm();
+    if (pendingFlush == 0) cachesEmpty();
+}
+
+void OrbConnectionManager::cachesEmpty() {
+    if (state == State::Flushing) sendFirstComm();
 }
 
 void OrbConnectionManager::sendFirstComm() {
@@ -58,6 +71,10 @@ void OrbConnectionManager::sendUpdateIdsForSaveGame() {
 void OrbConnectionManager::closeSession() {
     state = State::Closing;
     caches->flushAll(true);
+    sendSessionEnd();
+}
+
+void OrbConnectionManager::sendSessionEnd() {
     transmit(OrbDataManager::wrapMessage(newRequest(OrbRequestType::SessionEnd, &sessionEndId)));
 }
 

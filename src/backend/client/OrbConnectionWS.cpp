@@ -82,7 +82,7 @@ void OrbConnectionWS::onOpen(EngineWebSocket* source) {
 void OrbConnectionWS::onMessage(EngineWebSocket* source, const EngineWebSocket::Data& data) {
     if (source != socket.get()) return;
     if (receiveBuffer.size() + data.bytes.size() > EngineWebSocket::kMaxMessageBytes) {
-        return onError(source, {});
+        return onError(source, EngineWebSocket::ErrorCode::ConnectionFailure);
     }
     manager->chunkReceived();
     receiveBuffer += data.bytes;
