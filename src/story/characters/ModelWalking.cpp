@@ -49,7 +49,8 @@ void Model::animateEnter(std::function<void()> completion, float duration, float
 
 void Model::animateExit(bool animated) {
     stopAllActions();
-    targetPosition = getPosition();
+    // In the middle of another walk, the model's mark is where that one would have ended.
+    targetPosition = getTargetPosition();
     targetVisible = false;
     animating = true;
     if (!animated) return finishExit();
