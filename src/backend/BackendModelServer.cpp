@@ -1,6 +1,7 @@
 #include "backend/BackendModelServer.h"
 
 #include "backend/abtests/ABTestController.h"
+#include "backend/downloads/DownloadsProfile.h"
 #include "backend/requests/OrbGame.h"
 
 bool BackendModelServer::sendSavegame(const std::string& payload, const std::string& digest, const std::string& reason,
@@ -27,7 +28,7 @@ void BackendModelServer::downloadVerificationRequiredErrors(const std::set<int>&
 }
 
 void BackendModelServer::unloadDownloadsProfile() {
-    // PENDING(DownloadsProfile): unload the current one
+    if (DownloadsProfile* downloads = DownloadsProfile::get()) downloads->unload();
 }
 
 ABTestAssignment BackendModelServer::getABTest() {

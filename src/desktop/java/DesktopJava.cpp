@@ -1,5 +1,6 @@
 #include "desktop/java/DesktopJava.h"
 
+#include "backend/downloads/VeskDownloadWrapper.h"
 #include "core/alerts/Alertcpp_obj.h"
 #include "core/device/IosFunctions.h"
 #include "core/device/JavaClasses.h"
@@ -103,7 +104,12 @@ void DesktopJava::answerForNetwork() {
 
 void DesktopJava::reportDownload(const DownloadRequest& request, bool succeeded) {
     replies.post([this, request, succeeded] {
-        // PENDING(VeskDownloadWrapper): onSuccess(name, md5) or onFail(url, directory, name, md5, retry)
+        if (succeeded) {
+            VeskDownloadWrapper::reportSuccess(request.name, request.md5);
+        } else {
+            VeskDownloadWrapper::reportFailure(request.url, request.directory, request.name, request.md5,
+                                               request.retry);
+        }
         if (onDownloadFinished) onDownloadFinished(request, succeeded);
     });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/analytics/AnalyticsController.h"
 #include "core/publisher/PalvexController.h"
 #include "menus/hud/ChapterInView.h"
 #include "menus/hud/HudHeaderStateController.h"
@@ -73,7 +74,7 @@ void HudHeader::hidePalvexMenu() {
 }
 
 void HudHeader::homeClicked() {
-    // PENDING(AnalyticsController): buttonClicked("Home", "", "")
+    AnalyticsController::buttonClicked("Home", "", "");
     EngineNotificationCenter::get().postNotification(kNotificationShowMainMenu);
     GameState::get()->mainMenuSeen = true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/analytics/AnalyticsController.h"
 #include "menus/hud/HudLayer.h"
 #include "menus/hud/MainLayer.h"
 #include "model/season/SeasonState.h"
@@ -124,8 +125,8 @@ LuxLayer* MainMenuFooter::getTab(Tab tab) {
     return nullptr;
 }
 
-void MainMenuFooter::sendTabClickedAnalyticEvent([[maybe_unused]] Tab tab) {
-    // PENDING(AnalyticsController): gameMenuOpened("Game", tabToMenuName(tab))
+void MainMenuFooter::sendTabClickedAnalyticEvent(Tab tab) {
+    AnalyticsController::gameMenuOpened("Game", tabToMenuName(tab));
 }
 
 void MainMenuFooter::closeOpenedMenus(Tab from, Tab to, int slot) {
