@@ -152,6 +152,7 @@ EngineColor4B EngineParticleSystem::colorOf(const Particle& particle) const {
     EngineColor4F color =
         byChannel(particle.startColor, particle.endColor, [=](float a, float b) { return mix(a, b, progress); });
     if (progress < description.fadeIn) color.a *= progress / description.fadeIn;
+    if (1 - progress < description.fadeOut) color.a *= (1 - progress) / description.fadeOut;
 
     EngineColor4B bytes = color.toBytes();
     bytes.a = scaleChannel(bytes.a, getDisplayedOpacity());

@@ -87,6 +87,7 @@ void readLook(const Reader& read, ParticleDescription& description) {
     description.startColor = read.varyingColor("startColor", EngineColor4F::WHITE);
     description.endColor = read.varyingColor("endColor", description.startColor.value);
     description.fadeIn = read.number("fadeIn");
+    description.fadeOut = read.number("fadeOut");
 }
 
 }  // namespace

@@ -47,4 +47,5 @@ struct ParticleDescription {
     Varying<EngineColor4F> endColor;
     bool keepsColorVariation = true;  ///< A particle ends as far from the end colour as it began from the start colour.
     float fadeIn = 0;
+    float fadeOut = 0;
 };

@@ -9,7 +9,7 @@ _FOLDERS = {"particles": "common", "lists": "common", "places": "places", "story
 
 _VARIED_PARTICLE_KEYS = "lifetime angle speed startSize endSize rotation spin startColor endColor".split()
 _PARTICLE_KEYS = (
-    *"texture additive duration emissionRate burst positionType positionVariance gravity drag fadeIn".split(),
+    *"texture additive duration emissionRate burst positionType positionVariance gravity drag fadeIn fadeOut".split(),
     *(key + ending for key in _VARIED_PARTICLE_KEYS for ending in ("", "Variance")),
 )
 
