@@ -1,5 +1,6 @@
 #include "desktop/Phone.h"
 
+#include "app/Activity.h"
 #include "desktop/java/DesktopJava.h"
 #include "platform/audio/EngineAudio.h"
 #include "platform/base/AutoreleasePool.h"
@@ -33,7 +34,8 @@ Phone::~Phone() {
 
 bool Phone::launch(std::unique_ptr<EngineApplication> newApplication) {
     application = std::move(newApplication);
-    // PENDING(GameApplication): the activity's onCreateCalled and onResumeCalled
+    Activity::onCreateCalled();
+    Activity::onResumeCalled();
     return application->launch();
 }
 
@@ -58,18 +60,18 @@ void Phone::pressBackKey() {
 void Phone::enterBackground() {
     if (!std::exchange(inForeground, false) || !application) return;
     application->enterBackground();
-    // PENDING(GameApplication): the activity's onStopCalled
+    Activity::onStopCalled();
 }
 
 void Phone::enterForeground() {
     if (std::exchange(inForeground, true) || !application) return;
-    // PENDING(GameApplication): the activity's onResumeCalled
+    Activity::onResumeCalled();
     application->enterForeground();
 }
 
 void Phone::close() {
     enterBackground();
-    // PENDING(GameApplication): the activity's onDestroyCalled
+    Activity::onDestroyCalled();
 }
 
 bool Phone::hasQuit() const {

@@ -3,7 +3,6 @@
 #include "backend/downloads/DownloadItemsHelper.h"
 #include "backend/downloads/DownloaderController.h"
 #include "core/alerts/NativeAlertHandler.h"
-#include "core/app/AppSettings.h"
 #include "core/app/ApplicationShell.h"
 #include "core/events/GameEvents.h"
 #include "model/data/GameProfile.h"
@@ -136,9 +135,5 @@ void DownloadChapterController::showVerificationFailedAlert() {
         ApplicationShell::get().reloadGame();
     };
     NativeAlertHandler::get()->show(
-        {"Oops!",
-         "There was a problem verifying your download. If you continue to encounter this issue, please reach out to "
-         "Customer Support at " +
-             AppSettings::get().helpAddress,
-         {{"Try again", reload}}});
+        {"Oops!", DownloaderController::getVerificationFailedText(), {{"Try again", reload}}});
 }

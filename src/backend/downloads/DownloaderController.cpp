@@ -6,6 +6,7 @@
 #include "backend/downloads/DownloadsProfile.h"
 #include "backend/requests/OrbGame.h"
 #include "core/app/AppPaths.h"
+#include "core/app/AppSettings.h"
 #include "core/crypto/Digests.h"
 #include "core/device/IosFunctions.h"
 #include "core/publisher/PalvexController.h"
@@ -116,6 +117,12 @@ void DownloaderController::verifyDownloadsList(std::unordered_set<int> ids) {
         if (OrbGame* game = OrbGame::get()) game->downloadVerificationFailed(ids);
     });
     EngineNotificationCenter::get().postNotification(kNotificationVerificationFailed);
+}
+
+std::string DownloaderController::getVerificationFailedText() {
+    return "There was a problem verifying your download. If you continue to encounter this issue, please reach out to "
+           "Customer Support at " +
+           AppSettings::get().helpAddress;
 }
 
 bool DownloaderController::areDownloadItemsDownloaded(const std::set<int>& ids) {

@@ -39,6 +39,8 @@ public:
 
     /// Reports those of the unlisted ids that should have been listed.
     static void verifyDownloadsList(std::unordered_set<int> ids);
+    /// What the player is told when that fails, in English.
+    static std::string getVerificationFailedText();
 
 private:
     class Check;

@@ -1,5 +1,6 @@
 #include "desktop/java/DesktopJava.h"
 
+#include "app/Activity.h"
 #include "backend/downloads/VeskDownloadWrapper.h"
 #include "core/alerts/Alertcpp_obj.h"
 #include "core/device/IosFunctions.h"
@@ -119,10 +120,8 @@ void DesktopJava::answerForNotifications() {
            [this](const std::string& entries) { scheduledNotifications = split(entries, ';'); });
     answer(JavaNotificationHandler::cancelAllNotifications, [this] { scheduledNotifications.clear(); });
     answer(JavaFunctions::requestNotificationPermissions, [this] {
-        replies.post([this] {
-            // PENDING(GameApplication): the activity's entry point notificationPopupInteracted(true)
-            if (onNotificationPermissionAnswered) onNotificationPermissionAnswered(true);
-        });
+        // The desktop always grants it.
+        replies.post([] { Activity::notificationPopupInteracted(true); });
     });
     accept(JavaFunctions::registerForNotifications);
 }

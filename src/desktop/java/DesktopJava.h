@@ -46,8 +46,6 @@ public:
 
     /// Hears how each download ended.
     std::function<void(const DownloadRequest& request, bool succeeded)> onDownloadFinished;
-    /// Hears the answer to a request for the notification permission, which is always granted.
-    std::function<void(bool granted)> onNotificationPermissionAnswered;
 
 private:
     void answerForDevice();

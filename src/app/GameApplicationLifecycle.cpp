@@ -1,0 +1,158 @@
+#include "app/GameApplication.h"
+#include "app/LifecycleNotifications.h"
+#include "app/loading/LoadingScene.h"
+#include "app/notifications/NotificationHandler.h"
+#include "backend/client/OrbManager.h"
+#include "backend/downloads/DownloaderController.h"
+#include "core/alerts/Native.h"
+#include "core/alerts/NativeAlertHandler.h"
+#include "core/app/AppNotifications.h"
+#include "core/app/BackgroundTaskController.h"
+#include "core/device/UserLocale.h"
+#include "core/threads/ThreadController.h"
+#include "menus/hud/ChapterInView.h"
+#include "menus/popups/NotificationController.h"
+#include "model/save/SaveGameController.h"
+#include "model/state/GameState.h"
+#include "platform/base/EngineBoxes.h"
+#include "platform/base/EngineNotificationCenter.h"
+#include "platform/files/EngineSettingsStore.h"
+#include "platform/render/EngineTextureCache.h"
+#include "platform/scene/EngineDirector.h"
+#include "story/scene/GameScene.h"
+#include "ui/skeleton/AtlasCache.h"
+#include "ui/sound/SoundManager.h"
+
+namespace {
+
+constexpr const char* kPreviousLanguageKey = "previousLanguageSetInGame";
+
+void post(const char* name, EngineRef* object = nullptr) {
+    EngineNotificationCenter::get().postNotification(name, object);
+}
+
+}  // namespace
+
+void GameApplication::applicationDidEnterBackground() {
+    if (!blockGLResume) {
+        inBackground = true;
+        exitGame();
+    }
+    soundManager->pauseAllSounds();
+    // Stopped and never paused: while the director is paused, every file reads as empty.
+    EngineDirector::get().stopAnimation();
+}
+
+void GameApplication::exitGame() {
+    sendAnalyticsGameEndedEvent();
+    post(kNotificationGameExit);
+    if (gameScene) {
+        if (ChapterInView::isOpen()) NotificationHandler::scheduleAllNotifications();
+        saveGameController->save(SaveReason::kExitGame, false, true);
+    }
+    stopLoading();
+    orbManager->stop();
+    gameStarted = false;
+    EngineTextureCache::get().removeUnusedTextures();
+    EngineSettingsStore::get().setBoolForKey(GameScene::kResumeReadingKey, true);
+}
+
+void GameApplication::stopLoading() {
+    loadingScene->interruptOnExit();
+    downloaderController->interruptOnExitGame();
+    threadController->clear();
+    threadController->wait();
+    nativeAlertHandler->cancelActiveAlert();
+    loadingScene->onLeaveGame();
+}
+
+void GameApplication::applicationWillEnterForeground() {
+    if (!onResumeCalled.exchange(false)) return;
+
+    blockGLResume = false;
+    resumeForeground();
+}
+
+void GameApplication::resumeForeground() {
+    inBackground = false;
+    backgroundTaskController->endAllTasks();
+    EngineDirector::get().startAnimation();
+    soundManager->resumeAllSounds();
+    post(kNotificationGameResumed);
+}
+
+void GameApplication::applicationDidBecomeActive() {
+    inBackground = false;
+    soundManager->resumeAllSounds();
+    post(kNotificationBecameActive);
+}
+
+void GameApplication::applicationWillResignActive() {
+    soundManager->pauseAllSounds();
+    post(kNotificationFocusLost);
+}
+
+void GameApplication::applicationWillTerminate() {
+    inBackground = true;
+    pauseOpenStory();
+    stopLoading();
+    soundManager->endAudioEngine();
+    popGameScene();
+    EngineDirector::get().end();
+    EngineDirector::get().mainLoop();
+    gameState.reset();
+    post(kNotificationTerminating);
+}
+
+void GameApplication::pauseOpenStory() {
+    if (gameScene && gameState && gameState->isReading) gameScene->pauseStory(true);
+}
+
+void GameApplication::applicationDidRegisterForRemoteNotificationsWithDeviceToken(const char* token) {
+    if (!token || *token == '\0') return;
+
+    NotificationController::setToken(token);
+    post(kNotificationPushTokenReceived, EngineString::create(token));
+}
+
+void GameApplication::backgroundUpdate(float dt) {
+    if (backgroundTaskController->getNumOfBgTasks() == 0) return;
+
+    runOnGLThread([dt] { post(kNotificationBackgroundTick, EngineFloat::create(dt)); });
+}
+
+void GameApplication::reloadGame() {
+    post(kNotificationGameReload);
+    gameStarted = false;
+    orbManager->stop();
+    // Unless the handler forgets its alert as well, every later one waits behind it unseen.
+    nativeAlertHandler->cancelActiveAlert();
+    Native::cancelAlert();
+    EngineTextureCache::get().removeAllTextures();
+    soundManager->stopBackgroundMusic();
+    AtlasCache::clearCache();
+    popGameScene();
+    if (inBackground) return;
+
+    threadController->clear();
+    loadingScene->runWithState(LoadingScene::State::InitialConfiguration);
+}
+
+void GameApplication::softReloadGame() {
+    // A worker may still be decoding a save into the state.
+    threadController->wait();
+    saveGameController->save(SaveReason::kSoftReloadGame, false, true);
+    orbManager->stop();
+    loadingScene->runWithState(LoadingScene::State::InitialConfiguration);
+}
+
+void GameApplication::changeLanguageAndReloadGame(const std::string& languageCode) {
+    const std::string previous = getUserLanguageCode();
+    if (languageCode.empty() || languageCode == previous) return;
+
+    if (gameState) gameState->languageCode = languageCode;
+    saveGameController->save(SaveReason::kChangeLanguage);
+    EngineSettingsStore::get().setStringForKey(kPreviousLanguageKey, previous);
+    setUserLanguageCode(languageCode);
+    reloadGame();
+}

@@ -1,0 +1,126 @@
+#include "app/Wiring.h"
+
+#include "backend/BackendModelAnalytics.h"
+#include "backend/BackendModelServer.h"
+#include "backend/downloads/DownloaderController.h"
+#include "core/app/ApplicationShell.h"
+#include "core/device/UserLocale.h"
+#include "core/threads/ThreadController.h"
+#include "menus/hud/HudHeader.h"
+#include "menus/hud/HudLayer.h"
+#include "menus/hud/MainLayer.h"
+#include "menus/popups/AppRatingPopup.h"
+#include "model/data/Parameters.h"
+#include "model/host/ModelScreens.h"
+#include "model/localization/LocalizationController.h"
+#include "model/state/GameSettingsState.h"
+#include "platform/base/EngineHooks.h"
+#include "story/pictures/ContentController.h"
+#include "ui/UiHost.h"
+#include "ui/skeleton/AtlasCache.h"
+#include "ui/sound/SoundManager.h"
+
+namespace {
+
+class GameEngineHooks : public EngineHooks {
+    std::string translate(const std::string& key) override { return ::translate(key); }
+    std::string getUserLanguageCode() override { return ::getUserLanguageCode(); }
+
+    std::string getAppliedLanguageCode() override {
+        const LocalizationController* localization = LocalizationController::get();
+        return localization ? localization->getAppliedLanguageCode() : kDefaultLanguageCode;
+    }
+
+    void playClick(const std::string& soundName) override {
+        if (SoundManager* sound = SoundManager::get()) sound->playEffect(soundName);
+    }
+
+    bool isHapticFeedbackOn() override { return GameSettingsState::get()->isHapticFeedbackOn; }
+
+    void onFrame() override {
+        if (ThreadController* threads = ThreadController::get()) threads->glThreadLoop();
+    }
+
+    void releaseAtlas(SkeletonAtlas* atlas) override { AtlasCache::disposeOfAtlas(atlas); }
+};
+
+class GameUiHost : public UiHost {
+    float getMusicVolume() override { return GameSettingsState::get()->musicVolume; }
+    float getSoundEffectsVolume() override { return GameSettingsState::get()->soundEffectsVolume; }
+    const EngineValueMap& getParameters() override { return Parameters::getParameters(); }
+
+    bool isDownloadItemDownloaded(int itemId) override {
+        return DownloaderController::areDownloadItemsDownloaded({itemId});
+    }
+
+    EngineNode* findMainLayerNode(std::string_view name) override {
+        const MainLayer* main = MainLayer::get();
+        return main ? main->getWidget()->findNode(name) : nullptr;
+    }
+
+    void setHeaderVisible(bool visible) override {
+        if (HudHeader* header = HudHeader::get()) header->setRootMenuVisible(visible);
+    }
+
+    void setFooterVisible(bool visible) override {
+        if (HudLayer* hud = HudLayer::get()) visible ? hud->showFooter() : hud->hideFooter();
+    }
+};
+
+class GameModelScreens : public ModelScreens {
+    AutoManagedPtr<EngineRef> createContentController() override { return makeManaged<ContentController>(); }
+    // PENDING(InGameNotificationController): createInGameNotificationController makes one
+
+    void removeProfilePicture(int castId, int seasonId) override {
+        if (ContentController* pictures = ContentController::get()) pictures->removeProfilePicture(castId, seasonId);
+    }
+
+    // PENDING(StoryReadingController): getActiveSeasonId, refreshReadingState, isSkippingDialogue and expandNotes
+
+    void setGalleryNotificatorVisibility(bool visible) override {
+        if (HudHeader* header = HudHeader::get()) header->setGalleryNotificatorVisibility(visible);
+    }
+
+    void setRewardsNotificatorVisibility(bool visible) override {
+        if (HudHeader* header = HudHeader::get()) header->setRewardsNotificatorVisibility(visible);
+        // PENDING(CastPreviewMenu): with a header, the same for the badge on the player's cast cell
+    }
+
+    void showUrgentMenu(LuxLayer* menu) override {
+        if (HudLayer* hud = HudLayer::get()) hud->showMenu(menu, false, false, 1);
+    }
+
+    void showMenu(LuxLayer* menu, bool queue) override {
+        if (HudLayer* hud = HudLayer::get()) hud->showMenu(menu, queue);
+    }
+
+    // PENDING(RewardPopUp): showRewardPopup creates it and hands it to showMenu
+
+    void showRatingPopup(AppRater& rater, const std::string& title, const std::string& text) override {
+        showMenu(AppRatingPopup::create(&rater, title, text, MenuDisplayMode::FullScreen), true);
+    }
+
+    // PENDING(TutorialMenu): showTutorial puts it up
+};
+
+}  // namespace
+
+/// Each of them unplugs itself when it is destroyed.
+struct Wiring::Answers {
+    GameEngineHooks engine;
+    GameUiHost ui;
+    GameModelScreens screens;
+    BackendModelServer server;
+    BackendModelAnalytics analytics;
+};
+
+Wiring::Wiring(ApplicationShell& application) : answers(std::make_unique<Answers>()) {
+    ApplicationShell::install(&application);
+    EngineHooks::install(&answers->engine);
+    UiHost::install(&answers->ui);
+    ModelScreens::install(&answers->screens);
+    ModelServer::install(&answers->server);
+    ModelAnalytics::install(&answers->analytics);
+}
+
+Wiring::~Wiring() = default;

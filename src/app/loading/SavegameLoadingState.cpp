@@ -1,0 +1,167 @@
+#include "app/loading/SavegameLoadingState.h"
+
+#include "app/GameApplication.h"
+#include "backend/client/OrbNotifications.h"
+#include "backend/requests/OrbGame.h"
+#include "backend/requests/OrbLoading.h"
+#include "core/app/AppPaths.h"
+#include "core/app/AppSettings.h"
+#include "core/device/IosFunctions.h"
+#include "core/device/UserLocale.h"
+#include "core/identity/OrbDataManager.h"
+#include "core/text/StringUtils.h"
+#include "core/text/TextArguments.h"
+#include "core/threads/ThreadController.h"
+#include "model/localization/Translate.h"
+#include "model/save/SaveSettings.h"
+#include "model/state/GameState.h"
+#include "platform/base/AutoreleasePool.h"
+#include "platform/base/EngineDictionary.h"
+#include "platform/files/EngineSettingsStore.h"
+#include "story/pictures/ContentController.h"
+
+namespace {
+
+enum Percentage { kReading = 35, kAsking = 37, kLoading = 40 };
+
+SaveGameController& saves() {
+    return *SaveGameController::get();
+}
+
+bool isNewGameForced() {
+    return EngineSettingsStore::get().getBoolForKey(SaveSettings::kForceNewKey);
+}
+
+}  // namespace
+
+void SavegameLoadingState::run() {
+    saves().updateLastSaveHashes();
+    playerWantsNewGame = isNewGameForced();
+    if (playerWantsNewGame || !GameState::get()) {
+        application().popGameScene();
+        application().createGameState();
+    }
+    setPercentageAndMessage(kReading, "Reading local savegame");
+    readLocalSavegameData();
+}
+
+void SavegameLoadingState::dismiss() {
+    LoadingState::dismiss();
+    // Whatever comes next needs the game state to itself.
+    if (backgroundJob) waitForThread(*backgroundJob);
+}
+
+void SavegameLoadingState::readLocalSavegameData() {
+    if (!localSaveInfo) localSaveInfo = saves().loadLocalSaveGameInfo();
+    getSavegame(false);
+}
+
+void SavegameLoadingState::getSavegame(bool forceNew) {
+    setPercentageAndMessage(kAsking, "Checking server savegame");
+    observe(kNotificationSaveGameReceived, &SavegameLoadingState::onSaveDataReceived);
+
+    const bool force = forceNew || isNewGameForced();
+    if (!force && localSaveInfo) {
+        OrbLoading::get()->getSavegame(false, localSaveInfo->hash, localSaveInfo->timestamp);
+    } else {
+        EngineSettingsStore::get().setBoolForKey(SaveSettings::kForceNewKey, false);
+        OrbLoading::get()->getSavegame(force, {}, 0);
+    }
+}
+
+void SavegameLoadingState::onSaveDataReceived(EngineRef* answer) {
+    stopObserving(kNotificationSaveGameReceived);
+    setPercentageAndMessage(kLoading, "Loading savegame");
+
+    if (const auto* data = dynamic_cast<EngineDictionary*>(answer)) {
+        serverSaveText = data->stringForKey("savegame", serverSaveText);
+        if (data->boolForKey("blacklisted")) {
+            OrbDataManager::setBlacklisted(true);
+            OrbDataManager::setBlacklistReason(data->stringForKey("blacklistReason"));
+        }
+    }
+    loadGame();
+}
+
+void SavegameLoadingState::loadGame() {
+    if (!serverSaveText.empty()) return loadServerSavegame();
+    if (!localSaveInfo) return startNewGame();
+    if (isGameRunning()) return finish();
+    loadLocalSavegame();
+}
+
+void SavegameLoadingState::startNewGame() {
+    // Files that cannot be read today may still be rescued, so a game that would overwrite them does not start.
+    const std::string folder = AppPaths::get().rootPath;
+    if (!playerWantsNewGame && !saves().setSavegameAside(folder)) return showLoadGameErrorAlert();
+
+    saves().deleteSavegame(folder);
+    application().popGameScene();
+    application().createGameState();
+    saves().save(SaveReason::kNewGame, true, true);
+    onSavegameLoaded(Source::NewGame);
+}
+
+// A retry asks the server again, and without the digest of a local save that has failed.
+
+void SavegameLoadingState::loadServerSavegame() {
+    {
+        // The scene's nodes die here and now, not at the end of the frame beside the worker.
+        const AutoreleasePool pool;
+        application().popGameScene();
+    }
+    loadOnWorker(Source::Server, [text = std::exchange(serverSaveText, {})] { return saves().loadServer(text); });
+}
+
+void SavegameLoadingState::loadLocalSavegame() {
+    loadOnWorker(Source::Local, [json = std::exchange(localSaveInfo, {})->data] { return saves().loadLocal(json); });
+}
+
+void SavegameLoadingState::loadOnWorker(Source source, std::function<bool()> load) {
+    const auto report =
+        whileCurrent([this, source](bool loaded) { loaded ? onSavegameLoaded(source) : showLoadGameErrorAlert(); });
+    const auto work = [report, load = std::move(load)] { runOnGLThread(std::bind_front(report, load())); };
+    backgroundJob = runInBackground(work);
+}
+
+void SavegameLoadingState::onSavegameLoaded(Source source) {
+    GameState& state = *GameState::get();
+    if (source != Source::Local) {
+        state.needsDownloadCheck = true;
+        if (ContentController* pictures = ContentController::get()) pictures->removeAvatarsFromDisc();
+    }
+
+    const std::string appVersion = IosFunctions::getBundleVersion();
+    if (compareVersions(appVersion, state.lastInstallVersion) < 0) {
+        // Saving now would pass a newer game's state off as this version's.
+        application().setGameStarted(false);
+        return showIncompatibleVersionAlert(appVersion, state.lastInstallVersion);
+    }
+
+    if (source == Source::Server) {
+        saves().save(SaveReason::kLoadServerSave, false, true);
+        EngineSettingsStore::get().setBoolForKey(SaveSettings::kUsernameChangedKey, false);
+    }
+
+    if (state.languageCode.empty()) state.languageCode = getUserLanguageCode();
+    if (const std::string language = state.languageCode; language != getUserLanguageCode()) {
+        return application().changeLanguageAndReloadGame(language);
+    }
+
+    OrbGame::get()->requestConversationsSavesTable();
+    finish();
+}
+
+void SavegameLoadingState::showLoadGameErrorAlert() {
+    showAlert("Oops!", "Something went wrong with your game.", {"Try again", [this] { getSavegame(false); }});
+}
+
+void SavegameLoadingState::showIncompatibleVersionAlert(const std::string& appVersion,
+                                                        const std::string& savedVersion) {
+    const std::string text = translate(
+        "We’ve noticed that you are trying to load the game on an older version after playing the game on a newer "
+        "one. To avoid any issues, please install the latest version of the game. For further assistance please "
+        "visit " +
+        AppSettings::get().helpContactAddress + '.');
+    showAlert("Version warning!", withTextArguments(text, {savedVersion, appVersion, savedVersion}), {"Ok", nullptr});
+}

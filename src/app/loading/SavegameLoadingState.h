@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "app/loading/LoadingState.h"
+#include "model/save/SaveGameController.h"
+
+/// The fourth loading state: goes on from the server's save if it sends one, else from the local one, else with a new
+/// game. A save is decoded on a worker, and never while a game scene exists.
+class SavegameLoadingState : public LoadingState {
+public:
+    std::string getName() const override { return "savegame loading state"; }
+    void dismiss() override;
+
+private:
+    enum class Source { NewGame, Server, Local };
+
+    void run() override;
+    void readLocalSavegameData();
+    void getSavegame(bool forceNew);
+    void onSaveDataReceived(EngineRef* answer);
+
+    void loadGame();
+    void startNewGame();
+    void loadServerSavegame();
+    void loadLocalSavegame();
+    void loadOnWorker(Source source, std::function<bool()> load);
+    void onSavegameLoaded(Source source);
+
+    void showLoadGameErrorAlert();
+    void showIncompatibleVersionAlert(const std::string& appVersion, const std::string& savedVersion);
+
+    std::optional<SavegameInfo> localSaveInfo;
+    std::string serverSaveText;
+    std::optional<std::size_t> backgroundJob;
+    bool playerWantsNewGame = false;
+};

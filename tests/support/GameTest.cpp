@@ -1,0 +1,103 @@
+#include "support/GameTest.h"
+
+#include "app/loading/LoadingScene.h"
+#include "core/threads/ThreadController.h"
+#include "model/achievements/AchievementController.h"
+#include "model/looks/DefaultLooks.h"
+#include "model/save/SaveGameController.h"
+#include "ui/popups/GenericPopup.h"
+
+GameTest::GameTest(const EngineSize& screenSize) : player(screenSize) {
+    player.holdTimeWhile([] { return ThreadController::get() && !ThreadController::get()->areWorkersIdle(); });
+}
+
+// The game goes before its server does.
+GameTest::~GameTest() {
+    kill();
+}
+
+void GameTest::launch() {
+    beginLaunch();
+    finishLoading();
+}
+
+void GameTest::launchFrom(const Preparation& prepare) {
+    writeSave(prepare);
+    launch();
+}
+
+void GameTest::launchToMainScreen(const Preparation& prepare) {
+    launchFrom([&](GameState& state) {
+        beginSeason(state);
+        if (prepare) prepare(state);
+    });
+}
+
+void GameTest::relaunch() {
+    close();
+    launch();
+}
+
+void GameTest::beginLaunch() {
+    auto game = std::make_unique<GameApplication>();
+    const std::string& problem = game->getLaunchProblem();
+    if (!player.phone().launch(std::move(game))) throw std::runtime_error(problem);
+}
+
+void GameTest::finishLoading() {
+    const auto isAsked = [this] { return !application().hasGameScene() && player.find<GenericPopup>(); };
+    player.waitUntil([&] { return isGameRunning() || isAsked(); });
+    if (isGameRunning()) return;
+
+    player.tap("confirmOnlyBtn");
+    player.waitUntil(isGameRunning);
+}
+
+void GameTest::writeSave(const Preparation& prepare) {
+    beginLaunch();
+    player.waitUntil([] { return application().getLoadingScene()->getStateIndex() > LoadingScene::State::Savegame; });
+
+    state().maturePopupSeen = true;
+    state().introCutsceneShown = true;
+    prepare(state());
+    SaveGameController::get()->save(SaveReason::kTimer, true, true);
+    close();
+    server.forgetRequests();
+}
+
+SeasonState& GameTest::beginSeason(GameState& state) {
+    state.addSeasonState(Sample::kSeason);
+    SeasonState& season = *state.getSeasonState(Sample::kSeason);
+    state.achievementController->loadAchievementsForSeason(&season);
+    season.addPlayer(getDefaultPlayerLook(CharacterGender::Female), CharacterGender::Female, PronounGender::Female,
+                     "Robin", {}, 0);
+    return season;
+}
+
+void GameTest::enterBackground() {
+    player.phone().enterBackground();
+    player.step();
+}
+
+void GameTest::returnToForeground() {
+    player.phone().enterForeground();
+    player.step();
+    finishLoading();
+}
+
+void GameTest::close() {
+    player.phone().close();
+    // No frame runs any more, but the last messages reach the server.
+    player.step();
+    kill();
+}
+
+void GameTest::kill() {
+    player.restartPhone();
+}
+
+bool GameTest::isGameRunning() {
+    const GameApplication* game = GameApplication::get();
+    return game && game->hasGameScene() && !game->getLoadingScene()->getCurrentState() && game->isGameStarted() &&
+           !EngineDirector::get().isTransitionRunning();
+}
