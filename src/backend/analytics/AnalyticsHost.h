@@ -4,7 +4,6 @@
 
 #include "model/host/Pluggable.h"
 
-// PENDING(StoryReadingController): answer `getChapterBeingRead` from it, and install that
 /// What analytics asks of the reading flow. With nothing plugged in, no chapter is being read. GL thread only.
 class AnalyticsHost : public Pluggable<AnalyticsHost> {
 public:

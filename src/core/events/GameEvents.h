@@ -8,6 +8,8 @@ class EngineDictionary;
 /// What every game event carries in its dictionary, as decimal texts.
 inline constexpr const char* kEventSeasonIdKey = "eventSeasonId";
 inline constexpr const char* kEventAmountKey = "eventAmount";
+/// The season again, in the events of a chapter's start and end.
+inline constexpr const char* kEventProfileIdKey = "eventProfileId";
 
 inline constexpr int kChaptersPerEpisode = 3;
 

@@ -1,12 +1,22 @@
 #include "menus/hud/ChapterInView.h"
 
+#include "model/records/SeasonProfile.h"
+#include "model/season/ConversationState.h"
+#include "model/season/SeasonState.h"
+#include "story/flow/StoryReadingController.h"
+
 bool ChapterInView::isOpen() {
-    // PENDING(StoryReadingController): whether it is reading a chapter
-    return false;
+    const StoryReadingController* reader = StoryReadingController::get();
+    return reader && reader->isActive();
 }
 
 std::optional<ChapterInView> ChapterInView::current() {
-    // PENDING(StoryReadingController): unless its conversation state is absent or a bonus, the active season record's
-    // seasonIndex, that season state's episodeIndex + 1 (1 without a state), and the active chapter index + 1
-    return std::nullopt;
+    const StoryReadingController* reader = StoryReadingController::get();
+    const ConversationState* state = reader ? reader->getActiveConversationState() : nullptr;
+    if (!state || state->isBonus) return std::nullopt;
+
+    const SeasonProfile* season = reader->getActiveSeasonProfile();
+    return ChapterInView{.season = season ? season->seasonIndex : -1,
+                         .episode = reader->getActiveSeasonState()->episodeIndex + 1,
+                         .chapter = reader->getChapterIndex() + 1};
 }

@@ -59,9 +59,12 @@ SeasonProfile* SeasonState::getProfile() const {
     return GameProfile::find<SeasonProfile>(seasonId);
 }
 
+std::string SeasonState::formatPrizeMoney() const {
+    return IosFunctions::formatNumberForLocale(appliedLanguageCode(), static_cast<float>(prizeMoney));
+}
+
 void SeasonState::addPrizeMoneyNote() {
-    notes.try_emplace(kPrizeMoneyNote,
-                      IosFunctions::formatNumberForLocale(appliedLanguageCode(), static_cast<float>(prizeMoney)));
+    notes.try_emplace(kPrizeMoneyNote, formatPrizeMoney());
 }
 
 void SeasonState::updatePrizeMoney(int delta) {

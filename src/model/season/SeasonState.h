@@ -37,6 +37,8 @@ public:
 
     /// The pot never goes below 0. A loss is also a game event.
     void updatePrizeMoney(int delta);
+    /// With its digits grouped as the applied language does.
+    std::string formatPrizeMoney() const;
     void changeLoveInterest(int characterId);
     /// The countdown stops when it runs out.
     void reduceSexBanCounter(int amount);

@@ -4,6 +4,8 @@
 
 /// A chapter starts to load.
 inline constexpr const char* kNotificationStartReading = "kNotificationStartReading";
+/// Its files are there, and it is about to be put on the stage.
+inline constexpr const char* kNotificationChapterWillStart = "06e75a44-c28a-4dd7-8e1f-286b39a51f53";
 /// Its reading screen is up.
 inline constexpr const char* kNotificationStoryEnter = "kNotificationStoryEnter";
 inline constexpr const char* kNotificationReadingPaused = "NotificationReadingPaused";
@@ -11,6 +13,7 @@ inline constexpr const char* kNotificationReadingContinued = "NotificationReadin
 inline constexpr const char* kNotificationChapterCompletedClosed = "1f955c82-df18-4fa7-8ebb-f32f062c1c08";
 /// The main screen is back.
 inline constexpr const char* kNotificationReturnFromChapter = "NotificationReturnFromChapter";
+inline constexpr const char* kNotificationMainMenuShown = "kNotificationMainMenuShown";
 
 inline constexpr const char* kNotificationClosetEnter = "kNotificationClosetEnter";
 inline constexpr const char* kNotificationClosetExit = "kNotificationClosetExit";

@@ -137,6 +137,8 @@ private:
     /// The loop in `execute` is on the stack, and has another step to take.
     bool isStepping = false;
     bool isStepDue = false;
+    /// The bar is moved once for a whole run of steps.
+    bool isProgressDue = false;
     bool waitingBeforeNext = false;
     int numberOfSpawnedInstructions = 0;
 

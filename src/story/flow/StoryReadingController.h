@@ -131,12 +131,12 @@ public:
 
 private:
     bool checkChapterExists();
-    SeasonState* openSeason(int season);
-    void loadPlaceOf(ConversationState& state);
+    ConversationState* openConversation(int conversation, bool fromCheckpoint);
+    void stopObservingDownloads();
     void onChapterSaveAnswered();
     void restart(bool rewindSeason);
-    void recordCompletion(SeasonState& season, const StoryEngine* engine, bool isBonus);
-    void closeFinishedChapter(SeasonState& season, bool isBonus);
+    void leaveChapter();
+    void recordCompletion(SeasonState& season, bool isBonus) const;
 
     bool active = false;
     bool skipping = false;

@@ -15,11 +15,13 @@
 #include "platform/files/EngineSettingsStore.h"
 #include "platform/render/EngineSprite.h"
 #include "story/effects/OverlayEffect.h"
+#include "story/flow/StoryReadingController.h"
 #include "story/stage/GameLayer.h"
 #include "ui/sound/SoundManager.h"
 
 namespace {
 
+constexpr int kControllerZOrder = -1;
 constexpr int kPlaceZOrder = 5;
 constexpr int kEffectZOrder = 6;
 constexpr int kCoverZOrder = 7;
@@ -70,7 +72,8 @@ bool takeResumeFlag() {
 bool GameScene::init() {
     if (!EngineScene::init()) return false;
 
-    // PENDING(StoryReadingController): create it and add it at z-order -1
+    readingController = StoryReadingController::create();
+    addChild(readingController, kControllerZOrder);
     addChild(SoundManager::get());
     mainLayer = MainLayer::create();
     if (!mainLayer) return false;
@@ -90,10 +93,10 @@ void GameScene::gameStarted() {
     const std::vector<SeasonProfile*> seasons = GameProfile::all<SeasonProfile>();
 
     if (!seasons.empty() && !state.getSeasonState(seasons.front()->profileId)) {
-        // PENDING(StoryReadingController): setupStoryReading(seasons.front()->profileId)
+        readingController->setupStoryReading(seasons.front()->profileId);
         PalvexController::hideMenu();
     } else if (resume && state.isReading) {
-        // PENDING(StoryReadingController): continueReadingLastReadSeason(), unless state.isMainMenuActivated
+        if (!state.isMainMenuActivated) readingController->continueReadingLastReadSeason();
     } else {
         state.setIsMainMenuActivated(true);
         state.isReading = false;

@@ -11,6 +11,7 @@ class EngineSprite;
 class GameLayer;
 class MainLayer;
 class OverlayEffect;
+class StoryReadingController;
 struct StoryInstructionProfileScene;
 
 /// The one scene that runs once loading is over: the stage of the place being read, an effect over it, and the main
@@ -28,6 +29,7 @@ public:
     void cleanup() override;
 
     MainLayer* getMainLayer() const { return mainLayer; }
+    StoryReadingController* getReadingController() const { return readingController; }
     /// Null while no place is shown, and while no effect runs.
     GameLayer* getCurrentLayer() const { return currentLayer; }
     OverlayEffect* getEffect() const { return effect; }
@@ -55,6 +57,7 @@ private:
     void gameStarted();
     void coverChangeOfPlace(const StoryInstructionProfileScene* sceneInstruction);
 
+    AutoManagedPtr<StoryReadingController> readingController;
     AutoManagedPtr<MainLayer> mainLayer;
     AutoManagedPtr<GameLayer> currentLayer;
     AutoManagedPtr<OverlayEffect> effect;

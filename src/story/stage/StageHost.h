@@ -8,7 +8,6 @@ class SeasonState;
 
 /// What the stage asks about the chapter that plays on it. By default none does: nothing is skipped, and nothing
 /// covers the headshots. GL thread only.
-// PENDING(StoryReadingController): derive from StageHost, answer its three questions, and `StageHost::install(this)`
 class StageHost : public Pluggable<StageHost> {
 public:
     /// The state of the season that is being read; null when it has none.

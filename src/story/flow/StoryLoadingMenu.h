@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/alerts/AlertViewDelegate.h"
+#include "ui/screen/LuxLayer.h"
+
+class ConversationProfile;
+struct CharacterProfile;
+struct SeasonProfile;
+
+/// Tells the player that a chapter has no record or no script yet.
+void showChapterUnavailableAlert(AlertViewDelegate* delegate);
+
+/// Shows a chapter's cover, its title and some tips while its files are downloaded, and then starts it. It hangs in
+/// the HUD's story node, outside the menu queue. GL thread only.
+class StoryLoadingMenu : public LuxLayer, public AlertViewDelegate {
+public:
+    static StoryLoadingMenu* create(int seasonId, int conversationId, int chapterIndex);
+    using LuxLayer::init;
+    virtual bool init(int season, int conversation, int index);
+    void onExit() override;
+    MenuType getType() const override { return MenuType::StoryLoadingMenu; }
+    MenuHandler getHandleForSelector(std::string_view /*name*/) override { return &LuxLayer::exitMenu; }
+
+    /// Starts the download, or starts it again. When nothing is missing, the chapter begins inside this call.
+    void start();
+    /// At 100 the chapter begins, unless the game is in the background.
+    void setProgress(int percent);
+    void finishLoading();
+    void startChapterAndExitMenu();
+
+    void showDownloadDismmisedAlert();
+    void cancelOfflineAlert();
+    /// Either alert's button leads to the main menu.
+    void alertViewClickedButtonAtIndex(int buttonIndex) override;
+
+private:
+    void setAppearance(const SeasonProfile& season);
+    void showBonusScene(const ConversationProfile* conversation, const CharacterProfile& character);
+    void showChapter(const SeasonProfile& season);
+    void setBackground(const std::string& fileName);
+    void setupTips(const SeasonProfile& season);
+    void changeTipLabel(float = 0);
+    void addObservers();
+
+    int seasonId = 0;
+    int conversationId = 0;
+    int chapterIndex = 0;
+    std::vector<std::string> tips;
+    std::size_t tipIndex = 0;
+    bool offlineAlertShown = false;
+};
