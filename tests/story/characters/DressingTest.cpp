@@ -94,9 +94,9 @@ TEST_F(Dressing, EachColourFollowsItsRecordAndTheStandardFaceTakesOnlySkinAndHai
 TEST_F(Dressing, TheSkinIsDrawnInTheColourOfItsSwatch) {
     for (const CharacterColorProfile* shade : GameProfile::all<CharacterColorProfile>(ProfileKind::kSkinColors)) {
         model->setCharacterSkinColorId(shade->profileId);
-        const EngineVec2 thigh = model->convertToWorldSpace({195, 520});
+        const EngineVec2 shin = model->convertToWorldSpace({190, 290});
         const auto [red, green, blue] = shade->iconColorRgb;
-        EXPECT_THAT(model->getColorAtPoint(thigh), IsColor(red, green, blue, 30)) << shade->profileId;
+        EXPECT_THAT(model->getColorAtPoint(shin), IsColor(red, green, blue, 30)) << shade->profileId;
     }
 }
 

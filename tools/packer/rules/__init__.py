@@ -2,7 +2,7 @@
 
 from ..errors import PackFailed
 from ..plan import Plan
-from . import art, copies, data, downloads, fonts, layouts, plists, props, sounds, texts, videos
+from . import art, copies, data, downloads, fonts, layouts, plists, props, sounds, texts, videos, wardrobe
 
 # In order: a rule may require the files of those before it.
 RULES = (
@@ -12,6 +12,7 @@ RULES = (
     videos.plan_videos,
     art.plan_art,
     props.plan_props,
+    wardrobe.plan_wardrobe,
     plists.plan_plists,
     data.plan_data,
     texts.plan_texts,

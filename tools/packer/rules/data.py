@@ -8,8 +8,12 @@ from .plists import read_expanded
 
 
 def plan_data(plan):
-    for kind, (path, value) in read_merged(plan, "data", plan.templates("data")).items():
+    """Earlier rules may have left records in `plan.data`; the files add to them."""
+    written = read_merged(plan, "data", plan.templates("data"))
+    for kind in sorted({*written, *plan.data}):
+        path, value = written.get(kind, (plan.root / "data", None))
         with plan.reading(path):
+            value = merge(value, plan.data[kind]) if kind in plan.data else value
             if isinstance(value, list):
                 _check_ids(value)
             plan.add(f"{kind}.json", write_json, value)

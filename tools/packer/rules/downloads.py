@@ -36,7 +36,7 @@ def plan_downloads(plan):
                     for item in _items_of(plan, entry):
                         if items.setdefault((item.category, item.id), item) is not item:
                             raise SourceError(f"the item {item.id} is listed twice")
-    plan.downloads = list(items.values())
+    plan.downloads += items.values()
 
 
 def describe_downloads(items, md5_of):
