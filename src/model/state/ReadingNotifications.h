@@ -1,6 +1,6 @@
 #pragma once
 
-/// What the reading flow and its screens tell the HUD and one another. None carries an object.
+/// What the reading flow and its screens tell the HUD and one another.
 
 /// A chapter starts to load.
 inline constexpr const char* kNotificationStartReading = "kNotificationStartReading";
@@ -19,6 +19,9 @@ inline constexpr const char* kNotificationClosetEnter = "kNotificationClosetEnte
 inline constexpr const char* kNotificationClosetExit = "kNotificationClosetExit";
 inline constexpr const char* kNotificationHintBubbleShown = "hintBubbleShown";
 inline constexpr const char* kNotificationHintBubbleHidden = "hintBubbleHidden";
+/// It carries the character's id, as an `EngineInteger`.
+inline constexpr const char* kNotificationRelationshipChoiceShown = "relationshipChoiceShown";
+inline constexpr const char* kNotificationUpdateHeadshotsVisibility = "kNotificationUpdateHeadshotsVisibility";
 
 /// The header was tapped while a chapter is read.
 inline constexpr const char* kNotificationHudHeaderTapped = "NotificationHudHeaderTapped";

@@ -1,0 +1,103 @@
+#include "platform/actions/Actions.h"
+#include "reading/overlays/CardOverlays.h"
+#include "reading/overlays/CharacterOverlays.h"
+#include "reading/overlays/ConversationVideo.h"
+#include "reading/screen/ActiveChapter.h"
+#include "reading/screen/ConversationMenu.h"
+#include "story/stage/GameLayer.h"
+#include "story/stage/objects/LevelSpine.h"
+#include "ui/skeleton/VeskSkeletonAnimation.h"
+#include "ui/sound/SoundManager.h"
+
+namespace {
+
+/// A script's "overlayType".
+enum class CardType { Title, RuleBreak, Universal, SmallHighlight, BigHighlight, WorkshopTime };
+
+LuxLayer* createCard(const StoryInstructionProfileShowOverlay& card, const std::function<void()>& completion) {
+    const int seasonId = ActiveChapter::seasonId();
+    switch (static_cast<CardType>(card.overlayType)) {
+        case CardType::Title: return ShowTitleOverlay::create(completion);
+        case CardType::RuleBreak: return RuleBreakOverlay::create(completion);
+        case CardType::Universal:
+            return UniversalOverlay::create(card.text, static_cast<UniversalOverlayColorCombo>(card.universalColorCombo), completion);
+        case CardType::SmallHighlight: return CharacterHighlightSmallOverlay::create(seasonId, card.character, completion);
+        case CardType::BigHighlight: return CharacterHighlightBigOverlay::create(seasonId, card.character, card.showBg, completion);
+        case CardType::WorkshopTime: return WorkshopTimeOverlay::create(completion);
+    }
+    return nullptr;
+}
+
+int playJingle(const std::string& name) {
+    SoundManager* sound = SoundManager::get();
+    return sound ? sound->playMusicEffect(name) : 0;
+}
+
+/// The sound starts again with every loop of the prop's animation, and stops with it.
+void loopSoundWith(VeskSkeletonAnimation& skeleton, const std::string& name, const std::shared_ptr<int>& soundId) {
+    skeleton.addAnimationCompletedListener([name, soundId](auto&&...) { *soundId = playJingle(name); });
+    skeleton.addAnimationEndListener([soundId](auto&&...) {
+        if (SoundManager* sound = SoundManager::get()) sound->stopEffect(*soundId);
+    });
+}
+
+void returnToDefaultAfter(LevelSpine* prop, float seconds, const std::string& animation) {
+    const auto restart = [prop, animation] {
+        prop->stopAnimation();
+        prop->runAnimation(animation, true);
+    };
+    prop->runAction(EngineSequence::create(EngineDelayTime::create(seconds), CallLambda::create(restart)));
+}
+
+}  // namespace
+
+void ConversationMenu::playSound(const StoryInstructionProfilePlaySound* sound) {
+    if (sound->enterDelay > 0) return runAfter(sound->enterDelay, [name = sound->sound] { playJingle(name); });
+    playJingle(sound->sound);
+}
+
+void ConversationMenu::playVoiceover(const std::string& file, float duration) {
+    if (SoundManager* sound = SoundManager::get()) sound->playVoiceover(file, duration);
+}
+
+void ConversationMenu::startSpineAnimation(const StoryInstructionProfileStartSpineAnimation* animation,
+                                           const Completion& completion) {
+    const GameLayer* stage = ActiveChapter::stage();
+    auto* prop = stage ? dynamic_cast<LevelSpine*>(stage->getLevelObjectByName(animation->objectName)) : nullptr;
+    removeEverything(false);
+    if (!prop) return completion();
+
+    const std::string defaultAnimation = prop->getAnimationName();
+    VeskSkeletonAnimation& skeleton = *prop->getSkeleton();
+    if (!animation->slots.empty()) skeleton.loadImagesToSkin(animation->slots);
+    prop->stopAnimation();
+    prop->runAnimation(animation->animationName, animation->loop);
+    const float duration = skeleton.getAnimationDuration();
+    if (animation->returnToDefault && !defaultAnimation.empty()) returnToDefaultAfter(prop, duration, defaultAnimation);
+
+    if (!animation->soundName.empty()) {
+        *spineSoundId = playJingle(animation->soundName);
+        if (animation->loop) loopSoundWith(skeleton, animation->soundName, spineSoundId);
+    }
+    if (animation->instantNextInstruction || duration <= 0) return completion();
+    runAfter(duration, completion);
+}
+
+void ConversationMenu::startVideo(const std::string& name, Completion completion) {
+    addChild(ConversationVideo::create(name, std::move(completion)));
+}
+
+void ConversationMenu::delay(const StoryInstructionProfileDelay* wait, Completion completion) {
+    runAfter(wait->timeDelay, std::move(completion));
+}
+
+void ConversationMenu::showOverlay(const StoryInstructionProfileShowOverlay* overlay, const Completion& completion) {
+    interruptWith(createCard(*overlay, completion), completion);
+}
+
+void ConversationMenu::interruptWith(LuxLayer* card, const Completion& completion) {
+    exitCharacter({});
+    removeBubble();
+    if (!card) return completion();
+    ActiveChapter::showCard(card);
+}
