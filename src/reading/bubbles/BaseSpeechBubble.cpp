@@ -162,8 +162,9 @@ void BaseSpeechBubble::popIn(EngineNode* node, EngineVec2 startShare, float dela
     node->setScaleX(scale * startShare.x);
     node->setScaleY(scale * startShare.y);
     node->setOpacity(0);
-    node->runAction(EngineSequence::create(
-        EngineDelayTime::create(delay), EngineSpawn::create(EngineScaleTo::create(kPop, scale), EngineFadeIn::create(kFadeIn))));
+    node->runAction(
+        EngineSequence::create(EngineDelayTime::create(delay),
+                               EngineSpawn::create(EngineScaleTo::create(kPop, scale), EngineFadeIn::create(kFadeIn))));
 }
 
 void BaseSpeechBubble::resetPoppedNode(EngineNode* node) {

@@ -48,7 +48,8 @@ void TalkBubble::setTailSide(BubbleTailSide side, bool thinking) {
 }
 
 bool TalkBubble::checkIfCompatible(SpeechBubbleType type, int characterId, bool thinking) const {
-    return BaseSpeechBubble::checkIfCompatible(type, characterId, thinking) && characterId == speakerId && thinking == isThinking;
+    return BaseSpeechBubble::checkIfCompatible(type, characterId, thinking) && characterId == speakerId &&
+           thinking == isThinking;
 }
 
 void TalkBubble::animateHeader() {
@@ -68,7 +69,8 @@ void TalkBubble::animateNameBg(float delay) {
 
 void TalkBubble::animateName(EngineNode* node, float delay) {
     node->setOpacity(0);
-    node->runAction(EngineSequence::create(EngineDelayTime::create(delay + kNameDelaySeconds), EngineFadeIn::create(kNameFadeSeconds)));
+    node->runAction(EngineSequence::create(EngineDelayTime::create(delay + kNameDelaySeconds),
+                                           EngineFadeIn::create(kNameFadeSeconds)));
 }
 
 void TalkBubble::resetBubbleLook() {
@@ -84,7 +86,8 @@ void TalkBubble::resetBubbleLook() {
 bool NarrationBubble::init(const std::string& text) {
     if (!initBaseSpeechBubble(text)) return false;
 
-    for (const char* name : {"tail", "usernameLabel", "personalityIcon", "usernameBgHolder"}) layoutNode(name)->setVisible(false);
+    for (const char* name : {"tail", "usernameLabel", "personalityIcon", "usernameBgHolder"})
+        layoutNode(name)->setVisible(false);
     return true;
 }
 

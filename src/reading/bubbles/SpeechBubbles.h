@@ -12,7 +12,8 @@ enum class BubbleTailSide { Left = 0, Right = 1 };
 class TalkBubble : public BaseSpeechBubble {
 public:
     static TalkBubble* create(int characterId, const std::string& name, std::optional<PersonalityType> personality,
-                              const std::string& text, EngineColor3B nameColour, bool thinking, BubbleTailSide tailSide) {
+                              const std::string& text, EngineColor3B nameColour, bool thinking,
+                              BubbleTailSide tailSide) {
         return createObjectFunction<TalkBubble>(characterId, name, personality, text, nameColour, thinking, tailSide);
     }
     using BaseSpeechBubble::init;

@@ -14,8 +14,8 @@
 #include "model/state/GameState.h"
 #include "model/state/ReadingNotifications.h"
 #include "platform/actions/Actions.h"
-#include "platform/base/EngineNotificationCenter.h"
 #include "platform/base/EngineDictionary.h"
+#include "platform/base/EngineNotificationCenter.h"
 #include "platform/input/EngineMenu.h"
 #include "platform/input/EngineMenuItemSprite.h"
 #include "platform/text/EngineLabel.h"
@@ -57,7 +57,8 @@ bool isOnADate() {
 
 SpeechChoice::~SpeechChoice() = default;
 
-bool SpeechChoice::init(StoryEngine* storyEngine, BaseSpeechBubble* questionBubble, const StoryInstructionProfileChoice* choice) {
+bool SpeechChoice::init(StoryEngine* storyEngine, BaseSpeechBubble* questionBubble,
+                        const StoryInstructionProfileChoice* choice) {
     if (!LuxLayer::init("SpeechChoice.plist", false, MenuDisplayMode::Custom)) return false;
 
     engine = storyEngine;
@@ -104,12 +105,15 @@ void SpeechChoice::showMeters() {
     const AutoManagedPtr<ConversationMenu> screen = engine->getMenu();
     if (relationshipInterestId > 0) {
         screen->createRelationshipMeter(relationshipInterestId, showRelationshipTutorial());
-        EngineNotificationCenter::get().postNotification(kNotificationRelationshipChoiceShown, EngineInteger::create(relationshipInterestId));
+        EngineNotificationCenter::get().postNotification(kNotificationRelationshipChoiceShown,
+                                                         EngineInteger::create(relationshipInterestId));
     }
     if (std::ranges::any_of(options, [](const DialogueOption& option) { return option.personality.has_value(); })) {
         const bool needsTutorial = !TutorialController::get()->wasTutorialShown(TutorialType::PlayerStats);
         screen->createPersonalityMeter(needsTutorial);
-        if (needsTutorial) TutorialController::get()->showTutorial(TutorialType::PlayerStats, [screen] { screen->showPersonalityMeter(); });
+        if (needsTutorial)
+            TutorialController::get()->showTutorial(TutorialType::PlayerStats,
+                                                    [screen] { screen->showPersonalityMeter(); });
     }
 }
 
@@ -118,7 +122,8 @@ bool SpeechChoice::showRelationshipTutorial() {
     if (!interest || interest->relationshipType == RelationshipType::None) return false;
 
     TutorialType tutorial = TutorialType::FriendshipMeter;
-    if (interest->relationshipType == RelationshipType::LoveInterest) tutorial = isOnADate() ? TutorialType::DateMeter : TutorialType::LoveMeter;
+    if (interest->relationshipType == RelationshipType::LoveInterest)
+        tutorial = isOnADate() ? TutorialType::DateMeter : TutorialType::LoveMeter;
 
     // A tutorial that cannot be put up closes at once, and then the meter has nothing to wait for.
     const auto isClosed = std::make_shared<bool>(false);
@@ -165,7 +170,8 @@ void SpeechChoice::nodeSelected(EngineNode* button) {
 }
 
 void SpeechChoice::fillLovePointsData(const DialogueOption& option, ChoiceData& data) const {
-    const CharacterState* character = GameState::get()->getCharacterStateForSeason(data.seasonId, relationshipInterestId);
+    const CharacterState* character =
+        GameState::get()->getCharacterStateForSeason(data.seasonId, relationshipInterestId);
     const CharacterProfile* interest = getRelationshipInterest();
     if (option.gainRelationshipPoints == 0 || !character || !interest) return;
 
@@ -185,8 +191,10 @@ void SpeechChoice::finalizeSelection(const ChoiceData& data) {
     const std::string fill = engine->expanded(option.fillText);
     if (fill.empty()) return animateReverse(data.optionIndex, goOn);
 
-    const auto readingSeconds = static_cast<float>(static_cast<double>(fill.size()) / AnimatedLabelTTF::kCharactersPerSecond);
-    const Step afterTyping = engine->continuation([this, readingSeconds, goOn] { runAfter(readingSeconds + kRestAfterFillText, goOn); });
+    const auto readingSeconds =
+        static_cast<float>(static_cast<double>(fill.size()) / AnimatedLabelTTF::kCharactersPerSecond);
+    const Step afterTyping =
+        engine->continuation([this, readingSeconds, goOn] { runAfter(readingSeconds + kRestAfterFillText, goOn); });
     animateReverse(data.optionIndex, [this, fill, afterTyping] { question->appendText(fill, afterTyping); });
 }
 
@@ -198,7 +206,8 @@ void SpeechChoice::animateReverse(int index, Step continuation) {
     float delay = kPause;
     for (EngineNode* button : buttons | std::views::reverse) {
         if (button == picked) continue;
-        AnimationController::moveWithFade(button, MoveDirection::Left, kSlide * ipadRetinaScaleFactor, 0, kLeave, delay);
+        AnimationController::moveWithFade(button, MoveDirection::Left, kSlide * ipadRetinaScaleFactor, 0, kLeave,
+                                          delay);
         delay += kStagger;
     }
     delay += kPause;

@@ -17,7 +17,8 @@ struct CharacterProfile;
 /// gives the points and moves the story, in one go: a save never holds the one without the other. GL thread only.
 class SpeechChoice : public LuxLayer {
 public:
-    static SpeechChoice* create(StoryEngine* engine, BaseSpeechBubble* questionBubble, const StoryInstructionProfileChoice* choice) {
+    static SpeechChoice* create(StoryEngine* engine, BaseSpeechBubble* questionBubble,
+                                const StoryInstructionProfileChoice* choice) {
         return createObjectFunction<SpeechChoice>(engine, questionBubble, choice);
     }
     ~SpeechChoice() override;

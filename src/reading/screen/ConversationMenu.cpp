@@ -71,7 +71,8 @@ void ConversationMenu::restoreActors() {
     for (const auto& [id, attributes] : savedAttributes) attributes.applyToModel(getActor(id));
 
     GameLayer* stage = ActiveChapter::stage();
-    if (stage && zoomedInCharacterId >= 0) stage->initZoomed(zoomedInScale, zoomedInPosition, getActor(zoomedInCharacterId));
+    if (stage && zoomedInCharacterId >= 0)
+        stage->initZoomed(zoomedInScale, zoomedInPosition, getActor(zoomedInCharacterId));
 }
 
 void ConversationMenu::onStartConversation() {
@@ -80,7 +81,8 @@ void ConversationMenu::onStartConversation() {
 
 void ConversationMenu::saveMenu() {
     savedAttributes.clear();
-    for (const auto& [id, actor] : actors) savedAttributes[id] = actor->getParent() ? ActorAttributes(*actor) : ActorAttributes();
+    for (const auto& [id, actor] : actors)
+        savedAttributes[id] = actor->getParent() ? ActorAttributes(*actor) : ActorAttributes();
 }
 
 void ConversationMenu::onExit() {
@@ -129,7 +131,8 @@ void ConversationMenu::initWithDecoder(Decoder& decoder) {
     members(decoder, *this);
 }
 
-void ConversationMenu::showIfInstructionSatisfied(const std::string& left, const std::string& right, const std::string& op) {
+void ConversationMenu::showIfInstructionSatisfied(const std::string& left, const std::string& right,
+                                                  const std::string& op) {
     showDiagnosis("Note satisfied", left + op + right, true);
 }
 

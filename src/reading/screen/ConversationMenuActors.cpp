@@ -26,11 +26,13 @@ WatchState watchOfNewActor(int id) {
     if (!season || !season->getCastState(id)) return WatchState::None;
 
     const WatchesEnabledState mode = season->watchesEnabledState;
-    const bool wearsOne = mode == WatchesEnabledState::All || (mode == WatchesEnabledState::AllButPlayer && id != kPlayerId);
+    const bool wearsOne =
+        mode == WatchesEnabledState::All || (mode == WatchesEnabledState::AllButPlayer && id != kPlayerId);
     if (!wearsOne) return WatchState::None;
 
     const ConversationState* state = ActiveChapter::state();
-    const bool isGreen = state && state->greenWatchCharacters && std::ranges::count(*state->greenWatchCharacters, id) > 0;
+    const bool isGreen =
+        state && state->greenWatchCharacters && std::ranges::count(*state->greenWatchCharacters, id) > 0;
     return isGreen ? WatchState::Green : WatchState::Plain;
 }
 
@@ -64,7 +66,8 @@ void ConversationMenu::createPlayer() {
     createCharacter(kPlayerId, "Me", gender, look ? look : Model::getDefaultPlayerLook(gender));
 }
 
-void ConversationMenu::createCharacter(int id, const std::string& name, CharacterGender gender, const PlayerLook* look) {
+void ConversationMenu::createCharacter(int id, const std::string& name, CharacterGender gender,
+                                       const PlayerLook* look) {
     const EngineValueMap record{{"profileId", EngineValue(id)},
                                 {"name", EngineValue(name)},
                                 {"gender", EngineValue(CharacterProfile::characterGenderToName(gender))},

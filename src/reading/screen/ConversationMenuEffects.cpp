@@ -20,9 +20,12 @@ LuxLayer* createCard(const StoryInstructionProfileShowOverlay& card, const std::
         case CardType::Title: return ShowTitleOverlay::create(completion);
         case CardType::RuleBreak: return RuleBreakOverlay::create(completion);
         case CardType::Universal:
-            return UniversalOverlay::create(card.text, static_cast<UniversalOverlayColorCombo>(card.universalColorCombo), completion);
-        case CardType::SmallHighlight: return CharacterHighlightSmallOverlay::create(seasonId, card.character, completion);
-        case CardType::BigHighlight: return CharacterHighlightBigOverlay::create(seasonId, card.character, card.showBg, completion);
+            return UniversalOverlay::create(
+                card.text, static_cast<UniversalOverlayColorCombo>(card.universalColorCombo), completion);
+        case CardType::SmallHighlight:
+            return CharacterHighlightSmallOverlay::create(seasonId, card.character, completion);
+        case CardType::BigHighlight:
+            return CharacterHighlightBigOverlay::create(seasonId, card.character, card.showBg, completion);
         case CardType::WorkshopTime: return WorkshopTimeOverlay::create(completion);
     }
     return nullptr;

@@ -18,7 +18,9 @@ namespace {
 constexpr int kBanSeconds = 12 * 60 * 60;
 
 std::function<void()> afterTutorial(TutorialType tutorial, std::function<void()> completion) {
-    return [tutorial, completion = std::move(completion)] { TutorialController::get()->showTutorial(tutorial, completion); };
+    return [tutorial, completion = std::move(completion)] {
+        TutorialController::get()->showTutorial(tutorial, completion);
+    };
 }
 
 }  // namespace
@@ -28,9 +30,11 @@ void ConversationMenu::setWatch(int id, WatchState state) {
     if (actor && !actor->isHost()) actor->setWatchState(state);
 }
 
-void ConversationMenu::activateGreenWatchEvent(const std::vector<int>& characters, Completion completion, bool animated) {
+void ConversationMenu::activateGreenWatchEvent(const std::vector<int>& characters, Completion completion,
+                                               bool animated) {
     ActiveChapter::state()->greenWatchCharacters = characters;
-    toggleGreenWatchVisibility(true, characters, afterTutorial(TutorialType::WatchTurnsGreen, std::move(completion)), animated);
+    toggleGreenWatchVisibility(true, characters, afterTutorial(TutorialType::WatchTurnsGreen, std::move(completion)),
+                               animated);
 }
 
 void ConversationMenu::deactivateGreenWatchEvent(const Completion& completion, bool animated) {
@@ -39,8 +43,8 @@ void ConversationMenu::deactivateGreenWatchEvent(const Completion& completion, b
     toggleGreenWatchVisibility(false, *characters, completion, animated);
 }
 
-void ConversationMenu::toggleGreenWatchVisibility(bool on, const std::vector<int>& characters, const Completion& completion,
-                                                  bool animated) {
+void ConversationMenu::toggleGreenWatchVisibility(bool on, const std::vector<int>& characters,
+                                                  const Completion& completion, bool animated) {
     for (const int id : characters) setWatch(id, on ? WatchState::Green : WatchState::Plain);
     if (std::ranges::count(characters, kPlayerId) > 0) AnalyticsController::watchColorChanged(on ? "Green" : "Black");
 
@@ -75,15 +79,16 @@ void ConversationMenu::toggleWatches(bool isEnabled, bool excludePlayer) {
     }
 }
 
-void ConversationMenu::showCharacterIntroduction(int characterId, CastIntroductionColor color, const Completion& completion,
-                                                 bool animated, bool rightDirection) {
+void ConversationMenu::showCharacterIntroduction(int characterId, CastIntroductionColor color,
+                                                 const Completion& completion, bool animated, bool rightDirection) {
     CastState* member = ActiveChapter::season()->getCastState(characterId);
     if (!member || member->isIntroduced) return completion();
 
     removeBubble();
     member->introduce();
     if (!animated) return completion();
-    ActiveChapter::showCard(CastIntroductionOverlay::create(ActiveChapter::seasonId(), characterId, color, completion, rightDirection));
+    ActiveChapter::showCard(
+        CastIntroductionOverlay::create(ActiveChapter::seasonId(), characterId, color, completion, rightDirection));
 }
 
 void ConversationMenu::startSexBanCounter(Completion completion, bool animated) {
@@ -91,7 +96,8 @@ void ConversationMenu::startSexBanCounter(Completion completion, bool animated) 
     if (timeLeft) return completion();
 
     timeLeft = kBanSeconds;
-    const auto showCounter = [self = AutoManagedPtr(this), goOn = afterTutorial(TutorialType::SexBan, std::move(completion))] {
+    const auto showCounter = [self = AutoManagedPtr(this),
+                              goOn = afterTutorial(TutorialType::SexBan, std::move(completion))] {
         self->showSexBanCounter(kBanSeconds);
         goOn();
     };

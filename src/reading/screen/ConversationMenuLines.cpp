@@ -47,7 +47,8 @@ void ConversationMenu::animateSpeechBubble(const StoryInstructionProfileDialogue
         playVoiceover(line.voiceover, line.voiceoverDuration);
         animateBubbleAndCharacter(completion, line.character, line.animation, line.text, line.animationDelayFactor);
     };
-    swapCharacters(line->character, line->enterDuration, speak, expressionOnEntry(line->animation, line->animationDelayFactor), true);
+    swapCharacters(line->character, line->enterDuration, speak,
+                   expressionOnEntry(line->animation, line->animationDelayFactor), true);
 }
 
 void ConversationMenu::animateChoice(const StoryInstructionProfileChoice* choice) {
@@ -61,9 +62,11 @@ void ConversationMenu::animateChoice(const StoryInstructionProfileChoice* choice
     const auto ask = [this, choice = *choice, offerOptions] {
         createBubble(choice.character, choice.text, choice.thinking);
         createChoice(choice);
-        animateBubbleAndCharacter(offerOptions, choice.character, choice.animation, choice.text, choice.animationDelayFactor);
+        animateBubbleAndCharacter(offerOptions, choice.character, choice.animation, choice.text,
+                                  choice.animationDelayFactor);
     };
-    swapCharacters(kPlayerId, choice->enterDuration, ask, expressionOnEntry(choice->animation, choice->animationDelayFactor), true);
+    swapCharacters(kPlayerId, choice->enterDuration, ask,
+                   expressionOnEntry(choice->animation, choice->animationDelayFactor), true);
 }
 
 void ConversationMenu::createChoice(const StoryInstructionProfileChoice& choice) {
@@ -78,8 +81,10 @@ void ConversationMenu::createChoice(const StoryInstructionProfileChoice& choice)
 void ConversationMenu::animateBubbleAndCharacter(Completion completion, int id, const std::string& animation,
                                                  const std::string& writtenText, float delayFactor) {
     if (delayFactor > 0) {
-        const auto typingSeconds = static_cast<float>(static_cast<double>(Utf8::length(writtenText)) / AnimatedLabelTTF::kCharactersPerSecond);
-        runAfter((typingSeconds + kBubbleOpeningSeconds) * delayFactor, [this, id, animation] { animateCharacter(id, animation); });
+        const auto typingSeconds =
+            static_cast<float>(static_cast<double>(Utf8::length(writtenText)) / AnimatedLabelTTF::kCharactersPerSecond);
+        runAfter((typingSeconds + kBubbleOpeningSeconds) * delayFactor,
+                 [this, id, animation] { animateCharacter(id, animation); });
     }
     currentBubble->animateBubble(std::move(completion));
 }

@@ -95,10 +95,12 @@ float ConversationMenu::moveGameLayerXPosition(float duration, Model& actor, boo
     setTouchEnabled(false);
     ActiveChapter::setHeaderTouchable(false);
 
-    EngineVec2 target = isZoomed(*stage) ? stage->getZoomInPositionOnModel(&actor, stage->getScale()) : stage->getPosition();
+    EngineVec2 target =
+        isZoomed(*stage) ? stage->getZoomInPositionOnModel(&actor, stage->getScale()) : stage->getPosition();
     const float step = isZoomed(*stage) ? 0 : kPanStep;
     const float panned = target.x + ((actor.getScreenSide() == ScreenLocation::Left) != reverse ? step : -step);
-    const bool staysInside = panned <= -kPanStep && panned >= kPanStep - stage->getContentSize().width / stage->getScale();
+    const bool staysInside =
+        panned <= -kPanStep && panned >= kPanStep - stage->getContentSize().width / stage->getScale();
     if (staysInside) target.x = panned;
 
     const auto arrived = [self = AutoManagedPtr(this)] {
@@ -148,7 +150,8 @@ void ConversationMenu::animateSceneTransition(const StoryInstructionProfileScene
     if (instantExecution || ActiveChapter::isSkipping()) return completion();
 
     runAfter(kSceneSettle, std::move(completion));
-    if (scene.shouldUseOverlay()) ActiveChapter::showCard(TransitionOverlay::create(static_cast<TransitionOverlayType>(scene.overlay)));
+    if (scene.shouldUseOverlay())
+        ActiveChapter::showCard(TransitionOverlay::create(static_cast<TransitionOverlayType>(scene.overlay)));
 }
 
 void ConversationMenu::animateZoomIn(int id, float duration, float scale, EngineVec2 position, Completion completion,
@@ -182,6 +185,8 @@ void ConversationMenu::animateZoomOut(int id, float duration, Completion complet
     if (!stage) return completion();
     if (!animated) return stage->zoomOut(0, std::move(completion), getActor(id));
 
-    const auto rest = [self = AutoManagedPtr(this), completion = std::move(completion)] { self->runAfter(kAfterZoomOut, completion); };
+    const auto rest = [self = AutoManagedPtr(this), completion = std::move(completion)] {
+        self->runAfter(kAfterZoomOut, completion);
+    };
     stage->zoomOut(duration > 0 ? duration : kZoomOut, rest, getActor(id));
 }

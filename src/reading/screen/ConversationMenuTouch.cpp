@@ -102,5 +102,6 @@ void ConversationMenu::unscheduleTapToContinue() {
 }
 
 void ConversationMenu::updateFastForwardStatus() {
-    if (StoryReadingController* reader = StoryReadingController::get()) fastForwardAllowed = reader->isFastForwardEnabled();
+    if (StoryReadingController* reader = StoryReadingController::get())
+        fastForwardAllowed = reader->isFastForwardEnabled();
 }

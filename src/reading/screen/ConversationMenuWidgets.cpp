@@ -60,7 +60,8 @@ void ConversationMenu::hideHintBubble(bool /*animated*/) {
     // PENDING(HintBubble): let it leave, or remove it at once
 }
 
-void ConversationMenu::togglePrizeMoneyVisibility(bool show, float /*delay*/, const Completion& completion, bool /*animated*/) {
+void ConversationMenu::togglePrizeMoneyVisibility(bool show, float /*delay*/, const Completion& completion,
+                                                  bool /*animated*/) {
     ActiveChapter::state()->isPrizeMoneyVisible = show;
     // PENDING(PrizeMoney): add the counter, or let it leave
     if (completion) completion();

@@ -31,7 +31,8 @@ bool SkipProgress::init() {
 
     initValues();
     layoutNode<EngineLabel>("skipLabel")->enableOutline(kOutlineColor, kOutlineWidth);
-    EngineNotificationCenter::get().addObserver(this, &SkipProgress::onTouchEndedCheck, kNotificationConversationEndedSkipCheck);
+    EngineNotificationCenter::get().addObserver(this, &SkipProgress::onTouchEndedCheck,
+                                                kNotificationConversationEndedSkipCheck);
     return true;
 }
 

@@ -25,7 +25,8 @@ bool TapToContinue::init() {
     widget->adoptInto(this);
     root->setVisible(false);
 
-    for (Piece& piece : pieces) piece = {piece.name, layoutNode(piece.name)->getScale(), layoutNode(piece.name)->getPosition()};
+    for (Piece& piece : pieces)
+        piece = {piece.name, layoutNode(piece.name)->getScale(), layoutNode(piece.name)->getPosition()};
     return true;
 }
 
