@@ -15,6 +15,8 @@
 #include "model/localization/LocalizationController.h"
 #include "model/state/GameSettingsState.h"
 #include "platform/base/EngineHooks.h"
+#include "story/engine/StoryEngine.h"
+#include "story/flow/StoryReadingController.h"
 #include "story/pictures/ContentController.h"
 #include "ui/UiHost.h"
 #include "ui/skeleton/AtlasCache.h"
@@ -75,7 +77,25 @@ class GameModelScreens : public ModelScreens {
         if (ContentController* pictures = ContentController::get()) pictures->removeProfilePicture(castId, seasonId);
     }
 
-    // PENDING(StoryReadingController): getActiveSeasonId, refreshReadingState, isSkippingDialogue and expandNotes
+    int getActiveSeasonId() override {
+        const StoryReadingController* reader = StoryReadingController::get();
+        return reader && reader->getSeasonId() != StoryReadingController::kNone ? reader->getSeasonId() : 0;
+    }
+
+    void refreshReadingState() override {
+        if (StoryReadingController* reader = StoryReadingController::get()) reader->refreshState();
+    }
+
+    bool isSkippingDialogue() override {
+        const StoryReadingController* reader = StoryReadingController::get();
+        return reader && reader->isSkipping();
+    }
+
+    std::optional<std::string> expandNotes(const std::string& text) override {
+        if (!StoryReadingController::get()) return std::nullopt;
+        const StoryEngine* engine = StoryEngine::get();
+        return engine ? engine->expanded(text) : text;
+    }
 
     void setGalleryNotificatorVisibility(bool visible) override {
         if (HudHeader* header = HudHeader::get()) header->setGalleryNotificatorVisibility(visible);

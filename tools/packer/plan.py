@@ -82,7 +82,7 @@ class Plan:
         return merged
 
     def templates(self, section):
-        return Templates(self.theme, self.library(section, "components")["components"])
+        return Templates(self.theme).with_locals(self.library(section, "let", "components"))
 
     def add(self, outputs, make, *arguments):
         """Plans one output, or several that one call makes together."""

@@ -95,6 +95,7 @@ void StoryReadingController::pauseStory() {
         }
     }
     active = false;
+    skipping = false;
     GameState::get()->isReading = false;
 }
 
@@ -146,6 +147,7 @@ void StoryReadingController::endConversation() {
     season->removeConversationStateForId(conversationId);
     conversationId = kNone;
     active = false;
+    skipping = false;
     if (SaveGameController* saves = SaveGameController::get()) saves->save(SaveReason::kEndStory, false, true);
 
     GameScene::get()->pauseStory(false);

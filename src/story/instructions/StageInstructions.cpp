@@ -22,6 +22,8 @@ struct StoryInstructionScene final : StoryInstructionCore<StoryInstructionProfil
     void execute(bool) override {
         // An effect that has just ended is still the scene's, for as long as its continuation runs.
         if (engine.getInstructionBefore(profile.id)) GameScene::get()->prepareEffectTransitionSprite();
+        // A zoom goes with the old place.
+        engine.layerOldScale = 0;
         menu().changeScene(&profile, thenNext());
     }
 };

@@ -1,0 +1,138 @@
+#include <random>
+
+#include "model/cast/PlayerCastState.h"
+#include "reading/screen/ConversationMenu.h"
+#include "story/scene/GameScene.h"
+#include "story/stage/GameLayer.h"
+#include "support/ReadingTest.h"
+#include "ui/sound/SoundManager.h"
+
+namespace {
+
+constexpr int kSecondChapter = Sample::kFirstChapter + 1;
+
+class SampleChapters : public ReadingTest {
+protected:
+    /// Everything that a relaunch must leave as it was.
+    static auto situation() {
+        return std::tuple(engine().getIndex(), engine().getTrace(), engine().getNotes(),
+                          GameScene::get()->getCurrentLayer()->getPlaceId(), engine().getMenu()->getActiveCharacters(),
+                          engine().getMenu()->getCurrentSpeaker(), season().prizeMoney, season().timeUntilSexBan,
+                          season().getPlayerCastState()->personalityPoints,
+                          std::vector{pointsWith(Cast::Imani), pointsWith(Cast::Mateo), pointsWith(Cast::Juno),
+                                      pointsWith(Cast::Fergus)});
+    }
+
+    void relaunchAtEveryTurn(const std::string& music) {
+        for (waitForTurn(); isReading(); isChoiceOpen() ? chooseOption(0) : readLine()) {
+            const auto before = situation();
+            const float cameraX = GameScene::get()->getCurrentLayer()->getPositionX();
+            relaunch();
+            waitForTurn();
+            ASSERT_EQ(situation(), before);
+            EXPECT_NEAR(GameScene::get()->getCurrentLayer()->getPositionX(), cameraX, 0.1) << engine().getIndex();
+            player.waitUntil([&] { return SoundManager::get()->getCurrentBgMusic() == music; });
+        }
+    }
+
+    static void satWithMateo(GameState&) { season().notes["favourite"] = "Mateo"; }
+};
+
+TEST_F(SampleChapters, TheChoicesOfTheFirstShapeTheSecond) {
+    openChapter();
+    readUntil("you must be Ada");
+    player.screenshot("check_in_line");
+    choose("Tell me another one");
+    EXPECT_TRUE(player.sees("Nobody has ever said that"));
+    EXPECT_EQ(pointsWith(Cast::Imani), 3);
+    choose("Half each");
+    chooseOption(0);
+    readUntil("$50,000, for whoever");
+    player.screenshot("check_in_pot");
+    choose("The pot is safe");
+    EXPECT_TRUE(player.sees("They said safe"));
+    readToEnd();
+
+    reader().readNextChapter();
+    readUntil("You said safe, Ada");
+    choose("For science");
+    readUntil("one driftwood bench, and Imani");
+    readUntilChoice();
+    player.screenshot("small_print_choice");
+    choose("Tell her the truth");
+    readToEnd();
+
+    EXPECT_EQ(season().conversationIndex, 2);
+    EXPECT_EQ(pointsWith(Cast::Imani), 8);
+    EXPECT_EQ(season().notes["heldTowel"], "yes");
+    EXPECT_EQ(season().notes["kissed"], "no");
+    EXPECT_EQ(season().timeUntilSexBan, 10 * 60 * 60);
+}
+
+TEST_F(SampleChapters, TheFirstResumesAtEveryLine) {
+    openChapter();
+    relaunchAtEveryTurn("2801_terrace.m4a");
+    EXPECT_EQ(pointsWith(Cast::Imani), 3);
+}
+
+TEST_F(SampleChapters, TheSecondResumesAtEveryLine) {
+    openChapter(kSecondChapter, satWithMateo);
+    relaunchAtEveryTurn("2802_driftwood.m4a");
+    EXPECT_EQ(pointsWith(Cast::Mateo), 5);
+    EXPECT_EQ(season().notes["kissed"], "yes");
+}
+
+TEST_F(SampleChapters, APickCountsOnceWheneverTheChapterIsLeft) {
+    openScript(R"([{"type": "choice", "relationshipInterestId": 5001, "text": "Well?", "options": [
+                       {"text": "Kind", "gainRelationshipPoints": 3, "personality": {"type": 0, "points": 2}, "next": 5},
+                       {"text": "Curt"}]},
+                   {"type": "narration", "text": "Jumped over"}, {"type": "narration", "id": 5, "text": "Good"}])");
+    readUntilChoice();
+    player.tapText("Kind");
+    player.wait(0.3F);
+    relaunch();
+    waitForTurn();
+    if (isChoiceOpen()) choose("Kind");
+
+    EXPECT_TRUE(player.sees("Good"));
+    EXPECT_EQ(pointsWith(Cast::Imani), 3);
+    EXPECT_EQ(season().getPlayerCastState()->personalityPoints[PersonalityType::Sweet], 2);
+}
+
+class RestlessReader : public SampleChapters, public testing::WithParamInterface<int> {};
+
+TEST_P(RestlessReader, NeverCrashesTheGameOrLeavesItDeaf) {
+    constexpr int kMoves = 900;
+    const int chapterId = GetParam() % 2 == 0 ? Sample::kFirstChapter : kSecondChapter;
+    openChapter(chapterId, [](GameState& state) {
+        satWithMateo(state);
+        markAsPassed(state);
+    });
+
+    std::mt19937 random(GetParam());
+    const auto upTo = [&](unsigned limit) { return static_cast<int>(random() % limit); };
+    const auto isOver = [&] { return season().getConversationId() != chapterId; };
+    for (int move = 0; move < kMoves && !isOver(); ++move) {
+        if (!reader().isActive()) reader().setupStoryReading(Sample::kSeason);
+        const EngineVec2 point(static_cast<float>(upTo(750)), static_cast<float>(upTo(1300)));
+        switch (upTo(60)) {
+            case 0: player.pressBackKey(); break;
+            case 1:
+                if (const EngineNode* home = player.find("homeButton")) player.tap(home);
+                break;
+            case 2: player.hold(point, 2.4F); break;
+            default: player.tapAt(point); break;
+        }
+        player.step(upTo(12));
+    }
+
+    if (!isOver()) {
+        if (!reader().isActive()) reader().setupStoryReading(Sample::kSeason);
+        readToEnd();
+    }
+    EXPECT_TRUE(isOver());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RestlessReader, testing::Range(0, 4));
+
+}  // namespace
