@@ -29,6 +29,15 @@ TEST_F(Program, PrintsItsHelpAndVersion) {
     EXPECT_THAT(folder.read("out"), StartsWith("Marvane 2."));
 }
 
+TEST_F(Program, StartsANewGameAndEndsWellWhenItsWindowIsClosed) {
+    // The window hears of a polite signal as of its close button.
+    const std::string script = "cd '" + folder.path() + "'; SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
+                               TestPaths::binaries() + R"(marvane' --data-dir data --window 375x724 & game=$!
+        for try in $(seq 1200); do ls data/server/*/* >/dev/null 2>&1 && break; sleep 0.05; done
+        kill -TERM $game; wait $game && ls data/*/game_1.sav data/server/*/* >out)";
+    EXPECT_EQ(std::system(script.c_str()), 0);
+}
+
 TEST_F(Program, SaysInOneLineWhyItCannotStart) {
     folder.write("file", "");
     const std::pair<const char*, const char*> cases[] = {

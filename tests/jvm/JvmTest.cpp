@@ -9,6 +9,12 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kIsSanitized = true;
+#else
+constexpr bool kIsSanitized = false;
+#endif
+
 jint JNICALL failOnComplaint(FILE*, const char* format, va_list arguments) {
     std::array<char, 1024> text{};
     const int length = std::vsnprintf(text.data(), text.size(), format, arguments);
@@ -73,13 +79,23 @@ void loadLibraryIntoNewMachine() {
 
 }  // namespace
 
-void JvmTest::SetUp() {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "A JVM does not run under the sanitizers";
-#endif
+JavaSide* JvmTest::machine() {
+    if (kIsSanitized) return nullptr;
+
     // A process can have only one machine, ever.
-    static std::once_flag started;
-    std::call_once(started, loadLibraryIntoNewMachine);
+    static JavaSide* const side = [] {
+        JavaSide* const before = EngineJniBridge::getConnected();
+        loadLibraryIntoNewMachine();
+        JavaSide* const loaded = EngineJniBridge::getConnected();
+        EngineJniBridge::connect(before);
+        return loaded;
+    }();
+    return side;
+}
+
+void JvmTest::SetUp() {
+    if (!machine()) GTEST_SKIP() << "A JVM does not run under the sanitizers";
+    EngineJniBridge::connect(machine());
     takeCalls();
 }
 

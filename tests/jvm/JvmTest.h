@@ -12,6 +12,10 @@
 /// To test an export, declare it `static native` in its fixture class and call that method through `EngineJniBridge`.
 /// To test a call, give the fixture class the method and have it call `Probe.record`.
 class JvmTest : public testing::Test {
+public:
+    /// Starts the machine if need be, and leaves the bridge as it is. Null where no machine can run.
+    static JavaSide* machine();
+
 protected:
     static constexpr const char* kProbeClass = "fixtures/Probe";
 

@@ -5,6 +5,17 @@ import fixtures.Probe;
 /** The activity. It lacks getBundleVersion on purpose. */
 public final class Marvane {
     static native void checkInternetReachabilityResponse(boolean reachable);
+    static native void blockGLResume(boolean block);
+    static native void onCreateCalled();
+    static native void onResumeCalled();
+    static native void onStopCalled();
+    static native void onDestroyCalled();
+    static native void onWindowFocusChangedCalled(boolean hasFocus);
+    static native void androidTrimMemory();
+    static native void setApplicatonOffline(int offline);
+    static native void setPushRegistrationId(String id);
+    static native void updateNotificationStatus(boolean enabled);
+    static native void notificationPopupInteracted(boolean granted);
 
     static void isInternetReachable() {
         Probe.record("isInternetReachable");
@@ -19,5 +30,15 @@ public final class Marvane {
         Probe.load(arguments[0]);
         checkInternetReachabilityResponse(true);
         VeskAlertDialog.buttonClicked(0, 1);
+        onCreateCalled();
+        onResumeCalled();
+        setApplicatonOffline(0);
+        setPushRegistrationId("early");
+        updateNotificationStatus(true);
+        onWindowFocusChangedCalled(false);
+        androidTrimMemory();
+        OpenGlWork.backgroundUpdateFunctions();
+        onStopCalled();
+        onDestroyCalled();
     }
 }

@@ -1,13 +1,27 @@
 #include "support/GameTest.h"
 
 #include "app/loading/LoadingScene.h"
+#include "core/device/JavaClasses.h"
+#include "core/json/JsonUtils.h"
 #include "core/threads/ThreadController.h"
 #include "model/achievements/AchievementController.h"
 #include "model/looks/DefaultLooks.h"
 #include "model/save/SaveGameController.h"
 #include "ui/popups/GenericPopup.h"
 
+namespace {
+
+/// A save file that is younger than the game's clock counts as edited, so that clock has to stay ahead of the disk's.
+double noonOfTheDayAfterTomorrow() {
+    using namespace std::chrono;
+    const auto noon = floor<days>(system_clock::now()) + days(2) + hours(12);
+    return duration<double>(noon.time_since_epoch()).count();
+}
+
+}  // namespace
+
 GameTest::GameTest(const EngineSize& screenSize) : player(screenSize) {
+    player.clock().setWallSeconds(noonOfTheDayAfterTomorrow());
     player.holdTimeWhile([] { return ThreadController::get() && !ThreadController::get()->areWorkersIdle(); });
 }
 
@@ -100,4 +114,12 @@ bool GameTest::isGameRunning() {
     const GameApplication* game = GameApplication::get();
     return game && game->hasGameScene() && !game->getLoadingScene()->getCurrentState() && game->isGameStarted() &&
            !EngineDirector::get().isTransitionRunning();
+}
+
+std::vector<EngineValueMap> GameTest::eventsNamed(std::string_view name) {
+    std::vector<EngineValueMap> events;
+    for (const auto& [sentName, json] : java().calls(JavaDeltaDna::sendEvent)) {
+        if (sentName == name) events.push_back(veskutils::json::toEngineValue(json).asValueMap());
+    }
+    return events;
 }

@@ -65,6 +65,8 @@ protected:
     /// The sample's season, which must be begun.
     static SeasonState& season() { return *GameState::findSeason(Sample::kSeason); }
     DesktopJava& java() { return player.phone().java(); }
+    /// The parameters of each analytics event of this launch that has the name, such as "gameStart".
+    std::vector<EngineValueMap> eventsNamed(std::string_view name);
 
     TestPlayer player;
     TestServer server{player};

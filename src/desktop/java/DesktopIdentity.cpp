@@ -58,5 +58,5 @@ std::string DesktopIdentity::deviceModel() {
 }
 
 std::string DesktopIdentity::systemVersion() {
-    return systemNames().release;
+    return "14";
 }

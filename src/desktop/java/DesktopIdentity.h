@@ -15,8 +15,9 @@ public:
 
     /// A random (version 4) UUID in lower case.
     static std::string generateUuid();
-    /// The processor family stands in for the model, the kernel release for the system version.
+    /// The processor family stands in for the model.
     static std::string deviceModel();
+    /// That of a recent phone, which shows the publisher's splash.
     static std::string systemVersion();
 
 private:

@@ -12,6 +12,10 @@ void EngineJniBridge::connect(JavaSide* side) {
     connectedSide = side;
 }
 
+JavaSide* EngineJniBridge::getConnected() {
+    return connectedSide;
+}
+
 void EngineJniBridge::disconnect(JavaSide* side) {
     connectedSide.compare_exchange_strong(side, nullptr);
 }

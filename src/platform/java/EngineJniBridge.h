@@ -12,6 +12,8 @@ public:
     static void connect(JavaSide* side);
     /// Does nothing when another side has been connected since.
     static void disconnect(JavaSide* side);
+    /// Null when there is none.
+    static JavaSide* getConnected();
 
     /// Answers whether the method was found.
     template <class... Parameters>

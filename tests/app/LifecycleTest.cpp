@@ -1,0 +1,186 @@
+#include "app/GameReloadInstigator.h"
+#include "app/LifecycleNotifications.h"
+#include "app/LoadingTest.h"
+#include "core/app/AppNotifications.h"
+#include "core/device/UserLocale.h"
+#include "model/data/GameProfile.h"
+#include "model/records/SeasonProfile.h"
+#include "platform/files/EngineSettingsStore.h"
+#include "support/NotificationLog.h"
+
+using namespace testing;
+
+namespace {
+
+class Lifecycle : public LoadingTest {
+protected:
+    static void post(const char* name) { EngineNotificationCenter::get().postNotification(name); }
+};
+
+TEST_F(Lifecycle, TheBackgroundSavesAndTheReturnKeepsTheScene) {
+    launchToMainScreen();
+    const AutoManagedPtr<GameScene> scene = GameScene::get();
+    const NotificationLog log{kNotificationGameExit, kNotificationGameResumed, kNotificationGameStarted};
+    state().chaptersRead = 2;
+
+    enterBackground();
+    EXPECT_THAT(uploadReasons(), ElementsAre("exitGame"));
+    EXPECT_TRUE(application().isInBackground() && !application().isGameStarted());
+    EXPECT_FALSE(EngineDirector::get().isPaused());
+
+    returnToForeground();
+    EXPECT_EQ(GameScene::get(), scene);
+    EXPECT_EQ(state().chaptersRead, 2);
+    EXPECT_EQ(server.count(Request::SavegameDownload), 2) << "every return loads again";
+    EXPECT_THAT(log.names(), ElementsAre(kNotificationGameExit, kNotificationGameResumed));
+}
+
+TEST_F(Lifecycle, LeavingInAnyFrameOfALaunchLosesNothing) {
+    writeSave([](GameState& state) { beginSeason(state).updatePrizeMoney(-123); });
+    std::set<State> statesLeft;
+    for (int frames = 0, sinceScene = 0; sinceScene < 3; ++frames) {
+        SCOPED_TRACE(frames);
+        beginLaunch();
+        player.step(frames);
+        statesLeft.insert(machine().getStateIndex());
+        sinceScene += application().hasGameScene();
+        enterBackground();
+        returnToForeground();
+        ASSERT_EQ(season().prizeMoney, 50000 - 123);
+        close();
+    }
+    EXPECT_THAT(statesLeft, SizeIs(6));
+}
+
+TEST_F(Lifecycle, LeavingInAnyFrameOfAReturnKeepsTheScene) {
+    launchToMainScreen();
+    const AutoManagedPtr<GameScene> scene = GameScene::get();
+    for (int frames = 0, finished = 0; finished < 2; ++frames) {
+        SCOPED_TRACE(frames);
+        state().chaptersRead = frames;
+        enterBackground();
+        player.phone().enterForeground();
+        player.step(frames);
+        finished += isGameRunning();
+        enterBackground();
+        returnToForeground();
+        ASSERT_EQ(GameScene::get(), scene);
+        ASSERT_EQ(state().chaptersRead, frames);
+    }
+}
+
+TEST_F(Lifecycle, LeavingWhileTheStartUpPopupClosesAsksAgain) {
+    beginLaunch();
+    player.tapText("Ok");
+    enterBackground();
+    player.phone().enterForeground();
+    player.step();
+    EXPECT_FALSE(player.sees("Mature Content"));
+    player.waitForText("Mature Content");
+    EXPECT_FALSE(state().maturePopupSeen);
+    finishLoading();
+}
+
+TEST_F(Lifecycle, HardReloadsLeakNothingAndSaveNothing) {
+    launchToMainScreen();
+    const auto reloadAndCount = [&] {
+        state().chaptersRead = 9;
+        application().reloadGame();
+        finishLoading();
+        // Until the queued requests of the start have been answered.
+        player.wait(9);
+        return EngineRef::liveObjectCount();
+    };
+    const std::size_t afterTheFirst = reloadAndCount();
+    for (int reload = 2; reload <= 20; ++reload) ASSERT_EQ(reloadAndCount(), afterTheFirst) << reload;
+    EXPECT_EQ(state().chaptersRead, 0);
+}
+
+TEST_F(Lifecycle, ConditionsOfOneFrameGiveOneReloadWhichIsHardIfAnyIs) {
+    launchToMainScreen();
+    GameReloadInstigator& instigator = *application().getReloadInstigator();
+    instigator.addPeristentReloadCondition("soft", false);
+    instigator.addSessionReloadCondition("hard", true);
+    const NotificationLog log{kNotificationGameReload};
+
+    for (int round = 1; round <= 2; ++round) {
+        server.forgetRequests();
+        post("hard");
+        post("soft");
+        player.step();
+        finishLoading();
+        EXPECT_EQ(server.count(Request::SessionInit), 1);
+        EXPECT_THAT(log.names(), SizeIs(1)) << "the session condition ends with the first reload";
+    }
+}
+
+TEST_F(Lifecycle, AHardReloadInTheBackgroundWaitsForTheReturn) {
+    launchToMainScreen();
+    enterBackground();
+    application().reloadGame();
+    EXPECT_FALSE(application().hasGameScene() || machine().getCurrentState());
+    returnToForeground();
+}
+
+TEST_F(Lifecycle, AnotherPlayerGetsTheirOwnGameAndTheFirstGetsTheirsBack) {
+    launchToMainScreen([](GameState& state) { state.chaptersRead = 3; });
+    const PalvexController::UserState first = java().getUser();
+    const auto switchTo = [&](const PalvexController::UserState& user) {
+        java().changeUser(user);
+        player.waitUntil([] { return !isGameRunning(); });
+        finishLoading();
+    };
+
+    switchTo({.playerId = "p", .userId = "guest", .languageCode = "en"});
+    EXPECT_EQ(state().chaptersRead, 0);
+    switchTo(first);
+    EXPECT_EQ(state().chaptersRead, 3);
+}
+
+TEST_F(Lifecycle, AChangeOfLanguageReloadsAndItsDownloadedTextsOutlastAReturn) {
+    const std::string downloadedText = "Enjoying your stay?";
+    launchToMainScreen();
+    application().changeLanguageAndReloadGame("en");
+    EXPECT_TRUE(isGameRunning());
+
+    application().changeLanguageAndReloadGame("es");
+    finishLoading();
+    EXPECT_EQ(EngineSettingsStore::get().getStringForKey("previousLanguageSetInGame"), "en");
+    const std::string spanish = translate(downloadedText);
+    EXPECT_NE(spanish, downloadedText);
+
+    enterBackground();
+    returnToForeground();
+    EXPECT_EQ(translate(downloadedText), spanish);
+    relaunch();
+    EXPECT_EQ(translate("Try again"), "Reintentar");
+}
+
+TEST_F(Lifecycle, ALanguageThatTheGameLacksKeepsItsSceneAndRecordsOnAReturn) {
+    launchToMainScreen([](GameState& state) { state.languageCode = "de"; });
+    ASSERT_EQ(getUserLanguageCode(), "de");
+    const AutoManagedPtr<GameScene> scene = GameScene::get();
+    const NotificationLog log{GameProfile::kLoadedNotification};
+    enterBackground();
+    returnToForeground();
+    EXPECT_EQ(GameScene::get(), scene);
+    EXPECT_THAT(log.names(), IsEmpty());
+}
+
+TEST_F(Lifecycle, TheBackKeyAsksWhetherToQuit) {
+    launchToMainScreen();
+    player.pressBackKey();
+    player.tapText("Quit");
+    player.waitUntil([&] { return player.phone().hasQuit(); });
+}
+
+TEST_F(Lifecycle, TerminatingEndsTheDirectorAndDropsTheState) {
+    launchToMainScreen();
+    const NotificationLog log{kNotificationTerminating};
+    application().applicationWillTerminate();
+    EXPECT_TRUE(player.phone().hasQuit());
+    EXPECT_FALSE(GameState::get() || GameScene::get());
+    EXPECT_THAT(log.names(), SizeIs(1));
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "app/loading/LoadingScene.h"
+#include "app/loading/LoadingState.h"
+#include "core/app/AppPaths.h"
+#include "core/codec/Encoder.h"
+#include "core/device/JavaClasses.h"
+#include "core/json/JsonConverter.h"
+#include "model/save/SaveFormat.h"
+#include "platform/files/FileAccess.h"
+#include "story/scene/GameScene.h"
+#include "support/GameTest.h"
+#include "support/Json.h"
+#include "support/TestPaths.h"
+
+/// The whole game, for tests that look into its loading. A new game ends on the main screen too: its season is begun
+/// at the last moment, so that neither the intro nor a chapter opens.
+class LoadingTest : public GameTest {
+protected:
+    using State = LoadingScene::State;
+    using Request = OrbRequestType;
+    using Response = OrbResponseType;
+
+    LoadingTest() {
+        EngineNotificationCenter::get().addObserver(this, &LoadingTest::onProgress,
+                                                    LoadingState::kProgressNotification);
+    }
+
+    ~LoadingTest() override { EngineNotificationCenter::get().removeAllObservers(this); }
+
+    static LoadingScene& machine() { return *application().getLoadingScene(); }
+    static int percentage() { return machine().getCurrentState()->getPercentage(); }
+    static std::string playerFolder() { return AppPaths::get().rootPath; }
+
+    /// What the uploads of the save gave as their reasons.
+    std::vector<std::string> uploadReasons() const {
+        std::vector<std::string> reasons;
+        for (const ClientRequest& upload : server.requests(Request::SavegameUpload)) {
+            reasons.push_back(upload.data()["type"].get<std::string>());
+        }
+        return reasons;
+    }
+
+    /// Has the server offer the shipped parameters or downloads list, with these keys replaced.
+    void publishChanged(const std::string& name, const std::string& changes) {
+        EngineValueMap values = jsonMap(changes);
+        values.merge(jsonMap(readWholeFile(TestPaths::content() + name + ".json").value()));
+        server.publishDesignData(name, JsonConverter::strFromValueMap(values, true));
+    }
+
+    /// Leaves a save on the server that is later than the local one, and has read this many chapters.
+    void playOnAnotherDevice(int chaptersRead, const std::string& version) {
+        const int ownChapters = std::exchange(state().chaptersRead, chaptersRead);
+        std::string json = encodedSave();
+        state().chaptersRead = ownChapters;
+
+        const std::string versionKey = R"("lastInstallVersion":")";
+        const std::size_t start = json.find(versionKey) + versionKey.size();
+        json.replace(start, json.find('"', start) - start, version);
+        const double later = Clock::get().wallSeconds() + 1000;
+        const std::string hash = SaveGameController::getHash(json, true);
+        const std::string payload = SaveGameController::compressSavegame(SaveFormat::joinRecord({hash, json, later}));
+        ASSERT_TRUE(server.store().putSave({payload, hash, later, Clock::get().wallSeconds()}));
+    }
+
+    /// Each new percentage, over all launches.
+    std::vector<int> progress;
+
+private:
+    void onProgress() {
+        if (progress.empty() || progress.back() != percentage()) progress.push_back(percentage());
+        if (percentage() < 100 || GameState::findSeason(Sample::kSeason)) return;
+
+        beginSeason(state());
+        state().introCutsceneShown = true;
+    }
+
+    static std::string encodedSave() {
+        Encoder encoder;
+        encoder.encodeData(*SaveGameController::get());
+        return encoder.createString().value();
+    }
+};
