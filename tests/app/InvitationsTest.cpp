@@ -64,6 +64,18 @@ TEST_F(LocalNotifications, ThePopupPointsToTheSystemSettings) {
     player.waitUntil([&] { return !player.find<GenericPopup>(); });
 }
 
+using FirstChapter = GameTest;
+
+TEST_F(FirstChapter, OpensAtOnceAndLeavingItSchedulesTheCallsBack) {
+    launchFrom([](GameState&) {});
+    EXPECT_GT(intForKey(eventsNamed("gameStart").at(0), "LoadingTimeChapter"), 0);
+    player.wait(5);
+
+    enterBackground();
+    EXPECT_THAT(java().getScheduledNotifications(),
+                ElementsAre(HasSubstr("|86400|1|"), HasSubstr("|259200|2|"), HasSubstr("|604800|3|")));
+}
+
 class Rating : public GameTest {
 protected:
     Rating() { launchToMainScreen(); }

@@ -110,7 +110,6 @@ TEST_F(SavegameLoading, AServerSaveThatCannotBeReadIsAskedForAgain) {
 
 TEST_F(SavegameLoading, TheGameSceneLeavesBeforeAServerSaveIsLoadedEvenAfterANewGame) {
     launch();
-    const AutoManagedPtr<GameScene> oldScene = GameScene::get();
     enterBackground();
     playOnAnotherDevice(5, IosFunctions::getBundleVersion());
 
