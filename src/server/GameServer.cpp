@@ -43,7 +43,9 @@ Data downloadSave(const SaveStore& store, const ClientRequest& request) {
     if (!stored) return {};
     const std::string& localHash = data["hash"].get<std::string>();
     const double localTime = numberIn<double>(data["timestamp"]).value_or(0);
-    const bool isWanted = localHash.empty() || (localHash != stored->hash && localTime < stored->timestamp);
+    // A save without a time was changed on the disk, and is behind whatever the clock says.
+    const bool isBehind = localTime < stored->timestamp && (localTime == 0 || !stored->liesInTheFuture());
+    const bool isWanted = localHash.empty() || (localHash != stored->hash && isBehind);
     return isWanted ? Data{{"savegame", std::move(stored->payload)}} : Data{};
 }
 

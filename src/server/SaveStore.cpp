@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/time/OrbTime.h"
 #include "platform/base/Numbers.h"
 #include "platform/files/FileAccess.h"
 #include "server/Messages.h"
@@ -11,6 +12,8 @@ namespace {
 constexpr const char* kUdidCharacters = "0123456789abcdefghijklmnopqrstuvwxyz-";
 constexpr const char* kSaveName = "game.save";
 constexpr const char* kChaptersFolder = "chapters/";
+/// A client reckons the server's time from a message that took a while to reach it.
+constexpr double kClockToleranceSeconds = 5;
 
 std::optional<StoredSave> read(const std::string& path) {
     const veskwire::variant record = unpack(readWholeFile(path).value_or(""));
@@ -21,7 +24,8 @@ std::optional<StoredSave> read(const std::string& path) {
 }
 
 bool writeUnlessOlder(const std::string& path, const StoredSave& save) {
-    if (const auto stored = read(path); stored && save.requestTime < stored->requestTime) return true;
+    const std::optional<StoredSave> stored = read(path);
+    if (stored && save.requestTime < stored->requestTime && !stored->liesInTheFuture()) return true;
 
     const veskwire::variant::object record{{"payload", save.payload},
                                            {"hash", save.hash},
@@ -37,6 +41,10 @@ bool erase(const std::string& path) {
 }
 
 }  // namespace
+
+bool StoredSave::liesInTheFuture() const {
+    return requestTime > OrbTime::currentTimeLocal() + kClockToleranceSeconds;
+}
 
 std::optional<SaveStore> SaveStore::open(const std::string& root, const std::string& udid) {
     if (udid.empty() || udid.find_first_not_of(kUdidCharacters) != std::string::npos) return {};

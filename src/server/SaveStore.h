@@ -12,6 +12,9 @@ struct StoredSave {
     double timestamp = 0;
     /// When the request was made, which puts uploads in order however they arrive.
     double requestTime = 0;
+
+    /// The clock has been set back since the upload, so its times cannot be compared with later ones.
+    bool liesInTheFuture() const;
 };
 
 /// One user's save and chapter saves on disk, a file each. One thread at a time.
@@ -20,7 +23,8 @@ public:
     /// Nothing for an id that holds more than small letters, digits and hyphens, so no id can lead out of `root`.
     static std::optional<SaveStore> open(const std::string& root, const std::string& udid);
 
-    // An upload that is older than the stored one is dropped. The changes say whether the disk did its part.
+    // An upload that is older than the stored one is dropped, unless that lies in the future. The changes say whether
+    // the disk did its part.
 
     std::optional<StoredSave> getSave() const;
     bool putSave(const StoredSave& save) const;

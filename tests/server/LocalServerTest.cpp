@@ -2,6 +2,7 @@
 
 #include "core/app/AppSettings.h"
 #include "core/crypto/Digests.h"
+#include "core/time/OrbTime.h"
 #include "desktop/java/downloads/HttpTransfer.h"
 #include "platform/net/WebSocketConnection.h"
 #include "server/GameServer.h"
@@ -94,6 +95,17 @@ TEST_F(LocalServerTest, KeepsEachUsersNewestUploadAcrossARestart) {
     EXPECT_EQ(ask(envelope(Request::SavegameUpload, {}, 30))["status"], OrbStatus::kFailed);
     ask(envelope(Request::SavegameUpload, saveNamed("another user's", 3), 40, md5("another")));
     EXPECT_EQ(storedSave(), "new");
+}
+
+TEST_F(LocalServerTest, ASaveFromBeforeTheClockWasSetBackNeitherWinsNorKeepsUploadsOut) {
+    const int now = static_cast<int>(OrbTime::currentTimeLocal());
+    const int tomorrow = now + 24 * 60 * 60;
+    ask(envelope(Request::SavegameUpload, saveNamed("before", tomorrow), tomorrow));
+    EXPECT_EQ(storedSave(), "before");
+    EXPECT_EQ(ask(envelope(Request::SavegameDownload, {{"hash", "after"}, {"timestamp", now}}))["savegame"], nullptr);
+
+    ask(envelope(Request::SavegameUpload, saveNamed("after", now), now));
+    EXPECT_EQ(storedSave(), "after");
 }
 
 TEST_F(LocalServerTest, RefusesUsersThatWouldBePathsAndReportsAFailedWrite) {

@@ -104,8 +104,7 @@ std::set<int> DownloadChapterController::getAllRequiredItemForChapter() const {
     if (!season) return items;
     if (const PlayerLook* look = season->getCurrentPlayerLook()) items.merge(look->getAllItems());
     if (season->getProfile() && isAtEndOfEpisodeWithSuccessor(*season)) {
-        const int largeCover = season->getProfile()->getEpisodeId(season->episodeIndex + 1) + 1;
-        items.insert(largeCover);
+        items.insert(largeCoverIdOfEpisode(season->getProfile()->getEpisodeId(season->episodeIndex + 1)));
     }
     return items;
 }

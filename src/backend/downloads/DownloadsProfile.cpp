@@ -6,9 +6,9 @@
 #include "core/json/JsonConverter.h"
 #include "core/json/JsonUtils.h"
 #include "core/threads/ThreadController.h"
+#include "model/data/DesignDataFile.h"
 #include "model/data/Parameters.h"
 #include "model/localization/LocalizationController.h"
-#include "model/state/GameState.h"
 #include "platform/base/EngineNotificationCenter.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/ValueAccessors.h"
@@ -34,6 +34,10 @@ DownloadsProfile::DownloadsProfile() {
     settings.setBoolForKey(kUsingNewListKey, true);
 }
 
+DownloadsProfile::~DownloadsProfile() {
+    waitForThread(ThreadController::kLoadingWorker);
+}
+
 EngineValueMap DownloadsProfile::readJson() {
     EngineFileUtils& files = EngineFileUtils::get();
     files.removeCachedEntry(fileName);
@@ -42,7 +46,13 @@ EngineValueMap DownloadsProfile::readJson() {
     return list;
 }
 
+void DownloadsProfile::loadLocal() {
+    if (!DesignDataFile::isReadingSuspended()) load(readJson());
+}
+
 void DownloadsProfile::loadLocalInBackground() {
+    if (DesignDataFile::isReadingSuspended()) return;
+
     DownloadFileDataOrb::updatePrefix();
     runOnThread(ThreadController::kLoadingWorker,
                 [this, list = readJson(), variantId = getDownloadVariantId()] { loadVariant(list, variantId); });
@@ -82,7 +92,7 @@ void DownloadsProfile::updateDownloadsMap(const EngineValueMap& list, int varian
 
 void DownloadsProfile::unload() {
     loaded = false;
-    if (GameState* state = GameState::get()) state->needsDownloadCheck = true;
+    requestDownloadCheck();
 }
 
 std::shared_ptr<const DownloadsProfile::DownloadsMap> DownloadsProfile::getDownloadsMap() const {

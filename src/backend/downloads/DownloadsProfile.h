@@ -22,10 +22,13 @@ public:
 
     /// Once for each installation, deletes an updated list, which may be of an older format.
     DownloadsProfile();
+    /// Waits for a load that is under way.
+    ~DownloadsProfile();
 
     /// An updated list that is unusable gives way to the shipped one, and that to an empty one.
     static EngineValueMap readJson();
-    void loadLocal() { load(readJson()); }
+    /// Neither loads nor posts anything while the director is paused, since files then read as empty.
+    void loadLocal();
     /// Reads here, and loads on the loading worker.
     void loadLocalInBackground();
     /// Categories that `list` lacks stay as they were.

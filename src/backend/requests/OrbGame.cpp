@@ -1,5 +1,6 @@
 #include "backend/requests/OrbGame.h"
 
+#include "backend/client/OrbConnectionManager.h"
 #include "backend/client/OrbManager.h"
 #include "backend/client/OrbResponse.h"
 #include "model/save/SaveGameController.h"
@@ -44,7 +45,11 @@ bool OrbGame::sendSavegame(const std::string& savegame, const std::string& hash,
                            double timestamp) {
     EngineDictionary* data = uploadUnder("savegame", savegame, hash, timestamp);
     data->setObject(type, "type");
-    return !sendRequest(OrbRequestType::SavegameUpload, data).empty();
+    const std::string requestId = sendRequest(OrbRequestType::SavegameUpload, data);
+    if (requestId.empty()) return false;
+
+    awaitedUpload = {requestId, hash};
+    return true;
 }
 
 void OrbGame::sendConversationSavegame(const std::string& savegame, const std::string& hash, int conversationId,
@@ -83,18 +88,33 @@ void OrbGame::downloadVerificationRequiredErrors(const std::unordered_set<int>& 
 }
 
 void OrbGame::requestAnswered(const OrbResponse& response, bool inSession) {
+    if (isAwaitedUpload(response.getRequestId())) return finishUpload(response.succeeded());
+
     const auto awaited = awaitedChapters.extract(response.getRequestId());
     const bool reachesSaveController = inSession && response.getResponseType() == OrbResponseType::ConversationSave;
     if (awaited && !reachesSaveController) reportFailureLater(awaited.mapped());
 }
 
 void OrbGame::requestTimedOut(const std::string& requestId) {
+    if (isAwaitedUpload(requestId)) finishUpload(false);
     if (const auto awaited = awaitedChapters.extract(requestId)) reportFailureLater(awaited.mapped());
 }
 
-void OrbGame::requestsAbandoned(Abandoned) {
+void OrbGame::requestsAbandoned(Abandoned reason) {
+    // A stop follows the last save at once and hears no answer, but a sound socket delivers what it was given.
+    if (awaitedUpload) finishUpload(reason == Abandoned::ByStop && getManager()->getConnection().isSound());
+
     for (const auto& [requestId, conversationId] : awaitedChapters) reportFailureLater(conversationId);
     awaitedChapters.clear();
+}
+
+bool OrbGame::isAwaitedUpload(const std::string& requestId) const {
+    return awaitedUpload && awaitedUpload->requestId == requestId;
+}
+
+void OrbGame::finishUpload(bool hasArrived) {
+    const std::string digest = std::exchange(awaitedUpload, std::nullopt)->digest;
+    if (auto* saves = SaveGameController::get(); saves && !hasArrived) saves->onUploadLost(digest);
 }
 
 // Not a GL job: a reload stops the client and then drops all of those.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_set>
@@ -15,7 +16,7 @@ public:
     /// Null while there is no `OrbManager`.
     static OrbGame* get();
 
-    /// Says whether the upload was accepted.
+    /// Says whether the upload was accepted. If it then fails to reach the server, the save controller is told.
     bool sendSavegame(const std::string& savegame, const std::string& hash, const std::string& type, double timestamp);
     void sendConversationSavegame(const std::string& savegame, const std::string& hash, int conversationId,
                                   double timestamp);
@@ -30,12 +31,21 @@ public:
 
     void requestAnswered(const OrbResponse& response, bool inSession) override;
     void requestTimedOut(const std::string& requestId) override;
-    void requestsAbandoned(Abandoned) override;
+    void requestsAbandoned(Abandoned reason) override;
 
 private:
+    struct Upload {
+        std::string requestId;
+        std::string digest;
+    };
+
+    bool isAwaitedUpload(const std::string& requestId) const;
+    void finishUpload(bool hasArrived);
     void reportFailureLater(int conversationId);
     void reportFailures(float);
 
+    /// Only the latest counts, since it replaces those before it.
+    std::optional<Upload> awaitedUpload;
     /// Conversation ids by request id.
     std::map<std::string, int> awaitedChapters;
     std::vector<int> failedChapters;

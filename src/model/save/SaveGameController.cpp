@@ -66,6 +66,13 @@ bool SaveGameController::uploadSaveToServer(const std::string& record, const std
     return !payload.empty() && ModelServer::get().sendSavegame(payload, digest, reason, time);
 }
 
+void SaveGameController::onUploadLost(const std::string& digest) {
+    if (digest != lastUploadHash) return;
+
+    lastUploadHash.clear();
+    writeLastSaveHashes();
+}
+
 void SaveGameController::scheduleSaving() {
     const float wanted = floatForKey(Parameters::getParameters(), "saveGameIntervalSeconds");
     const auto timing = ScheduleTiming::every(std::max(kShortestTimerInterval, wanted), kFirstTimerDelay);

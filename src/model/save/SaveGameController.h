@@ -38,6 +38,8 @@ public:
     /// True when the server client has accepted the record.
     bool uploadSaveToServer(const std::string& record, const std::string& digest, const std::string& reason,
                             double time);
+    /// An accepted upload did not reach the server after all, so a later save offers that state again.
+    void onUploadLost(const std::string& digest);
     void scheduleSaving();
     void unscheduleSaving();
     void authenticateAndSave(bool force, bool immediate);

@@ -4,10 +4,12 @@
 #include "backend/analytics/AnalyticsHost.h"
 #include "backend/analytics/DeltaDNAController.h"
 #include "core/device/JavaClasses.h"
+#include "model/data/GameProfile.h"
 #include "model/script/ChoiceData.h"
 #include "model/season/SeasonState.h"
 #include "support/GameStateTest.h"
 
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -86,11 +88,71 @@ TEST_F(Analytics, EventsReachBothSinksInTheirExactForms) {
         {Events::bonusSceneStarted, R"(bonusSceneStarted {"CharacterName":"","CharacterId":-1,"Amount":-1)"},
         {[] { Events::notifyMeButtonClicked(Sample::kSeason, 1); },
          R"(notifyMeButtonClicked {"StoryIdentifier":100002,"ChapterNum":2,"ChapterIdentifier":7002)"},
+        {[] { Events::notificationClicked("Hi", "local", "Return"); },
+         R"(notificationClicked {"NotificationText":"Hi","Kind":"local","Category":"Return",)" + kReading,
+         R"(Action {"actionName":"notification_clicked","count":1,"customFields":{"NotificationText":"Hi",)"
+         R"("Kind":"local","Category":"Return",)" +
+             kReadingAsTexts + "}}"},
+        {[] { Events::openedFromNotification("Hi", "p1", "push", Sample::kSeason); },
+         R"(notificationClicked {"NotificationText":"Hi","PushId":"p1","Kind":"push","StoryId":100002,)"
+         R"("ChapterIdentifier":7005,"ChapterNum":5)"},
+        {[] { Events::dateEnded(5001, "Imani", 4); },
+         R"(dateEnded {"CharacterName":"Imani","CharacterId":5001,"Meter":4,)" + kReading,
+         R"(ProgressEnd {"progressionType":"date","progressionName":"2","progressionOutcome":"completed",)"
+         R"("customFields":{"CharacterName":"Imani","CharacterId":"5001","Meter":"4",)" +
+             kReadingAsTexts + "}}"},
+        {[] { Events::skipDialogues(3, 8); },
+         R"(skipDialogues {"InstructionIdStart":3,"InstructionIdEnd":8,)" + kReading,
+         R"(Action {"actionName":"skip_dialogues","count":1,"customFields":{"InstructionIdStart":"3",)"
+         R"("InstructionIdEnd":"8",)" +
+             kReadingAsTexts + "}}"},
+        {[] { Events::tutorialShown("Gallery", "Look", 1); },
+         R"(tutorialShown {"ObjectName":"Gallery","Description":"Look","Amount":1)",
+         R"(ProgressStart {"progressionType":"tutorial","progressionName":"1","customFields":{"ObjectName":"Gallery",)"
+         R"("Description":"Look","Amount":"1"}})"},
+        {[] {
+             Events::castMemberIntroduced("Imani", 5001, 26, "Kenya", {{"AstrologySign", EngineValue("Leo")}});
+         },
+         R"(castMemberIntroduced {"CharacterName":"Imani","CharacterId":5001,"Amount":26,"Placement":"Kenya",)"
+         R"("Interests":"{\"AstrologySign\":\"Leo\"}",)" +
+             kReading},
+        {[] { Events::meterChanged(5001, "Imani", "DatePoints", -2); },
+         R"(meterChanged {"CharacterId":5001,"CharacterName":"Imani","Kind":"DatePoints","Amount":-2)"},
+        {[] {
+             Events::achievementMade("Flirt", 7, 2, {RewardType::Cloth, 30001});
+         },
+         R"(achievementMade {"ObjectName":"Flirt","AchievementId":7,"AchievementLevelId":2,"Kind":"Clothess",)"
+         R"("Amount":30001,)" +
+             kReading},
+        {[] { Events::popupAnswered("Rate", "Enjoying it?", "Yes", "Home"); },
+         R"(popUpAnswered {"ObjectName":"Rate","Description":"Enjoying it?","Answer":"Yes","Placement":"Home")"},
+        {[] {
+             Events::chapterRestarted({{"ChapterNum", EngineValue("3")}});
+         },
+         R"(chapterRestarted {"ChapterNum":3)"},
+        {[] { Events::mediaOpened(9001); }, R"(mediaOpened {"Amount":9001)"},
     };
     for (const auto& [raise, own, publisher] : rows) {
         EXPECT_THAT(sentBy(raise, JavaDeltaDna::sendEvent), StartsWith(own + R"(,"FirstInstallTime":)"));
         EXPECT_EQ(sentBy(raise, JavaPalvex::logEvent), publisher);
     }
+}
+
+TEST_F(Analytics, AStartNamesTheDeviceAndEndsWithTheCommonAttributesInOrder) {
+    const std::string sent =
+        sentBy([] { Events::gameStarted(true, false, 3, 4, "Slate", "14", true, false); }, JavaDeltaDna::sendEvent);
+    EXPECT_THAT(sent,
+                StartsWith(R"(gameStart {"DevicePushEnabled":true,"InGamePushEnabled":false,"Build":"Production",)"
+                           R"("ProfilesId":")" +
+                           GameProfile::get()->getProfilesHash()));
+    EXPECT_THAT(sent,
+                HasSubstr(kReading + R"(,"LoadingTimeMenu":3,"LoadingTimeChapter":4,"OsVer":"14",)"
+                                     R"("DeviceModel":"Slate","BackgroundMusicEnabled":true,"SFXEnabled":false,)"));
+    EXPECT_THAT(sent, ContainsRegex(R"("FirstInstallTime":"[-0-9]{10} [:0-9]{8}","LocalizationLanguage":"en",)"
+                                    R"("SessionNumAll":[0-9]+,"AppVer":"[^"]+","InstallAppVer":"[^"]+",)"
+                                    R"("Store":"GooglePlayStore","PlayerId":"[^"]*","PalvexPlayerId":"[^"]*",)"
+                                    R"("EventTime":"[-0-9]{10} [:0-9]{8}","StringDate":"[-0-9]{10}",)"
+                                    R"("Country":"[A-Z]*","TotalChaptersRead":0}$)"));
 }
 
 TEST_F(Analytics, WhatIsUnknownIsMinusOneOrLeftOut) {

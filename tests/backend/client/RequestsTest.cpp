@@ -86,6 +86,47 @@ TEST_F(Requests, ALargeSaveGoesUpAndComesBackEqual) {
     EXPECT_THAT(losses.names(), IsEmpty());
 }
 
+TEST_F(Requests, ASaveIsUploadedAgainOnlyIfItNeverArrived) {
+    const auto saveUnchanged = [this] { game.saves->save("test", true, true); };
+    const auto saveChanged = [&] {
+        ++game.state->chaptersRead;
+        saveUnchanged();
+    };
+    const auto uploadsAgainAfter = [&](const std::function<void()>& happen) {
+        happen();
+        player.wait(21);
+        server.behave();
+        orb->stop();
+        connect();
+        server.forgetRequests();
+        saveUnchanged();
+        player.wait(1);
+        return server.count(Request::SavegameUpload) > 0;
+    };
+    const Mishap mishaps[] = {{"timed out", [&] { server.ignore(Request::SavegameUpload); }},
+                              {"a failure",
+                               [&] {
+                                   server.answerWith(Request::SavegameUpload, Response::Error, {{"status", 1}});
+                               }},
+                              {"a cut socket", [&] {
+                                   server.goAway();
+                                   player.step(2);
+                               }}};
+
+    connect();
+    for (const Mishap& mishap : mishaps) {
+        EXPECT_TRUE(uploadsAgainAfter([&] {
+            mishap.happen();
+            saveChanged();
+        })) << mishap.name;
+    }
+    EXPECT_FALSE(uploadsAgainAfter(saveChanged));
+    EXPECT_FALSE(uploadsAgainAfter([&] {
+        saveChanged();
+        orb->stop();
+    }));
+}
+
 TEST_F(Requests, AChapterSaveThatThePhoneLostComesBackFromTheServer) {
     connect();
     game.beginSeason();

@@ -13,6 +13,7 @@
 #include "platform/base/EngineHooks.h"
 #include "platform/files/EngineFileUtils.h"
 #include "platform/files/EngineSettingsStore.h"
+#include "platform/scene/EngineDirector.h"
 #include "server/ContentHost.h"
 #include "support/EngineTest.h"
 #include "support/GameStateTest.h"
@@ -108,6 +109,17 @@ TEST_F(Downloads, ABrokenUpdateGivesWayToTheShippedListWhoseDigestTheServerAgree
     EXPECT_EQ(loads.names().size(), 1u);
     EXPECT_TRUE(list.getDownloadsMap()->at("places").contains(Sample::kBeach));
     EXPECT_EQ(list.getHash(), ContentHost(TestPaths::content(), "").findDesignData("downloads")->hash);
+}
+
+TEST_F(Downloads, APausedGameDoesNotTakeTheListForEmpty) {
+    EngineDirector::get().pause();
+    list.loadLocalInBackground();
+    waitForThread(ThreadController::kLoadingWorker);
+    EXPECT_FALSE(list.isLoaded());
+
+    EngineDirector::get().resume();
+    list.loadLocal();
+    EXPECT_FALSE(list.getDownloadsMap()->empty());
 }
 
 TEST_F(Downloads, AnUpdatedListIsDeletedOnceForEachInstallation) {
