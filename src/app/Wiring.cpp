@@ -10,6 +10,7 @@
 #include "menus/hud/HudLayer.h"
 #include "menus/hud/MainLayer.h"
 #include "menus/popups/AppRatingPopup.h"
+#include "menus/tutorials/TutorialMenu.h"
 #include "model/data/Parameters.h"
 #include "model/host/ModelScreens.h"
 #include "model/localization/LocalizationController.h"
@@ -120,7 +121,9 @@ class GameModelScreens : public ModelScreens {
         showMenu(AppRatingPopup::create(&rater, title, text, MenuDisplayMode::FullScreen), true);
     }
 
-    // PENDING(TutorialMenu): showTutorial puts it up
+    bool showTutorial(TutorialType type, const std::function<void()>& onClose, bool force, bool queue) override {
+        return TutorialMenu::show(type, onClose, force, queue);
+    }
 };
 
 }  // namespace

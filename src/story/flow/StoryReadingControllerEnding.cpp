@@ -20,6 +20,7 @@
 #include "platform/base/EngineNotificationCenter.h"
 #include "platform/scene/EngineDirector.h"
 #include "reading/screen/ConversationMenu.h"
+#include "reading/recap/ChapterCompletedMenu.h"
 #include "story/engine/StoryEngine.h"
 #include "story/flow/StoryReadingController.h"
 #include "story/scene/GameScene.h"
@@ -171,8 +172,8 @@ void StoryReadingController::recordCompletion(SeasonState& season, bool isBonus)
 
 void StoryReadingController::showEndScreen() {
     GameState::get()->isReading = false;
-    // PENDING(ChapterCompletedMenu): ChapterCompletedMenu::create(seasonId, the season's conversationIndex)
-    if (EngineNode* screen = nullptr) {
+    const SeasonState* season = GameState::findSeason(seasonId);
+    if (EngineNode* screen = season ? ChapterCompletedMenu::create(seasonId, season->conversationIndex) : nullptr) {
         screen->setName(HudLayer::kChapterCompletedName);
         HudLayer::get()->getStoryNode()->addChild(screen);
     } else {

@@ -1,0 +1,66 @@
+#include "platform/text/EngineLabel.h"
+#include "reading/recap/ChapterCompletedMenu.h"
+#include "support/ReadingTest.h"
+
+namespace {
+
+class Recap : public ReadingTest {
+protected:
+    void readToRecap(int option = 0) {
+        readToEnd(option);
+        player.waitFor<ChapterCompletedMenu>();
+    }
+};
+
+TEST_F(Recap, ShowsThePickAgainstTheOtherPlayersAndWhatTheChapterCost) {
+    openScript(R"([{"type": "choice", "choiceId": "a", "meaningfulChoiceNPC": 5001, "text": "Well?", "options": [
+                       {"text": "A", "endScreenText": "[playerName] waved", "pickRate": 50.9},
+                       {"text": "B", "endScreenText": "You hid", "pickRate": 19},
+                       {"text": "C", "endScreenText": "You ran", "pickRate": 30}]},
+                   {"type": "update_prize_money", "amount": -300}])");
+    readToRecap();
+    player.wait(1.4f);
+
+    EXPECT_TRUE(player.sees("CHAPTER 1 RECAP"));
+    EXPECT_TRUE(player.sees("Chapter 2"));
+    EXPECT_TRUE(player.sees("-$ 300"));
+    EXPECT_EQ(player.find("moneyGained"), nullptr);
+    EXPECT_EQ(player.waitForText("Ada waved")->getColor(), (EngineColor3B{39, 228, 115}));
+    EXPECT_EQ(player.waitForText("50 %")->getColor(), (EngineColor3B{39, 228, 115}));
+    EXPECT_EQ(player.waitForText("You ran")->getColor(), (EngineColor3B{189, 189, 189}));
+    EXPECT_EQ(player.waitForText("You hid")->getColor(), (EngineColor3B{130, 130, 130}));
+}
+
+TEST_F(Recap, ScrollsOverTheButtonAndThenLeadsToTheNextChapter) {
+    openChapter();
+    readToRecap();
+    player.tap(player.find("resumeButton"));
+    EXPECT_NE(player.find<ChapterCompletedMenu>(), nullptr) << "the button must wait for its card";
+    player.wait(6);
+    player.screenshot("recap");
+
+    const EngineVec2 button = TestPlayer::centreOf(*player.find("resumeButton")) - EngineVec2{0, 30};
+    player.drag({375, 100}, {375, 1200});
+    player.wait(2);
+    player.screenshot("recap_scrolled");
+    player.tapAt(button);
+    ASSERT_NE(player.find<ChapterCompletedMenu>(), nullptr) << "the sheet covers the button";
+
+    player.drag({375, 500}, {375, 10});
+    player.drag({375, 500}, {375, 10});
+    player.tap("resumeButton");
+    player.waitUntil([] { return isLineWaiting(); });
+    EXPECT_EQ(reader().getChapterIndex(), 1);
+    EXPECT_EQ(player.find<ChapterCompletedMenu>(), nullptr);
+}
+
+TEST_F(Recap, ANewPlayersFirstRecapLeadsHome) {
+    openScript(R"([{"type": "narration", "text": "Short."}])", [](GameState& game) { game.mainMenuSeen = false; });
+    readToRecap();
+    player.wait(5);
+    player.screenshot("recap_empty");
+    player.tapText("MAIN MENU");
+    player.waitUntil([] { return state().isMainMenuActivated && !reader().isActive(); });
+}
+
+}  // namespace
