@@ -125,7 +125,8 @@ void TutorialMenu::expand(std::string& text) {
         if (close == std::string::npos) return;
 
         const std::string_view tag = std::string_view(text).substr(position, close - position);
-        const auto variants = tag.starts_with(kTagStart) ? split(tag.substr(kTagStart.size()), '/') : std::vector<std::string>();
+        const auto variants =
+            tag.starts_with(kTagStart) ? split(tag.substr(kTagStart.size()), '/') : std::vector<std::string>();
         if (pronouns < variants.size()) {
             text.replace(position, tag.size() + 1, variants[pronouns]);
             position += variants[pronouns].size();
@@ -149,8 +150,10 @@ void TutorialMenu::animateStageSwitch() {
         setStageAppearance();
         reportStage();
     };
-    layoutNode("stageNode")->runAction(EngineSequence::create(EngineFadeTo::create(kFadeSeconds, 0), CallLambda::create(turnPage),
-        EngineFadeTo::create(kFadeSeconds, kOpaque), CallLambda::create([this] { unblockScreen(); })));
+    layoutNode("stageNode")
+        ->runAction(EngineSequence::create(EngineFadeTo::create(kFadeSeconds, 0), CallLambda::create(turnPage),
+                                           EngineFadeTo::create(kFadeSeconds, kOpaque),
+                                           CallLambda::create([this] { unblockScreen(); })));
 }
 
 void TutorialMenu::animateTapToContinue(bool show) {

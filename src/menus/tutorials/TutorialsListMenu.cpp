@@ -71,7 +71,8 @@ void TutorialsListMenu::addRow(const TutorialProfile& tutorial, int index, Engin
 }
 
 void TutorialsListMenu::tutorialClicked(EngineRef* row) {
-    TutorialController::get()->showTutorial(static_cast<TutorialType>(static_cast<EngineNode*>(row)->getTag()), {}, true);
+    TutorialController::get()->showTutorial(static_cast<TutorialType>(static_cast<EngineNode*>(row)->getTag()), {},
+                                            true);
 }
 
 bool TutorialsListMenu::onTouchBegan(EngineTouch* touch, EngineEvent* event) {

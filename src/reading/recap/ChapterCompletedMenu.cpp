@@ -45,8 +45,10 @@ std::string withIndex(const std::string& key, int index) {
 
 /// Shows that there is more below.
 EngineFiniteTimeAction* createNudges() {
-    auto* nudge = EngineSequence::create(EngineMoveBy::create(kNudge, {0, kNudgePoints}), EngineMoveBy::create(kNudge, {0, -kNudgePoints}));
-    return EngineRepeat::create(EngineSequence::create(EngineDelayTime::create(kNudgePause), EngineRepeat::create(nudge, 2)), 2);
+    auto* nudge = EngineSequence::create(EngineMoveBy::create(kNudge, {0, kNudgePoints}),
+                                         EngineMoveBy::create(kNudge, {0, -kNudgePoints}));
+    return EngineRepeat::create(
+        EngineSequence::create(EngineDelayTime::create(kNudgePause), EngineRepeat::create(nudge, 2)), 2);
 }
 
 }  // namespace
@@ -80,7 +82,8 @@ bool ChapterCompletedMenu::shouldReturnToMainMenu() const {
 
 void ChapterCompletedMenu::setAppearance(const SeasonState& season) {
     if (shouldReturnToMainMenu()) {
-        for (const char* label : {"resumeLabel", "resumeReunionLabel", "smallTheEndLabel"}) setLabel(label, translate("MAIN MENU"));
+        for (const char* label : {"resumeLabel", "resumeReunionLabel", "smallTheEndLabel"})
+            setLabel(label, translate("MAIN MENU"));
     }
     setNextChapterNode(season);
     setChapterRecapNode(season);
@@ -111,7 +114,8 @@ void ChapterCompletedMenu::setNextChapterNode(const SeasonState& season) {
 
 void ChapterCompletedMenu::setButtons(const SeasonState& season, bool isEnd) {
     const bool isReunion = season.didFinishMainStoryOnCurrentPlaythrough();
-    const bool promotes = season.isFinished() && boolForKey(Parameters::getSection("crossPromo"), "showAfterEndGame", false);
+    const bool promotes =
+        season.isFinished() && boolForKey(Parameters::getSection("crossPromo"), "showAfterEndGame", false);
     layoutNode("resumeButton")->setVisible(!isEnd && !isReunion);
     layoutNode("resumeReunionButton")->setVisible(!isEnd && isReunion);
     layoutNode("theEndButton")->setVisible(isEnd && !promotes);
@@ -123,7 +127,8 @@ void ChapterCompletedMenu::setEpisode(const SeasonState& season) {
     const bool isBeforeReunion = season.isShowRecapEndChapterCondtionMet();
     const bool looksAhead = season.isNextConversationAvailable() && !isBeforeReunion;
     const SeasonProfile* profile = season.getProfile();
-    const EpisodeProfile* episode = profile ? profile->getEpisodeProfile(season.episodeIndex - (looksAhead ? 0 : 1)) : nullptr;
+    const EpisodeProfile* episode =
+        profile ? profile->getEpisodeProfile(season.episodeIndex - (looksAhead ? 0 : 1)) : nullptr;
     if (!episode) return;
 
     if (!isBeforeReunion) {
@@ -131,12 +136,14 @@ void ChapterCompletedMenu::setEpisode(const SeasonState& season) {
         title->setPositionY(title->getPositionY() - getTopNotchOffset());
         setLabel("episodeTitle", episode->title);
     }
-    layoutNode<EngineSprite>("bg")->setTexture(std::to_string(largeCoverIdOfEpisode(episode->profileId)) + "_cover_large.png");
+    layoutNode<EngineSprite>("bg")->setTexture(std::to_string(largeCoverIdOfEpisode(episode->profileId)) +
+                                               "_cover_large.png");
 }
 
 void ChapterCompletedMenu::setRecapTitle(const SeasonState& season) {
     const bool endsEpisode = conversationIndex % kChaptersPerEpisode == 0;
-    layoutNode<EngineSprite>("recapTitleBg")->setTexture(endsEpisode ? "recap_episode_back.png" : "recap_chapter_back.png");
+    layoutNode<EngineSprite>("recapTitleBg")
+        ->setTexture(endsEpisode ? "recap_episode_back.png" : "recap_chapter_back.png");
     setLabel("recapTittle", endsEpisode ? withIndex("EPISODE [INDEX] RECAP", season.episodeIndex)
                                         : withIndex("CHAPTER [INDEX] RECAP", conversationIndex));
 }

@@ -63,12 +63,14 @@ void addPortrait(EngineNode& frame, EngineSprite* picture, EngineNode* mask) {
 }
 
 void setNPCAvatar(LuxLayer& cell, int characterId, int seasonId, EngineNode* mask) {
-    addPortrait(*cell.layoutNode("avatarNode"), ContentController::get()->getProfilePicture(characterId, seasonId), mask);
+    addPortrait(*cell.layoutNode("avatarNode"), ContentController::get()->getProfilePicture(characterId, seasonId),
+                mask);
 
     const auto* character = GameProfile::find<CharacterProfile>(characterId);
     auto* icon = cell.layoutNode<EngineSprite>("npcPersonality");
     icon->setVisible(character != nullptr);
-    if (character) icon->setTexture("bar_pc_icon_" + std::to_string(static_cast<int>(character->personalityType) + 1) + ".png");
+    if (character)
+        icon->setTexture("bar_pc_icon_" + std::to_string(static_cast<int>(character->personalityType) + 1) + ".png");
 
     const std::string name = characterId == kPlayerId ? translate("YOU") : character ? character->name : "";
     showOnOneLine(cell.layoutNode<EngineLabel>("npcName"), name + ' ');
@@ -76,7 +78,8 @@ void setNPCAvatar(LuxLayer& cell, int characterId, int seasonId, EngineNode* mas
 
 std::string formatMoney(int amount) {
     const std::string language = LocalizationController::get()->getAppliedLanguageCode();
-    return translateAndReplace("$ [INDEX]", "[INDEX]", IosFunctions::formatNumberForLocale(language, static_cast<float>(amount)));
+    return translateAndReplace("$ [INDEX]", "[INDEX]",
+                               IosFunctions::formatNumberForLocale(language, static_cast<float>(amount)));
 }
 
 }  // namespace
@@ -86,7 +89,8 @@ EngineNode* RecapCells::createChoiceCell(const MeaningfulChoiceData& choice, int
     const StoryEngine* engine = StoryEngine::get();
     for (int index = 0; const auto& [text, pickRate] : choice.options) {
         const EngineColor3B color = getOptionTextColor(choice, index);
-        const std::string share = translateAndReplace("[INDEX] %", "[INDEX]", std::to_string(static_cast<int>(pickRate)));
+        const std::string share =
+            translateAndReplace("[INDEX] %", "[INDEX]", std::to_string(static_cast<int>(pickRate)));
         setOptionLabel(cell, "description_%d", index, engine ? engine->expanded(text) : text, color);
         setOptionLabel(cell, "percentage_%d", index, share, color);
         ++index;
@@ -108,7 +112,8 @@ EngineNode* RecapCells::createPrizeMoneyCell(const SeasonState& season, int conv
     gained->setVisible(chapter->moneyGained != 0);
     lost->setVisible(chapter->moneyLost != 0);
     if (gained->isVisible() != lost->isVisible()) {
-        (gained->isVisible() ? gained : lost)->setPositionY(cell.layoutNode("moneyTextNode")->getContentSize().height / 2);
+        (gained->isVisible() ? gained : lost)
+            ->setPositionY(cell.layoutNode("moneyTextNode")->getContentSize().height / 2);
     }
     cell.setLabel("amountGained", '+' + formatMoney(chapter->moneyGained));
     cell.setLabel("amountLost", '-' + formatMoney(chapter->moneyLost));

@@ -15,7 +15,9 @@ protected:
     void SetUp() override { launchToMainScreen(); }
 
     static TutorialController& tutorials() { return *TutorialController::get(); }
-    static auto& pagesOf(TutorialType type) { return GameProfile::find<TutorialProfile>(static_cast<int>(type))->stages; }
+    static auto& pagesOf(TutorialType type) {
+        return GameProfile::find<TutorialProfile>(static_cast<int>(type))->stages;
+    }
 
     void show(TutorialType type) {
         tutorials().showTutorial(type, [this] { ++closings; });

@@ -73,7 +73,8 @@ TEST_F(Bubbles, APickCountsOnceAndOnlyWhenTheStoryGoesOn) {
 }
 
 TEST_F(Bubbles, AFillTextIsTypedIntoTheQuestionBeforeTheStoryGoesOn) {
-    openScript(R"([{"type": "choice", "text": "I am", "options": [{"text": "Bold", "fillText": " [playerName], the bold."}]},
+    openScript(
+        R"([{"type": "choice", "text": "I am", "options": [{"text": "Bold", "fillText": " [playerName], the bold."}]},
                    {"type": "narration", "text": "Good."}])");
     readUntilChoice();
     player.tapText("Bold");
