@@ -69,7 +69,11 @@ TestPlayer::TestPlayer(const EngineSize& screenSize) : screenSize(screenSize) {
     restartPhone();
 }
 
-TestPlayer::~TestPlayer() = default;
+TestPlayer::~TestPlayer() {
+    // A later test of this process may have no player, and miss layouts and images on purpose.
+    EngineTextureCache::get().setMissingImageHandler(nullptr);
+    LayoutFaults::setListener(nullptr);
+}
 
 void TestPlayer::restartPhone() {
     currentPhone.reset();
