@@ -150,6 +150,13 @@ TEST_F(Character, TheHostWearsNothingAndPlaysHerOwnAnimations) {
     EXPECT_TRUE(tova->getLook()->itemIds.empty());
     EXPECT_EQ(tova->getSkeleton()->getPosition(), EngineVec2(300, 550));
     EXPECT_EQ(tova->getSkeleton()->getCurrentAnimation(), "Glow");
+
+    for (const std::string expression : {"smile", "sad", "angry", "surprised", "neutral"}) {
+        tova->runAnimation(expression, true);
+        player.wait(0.5f);
+        player.screenshot("stage_host_" + expression);
+        EXPECT_EQ(tova->getSkeleton()->getCurrentAnimation(), expression);
+    }
 }
 
 TEST_F(Character, WearsTheSeasonsLookAndElseTheDefaultOne) {

@@ -110,7 +110,7 @@ def _plan_thumbnails(plan, wardrobe):
             pose(f"{_THUMB_FOLDER}/{name}_thumb.png", item["family"], category, settings["side"], [item["id"]])
         if item.get("reward"):
             output = f"{_THUMB_FOLDER}/reward_item_{item['id']}.png"
-            pose(output, item["family"], item["category"], settings["rewardSide"], [item["id"]])
+            pose(output, item["family"], "rewards", settings["rewardSide"], [item["id"]])
     for family, prefix in _LIP_THUMB_PREFIXES.items():
         for color in _lip_colors(wardrobe):
             pose(f"{_THUMB_FOLDER}/{prefix}{color}_thumb.png", family, "lipColor", settings["side"], colors=[color])
