@@ -54,8 +54,8 @@ void ConversationMenu::swapCharacters(int id, float enterDuration, Completion co
     };
     const bool keepsTalking = !std::exchange(forcedReentry, false) && currentCharacterId == id;
     Model* actor = getActor(id);
-    if (actor && !animation.empty()) actor->runAnimation(animation, false);
     if (keepsTalking || !actor) {
+        if (actor) actor->runAnimation(animation, false);
         freeHeader();
         if (Model* previous = keepsTalking || currentCharacterId < 0 ? nullptr : getActor(currentCharacterId)) {
             previous->animateExit(animated);
@@ -66,12 +66,11 @@ void ConversationMenu::swapCharacters(int id, float enterDuration, Completion co
     ActiveChapter::setHeaderTouchable(false);
     const bool replacesAnother = currentCharacterId >= 0 && currentCharacterId != id;
     makeRoomFor(*actor, id, animated);
-    if (!animated) {
-        actor->animateEnter(freeHeader, 0, 0);
-        return takeTurn();
-    }
-    const float walk = enterDuration > 0 ? enterDuration : kWalkIn;
-    actor->animateEnter(freeHeader, walk, replacesAnother ? kWalkOut : 0);
+    const float walk = !animated ? 0 : enterDuration > 0 ? enterDuration : kWalkIn;
+    actor->animateEnter(freeHeader, walk, animated && replacesAnother ? kWalkOut : 0);
+    // Only now, since walking in clears the face.
+    actor->runAnimation(animation, false);
+    if (!animated) return takeTurn();
     runAfter(std::max(walk, kSwap), takeTurn);
 }
 

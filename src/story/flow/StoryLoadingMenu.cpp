@@ -127,7 +127,7 @@ void StoryLoadingMenu::setupTips(const SeasonProfile& season) {
         std::ranges::move(parameters->getTips(season.tipsLocalized), std::back_inserter(tips));
     }
     changeTipLabel();
-    schedule(&StoryLoadingMenu::changeTipLabel, {.interval = kTipSeconds});
+    schedule(&StoryLoadingMenu::changeTipLabel, ScheduleTiming::every(kTipSeconds));
 }
 
 void StoryLoadingMenu::changeTipLabel(float) {

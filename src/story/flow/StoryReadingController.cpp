@@ -127,7 +127,7 @@ ConversationState* StoryReadingController::openConversation(int conversation, bo
 // Opening a chapter
 
 void StoryReadingController::setupStoryReading(int season) {
-    stopObservingDownloads();
+    interruptOpenChapter();
     seasonId = season;
 
     int index = 0;
@@ -173,6 +173,13 @@ bool StoryReadingController::setSeasonToConversationIndexAndRead(int season, int
     state->setSeasonToConversationIndex(index);
     setupStoryReading(season);
     return true;
+}
+
+// After a return from the background, and from the debug menu, a chapter is opened while one is still on the stage.
+void StoryReadingController::interruptOpenChapter() {
+    stopObservingDownloads();
+    refreshState();
+    if (StoryEngine* engine = getEngine()) engine->stop();
 }
 
 bool StoryReadingController::checkChapterExists() {

@@ -130,6 +130,7 @@ public:
     std::optional<Chapter> getChapterBeingRead() override;
 
 private:
+    void interruptOpenChapter();
     bool checkChapterExists();
     ConversationState* openConversation(int conversation, bool fromCheckpoint);
     void stopObservingDownloads();

@@ -69,7 +69,7 @@ void StoryReadingController::markAvailableBonusConversationsAsSeen(int character
 }
 
 void StoryReadingController::setupBonusReading(int season, int conversation) {
-    stopObservingDownloads();
+    interruptOpenChapter();
     seasonId = season;
     conversationId = conversation;
     if (!checkChapterExists()) return;

@@ -128,8 +128,13 @@ struct StoryInstructionZoomOut final : StoryInstructionCore<StoryInstructionProf
     using StoryInstructionCore::StoryInstructionCore;
 
     void execute(bool animated) override {
+        menu().animateZoomOut(profile.character, profile.duration, engine.continuation([this] { arrive(); }), animated);
+    }
+
+    /// Only now is the zoom forgotten, so that a chapter which is left on the way still finds back.
+    void arrive() {
         engine.layerOldScale = 0;
-        menu().animateZoomOut(profile.character, profile.duration, thenNext(), animated);
+        engine.next();
     }
 };
 

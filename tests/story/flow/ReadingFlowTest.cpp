@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "core/app/ApplicationShell.h"
 #include "core/wire/OrbProtocol.h"
 #include "model/save/SaveGameController.h"
 #include "model/state/ReadingNotifications.h"
@@ -23,6 +24,7 @@ constexpr const char* kSecondEdition = R"([{"type": "narration", "id": 1, "text"
 class ReadingFlow : public ReadingTest {
 protected:
     void goHome() {
+        player.wait(1);
         player.tap("homeButton");
         ASSERT_FALSE(reader().isActive());
     }
@@ -93,6 +95,32 @@ TEST_F(ReadingFlow, TheHomeButtonPausesAndTheChapterGoesOnFromThere) {
     EXPECT_EQ(GameScene::get()->getCurrentLayer()->getPlaceId(), Sample::kDeck);
     EXPECT_NEAR(GameScene::get()->getCurrentLayer()->getPositionX(), camera.x, 0.1);
     readUntil("Three");
+}
+
+TEST_F(ReadingFlow, AFreshInstallReadsTheFirstChapterWithoutAPlayer) {
+    launch();
+    EXPECT_EQ(engine().getConversationId(), Sample::kFirstChapter);
+    EXPECT_THAT(season().getAchievements(), testing::Not(testing::IsEmpty()));
+    EXPECT_FALSE(reader().isFastForwardEnabled());
+}
+
+TEST_F(ReadingFlow, TheChapterGoesOnAfterTheBackgroundAndAfterAReload) {
+    openScript(R"([{"type": "narration", "text": "One"}, {"type": "narration", "text": "Two"},
+                   {"type": "start_effect", "effectName": "Dreaming"}, {"type": "update_prize_money", "amount": -100},
+                   {"type": "narration", "text": "Three"}])");
+    readUntil("Two");
+    enterBackground();
+    returnToForeground();
+    waitForTurn();
+    EXPECT_TRUE(player.sees("Two"));
+
+    // In the middle of the effect's entrance.
+    player.tapAt(kPage);
+    enterBackground();
+    ApplicationShell::get().reloadGame();
+    returnToForeground();
+    readUntil("Three");
+    EXPECT_EQ(season().prizeMoney, 49900);
 }
 
 TEST_F(ReadingFlow, WhileACheckpointIsSetTheChapterResumesThere) {

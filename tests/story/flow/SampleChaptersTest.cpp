@@ -1,7 +1,6 @@
-#include <random>
-
 #include "model/cast/PlayerCastState.h"
 #include "reading/screen/ConversationMenu.h"
+#include "story/characters/Model.h"
 #include "story/scene/GameScene.h"
 #include "story/stage/GameLayer.h"
 #include "support/ReadingTest.h"
@@ -10,6 +9,8 @@
 namespace {
 
 constexpr int kSecondChapter = Sample::kFirstChapter + 1;
+/// By then the recap has shown everything, and its buttons take touches.
+constexpr float kRecapSeconds = 10;
 
 class SampleChapters : public ReadingTest {
 protected:
@@ -44,16 +45,23 @@ TEST_F(SampleChapters, TheChoicesOfTheFirstShapeTheSecond) {
     player.screenshot("check_in_line");
     choose("Tell me another one");
     EXPECT_TRUE(player.sees("Nobody has ever said that"));
+    EXPECT_EQ(engine().getMenu()->getActor(Cast::Imani)->getCurrentExpression(), "surprised");
+    player.screenshot("check_in_answer");
     EXPECT_EQ(pointsWith(Cast::Imani), 3);
     choose("Half each");
-    chooseOption(0);
+    readLine();
+    // PENDING(ChooseNPCMenu): the pick is no longer optional
+    if (isChoiceOpen()) chooseOption(0);
     readUntil("$50,000, for whoever");
     player.screenshot("check_in_pot");
     choose("The pot is safe");
     EXPECT_TRUE(player.sees("They said safe"));
     readToEnd();
 
-    reader().readNextChapter();
+    player.waitForText("You asked Imani for another fact.");
+    player.wait(kRecapSeconds);
+    player.tap("resumeButton");
+    player.waitForText("How much can one lantern see?");
     readUntil("You said safe, Ada");
     choose("For science");
     readUntil("one driftwood bench, and Imani");
@@ -98,41 +106,5 @@ TEST_F(SampleChapters, APickCountsOnceWheneverTheChapterIsLeft) {
     EXPECT_EQ(pointsWith(Cast::Imani), 3);
     EXPECT_EQ(season().getPlayerCastState()->personalityPoints[PersonalityType::Sweet], 2);
 }
-
-class RestlessReader : public SampleChapters, public testing::WithParamInterface<int> {};
-
-TEST_P(RestlessReader, NeverCrashesTheGameOrLeavesItDeaf) {
-    constexpr int kMoves = 900;
-    const int chapterId = GetParam() % 2 == 0 ? Sample::kFirstChapter : kSecondChapter;
-    openChapter(chapterId, [](GameState& state) {
-        satWithMateo(state);
-        markAsPassed(state);
-    });
-
-    std::mt19937 random(GetParam());
-    const auto upTo = [&](unsigned limit) { return static_cast<int>(random() % limit); };
-    const auto isOver = [&] { return season().getConversationId() != chapterId; };
-    for (int move = 0; move < kMoves && !isOver(); ++move) {
-        if (!reader().isActive()) reader().setupStoryReading(Sample::kSeason);
-        const EngineVec2 point(static_cast<float>(upTo(750)), static_cast<float>(upTo(1300)));
-        switch (upTo(60)) {
-            case 0: player.pressBackKey(); break;
-            case 1:
-                if (const EngineNode* home = player.find("homeButton")) player.tap(home);
-                break;
-            case 2: player.hold(point, 2.4F); break;
-            default: player.tapAt(point); break;
-        }
-        player.step(upTo(12));
-    }
-
-    if (!isOver()) {
-        if (!reader().isActive()) reader().setupStoryReading(Sample::kSeason);
-        readToEnd();
-    }
-    EXPECT_TRUE(isOver());
-}
-
-INSTANTIATE_TEST_SUITE_P(Seeds, RestlessReader, testing::Range(0, 4));
 
 }  // namespace

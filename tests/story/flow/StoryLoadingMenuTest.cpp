@@ -74,6 +74,7 @@ TEST_F(ChapterLoading, ADownloadThatIsGivenUpLeadsHomeAndCanBeTriedAgain) {
         server.loseFiles(lost, 100);
         reader().setupStoryReading(Sample::kSeason);
         player.waitForText("There was a problem connecting");
+        player.wait(1);
         player.screenshot("chapter_loading_failed");
         player.tapText("Ok");
         player.waitUntil([] { return !reader().isActive(); });
@@ -81,6 +82,20 @@ TEST_F(ChapterLoading, ADownloadThatIsGivenUpLeadsHomeAndCanBeTriedAgain) {
         server.behave();
     }
     reader().setupStoryReading(Sample::kSeason);
+    waitForTurn();
+    EXPECT_TRUE(isLineWaiting());
+}
+
+TEST_F(ChapterLoading, ADownloadThatEndsInTheBackgroundWaitsForTheReturn) {
+    launchBeforeChapter(1);
+    reader().setupStoryReading(Sample::kSeason);
+    const AutoManagedPtr<StoryLoadingMenu> screen = player.find<StoryLoadingMenu>();
+    enterBackground();
+    screen->setProgress(150);
+    EXPECT_TRUE(player.sees("100 %"));
+    EXPECT_FALSE(state().isReading);
+
+    returnToForeground();
     waitForTurn();
     EXPECT_TRUE(isLineWaiting());
 }

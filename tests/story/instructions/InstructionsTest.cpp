@@ -121,6 +121,7 @@ TEST_F(Instructions, TwoZoomsAreUndoneByOneEvenAcrossARelaunch) {
                    {"type": "dialogue_line", "character": 5001, "text": "Back"}])");
     readUntil("Far");
     const float farScale = place().getScale();
+    const float farX = place().getPositionX();
     readUntil("Near");
     const float nearScale = place().getScale();
     EXPECT_GT(nearScale, farScale);
@@ -128,8 +129,14 @@ TEST_F(Instructions, TwoZoomsAreUndoneByOneEvenAcrossARelaunch) {
     relaunch();
     readUntil("Near");
     EXPECT_FLOAT_EQ(place().getScale(), nearScale);
+
+    // This time in the middle of the zoom out.
+    player.tapAt(kPage);
+    player.step(5);
+    relaunch();
     readUntil("Back");
     EXPECT_FLOAT_EQ(place().getScale(), farScale);
+    EXPECT_NEAR(place().getPositionX(), farX, 40);
 }
 
 TEST_F(Instructions, ASkipChangesTheStateInSilenceAndStopsAtAChoice) {
