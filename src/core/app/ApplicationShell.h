@@ -33,6 +33,6 @@ public:
     /// The server time at which the connection was last started.
     virtual void setFirstConnectionTimestamp(double /*seconds*/) {}
     virtual bool areNotificationsEnabled() const { return false; }
-    /// The publisher's name for one of the game's languages.
-    virtual std::string getPublisherLocale(const std::string& languageCode) const { return languageCode; }
+    /// The publisher's name for one of the game's languages; empty when it is not known.
+    virtual std::string getPublisherLocale(const std::string& /*languageCode*/) const { return {}; }
 };

@@ -50,7 +50,12 @@ void EngineTextureCache::removeTexture(const EngineTexture* texture) {
 }
 
 void EngineTextureCache::removeTextureForKey(const std::string& fileName) {
-    textures.erase(EngineFileUtils::get().fullPathForFilename(fileName));
+    if (textures.erase(EngineFileUtils::get().fullPathForFilename(fileName)) > 0) return;
+
+    // The file may be deleted already. Its picture must not come back when a new one is written in its place.
+    const std::string tail = '/' + fileName;
+    std::erase_if(textures,
+                  [&](const auto& entry) { return entry.first.ends_with(tail) && !isRegularFile(entry.first); });
 }
 
 void EngineTextureCache::removeUnusedTextures() {

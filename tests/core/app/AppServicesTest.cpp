@@ -52,6 +52,15 @@ TEST_F(AppServices, PlayersShareDownloadsButNotTheirRoot) {
     AppPaths::reset();
 }
 
+TEST_F(AppServices, NoPlayerIdLeadsOutOfAFolderOfItsOwn) {
+    for (const char* udid : {".", "..", "../other", "one/../two"}) {
+        EXPECT_TRUE(AppPaths::setPlayer(udid));
+        const std::string folder = AppPaths::get().rootPath.substr(files.getWritablePath().size());
+        EXPECT_EQ(folder.find_first_of("./"), folder.size() - 1) << udid;
+    }
+    AppPaths::reset();
+}
+
 TEST_F(AppServices, TheShippedKeysNeverChange) {
     files.setDefaultResourceRootPath(TestPaths::content());
     std::string problem;

@@ -48,6 +48,17 @@ TEST_F(Textures, TheCacheDropsWhatIsUnusedAndHeldTexturesStayValid) {
     EXPECT_THAT(at(10, 30), Is(kRed));
 }
 
+TEST_F(Textures, APictureCanBeDroppedByNameAfterItsFileIsDeleted) {
+    EngineTextureCache& cache = EngineTextureCache::get();
+    writeImage("portrait.png", quarters());
+    const AutoManagedPtr<EngineTexture> old = cache.addImage("portrait.png");
+    ASSERT_EQ(std::remove(files.path("portrait.png").c_str()), 0);
+
+    cache.removeTextureForKey("portrait.png");
+    writeImage("portrait.png", disc());
+    EXPECT_NE(cache.addImage("portrait.png"), old.get());
+}
+
 TEST_F(Textures, TakeUpdatesBeforeAndAfterTheyAreFirstDrawn) {
     EngineTexture* atlas = EngineTexture::createBlank(8, 8);
     show(place(EngineSprite::createWithTexture(atlas), 0, 0))->setColor(EngineColor3B::GREEN);
