@@ -6,6 +6,7 @@
 #include "core/app/ApplicationShell.h"
 #include "core/device/UserLocale.h"
 #include "core/threads/ThreadController.h"
+#include "menus/home/MainMenuLayer.h"
 #include "menus/hud/HudHeader.h"
 #include "menus/hud/HudLayer.h"
 #include "menus/hud/MainLayer.h"
@@ -104,7 +105,7 @@ class GameModelScreens : public ModelScreens {
 
     void setRewardsNotificatorVisibility(bool visible) override {
         if (HudHeader* header = HudHeader::get()) header->setRewardsNotificatorVisibility(visible);
-        // PENDING(CastPreviewMenu): with a header, the same for the badge on the player's cast cell
+        if (MainMenuLayer* home = MainMenuLayer::get()) home->updateCastNotificatorVisibility(kPlayerId, visible);
     }
 
     void showUrgentMenu(LuxLayer* menu) override {

@@ -1,5 +1,6 @@
 #include "menus/hud/MainLayer.h"
 
+#include "menus/home/MainMenuLayer.h"
 #include "menus/hud/HudLayer.h"
 #include "model/data/GameProfile.h"
 #include "model/records/SeasonProfile.h"
@@ -48,13 +49,17 @@ void MainLayer::setAppearance() {
     hud = HudLayer::create(this, {0, headerHolder->getContentSize().height});
     headerHolder->addChild(hud);
 
-    // PENDING(MainMenuLayer): create it for lastReadOrFirstSeasonId() at the top centre of the node "mainMenu"
+    EngineNode* homeHolder = layoutNode("mainMenu");
+    const EngineSize size = homeHolder->getContentSize();
+    mainMenu = MainMenuLayer::create(lastReadOrFirstSeasonId(), size);
+    mainMenu->setAnchorPoint({0.5f, 1});
+    mainMenu->setPosition(size.width / 2, size.height);
+    homeHolder->addChild(mainMenu);
     forceRemoveScreenTouchFilter();
 }
 
 int MainLayer::getSeasonId() const {
-    // PENDING(MainMenuLayer): its season id
-    return lastReadOrFirstSeasonId();
+    return mainMenu ? mainMenu->getSeasonId() : lastReadOrFirstSeasonId();
 }
 
 EngineSprite* MainLayer::getDiamondWithIndex(int index) const {
@@ -64,11 +69,11 @@ EngineSprite* MainLayer::getDiamondWithIndex(int index) const {
 void MainLayer::hide() {
     unscheduleAllCallbacks();
     setTouchEnabled(false);
-    // PENDING(MainMenuLayer): hide()
+    if (mainMenu) mainMenu->hide();
 }
 
 void MainLayer::show() {
-    // PENDING(MainMenuLayer): show()
+    if (mainMenu) mainMenu->show();
     setTouchEnabled(true);
 }
 

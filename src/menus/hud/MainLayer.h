@@ -3,6 +3,7 @@
 #include "ui/screen/LuxLayer.h"
 
 class HudLayer;
+class MainMenuLayer;
 
 /// The root of everything over the stage. Its layout's named nodes are where the home screen, the reading screen, the
 /// queued screens and the HUD's bars hang. GL thread only.
@@ -19,6 +20,7 @@ public:
     void setAppearance();
 
     HudLayer* getHud() const { return hud; }
+    MainMenuLayer* getMainMenu() const { return mainMenu; }
     /// The season that the home screen shows.
     int getSeasonId() const;
     EngineSprite* getDiamondWithIndex(int index) const;
@@ -38,6 +40,5 @@ private:
     LuxLayer* touchableHomeScreen() const;
 
     AutoManagedPtr<HudLayer> hud;
-    // PENDING(MainMenuLayer): hold it as a MainMenuLayer, and add getMainMenu()
-    AutoManagedPtr<LuxLayer> mainMenu;
+    AutoManagedPtr<MainMenuLayer> mainMenu;
 };

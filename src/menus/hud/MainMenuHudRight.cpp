@@ -18,7 +18,7 @@ MainMenuHudRight* MainMenuHudRight::create(std::shared_ptr<LuxWidget> homeLayout
 
 bool MainMenuHudRight::init(std::shared_ptr<LuxWidget> homeLayout) {
     column = homeLayout->getNode("right");
-    if (!column) column = EngineNode::create();
+    if (!column) column = this;
     updateCrossPromoVisibility();
     return true;
 }

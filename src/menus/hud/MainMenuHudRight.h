@@ -21,7 +21,8 @@ public:
 private:
     void updateCrossPromoVisibility();
 
-    AutoManagedPtr<EngineNode> column;
+    /// Not held: it is this node's parent.
+    EngineNode* column = nullptr;
     bool crossPromoButtonAdded = false;
 };
 

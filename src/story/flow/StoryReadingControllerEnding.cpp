@@ -4,6 +4,7 @@
 #include "backend/analytics/AppsFlyerController.h"
 #include "core/events/GameEvents.h"
 #include "core/publisher/PalvexController.h"
+#include "menus/home/MainMenuLayer.h"
 #include "menus/hud/HudHeader.h"
 #include "menus/hud/HudLayer.h"
 #include "model/data/Parameters.h"
@@ -193,8 +194,10 @@ void StoryReadingController::sendConversationEndNotification(int season) {
 
 void StoryReadingController::showPopups(int season) {
     const SeasonState* state = GameState::findSeason(season);
-    // PENDING(MainMenuLayer): showRecapIfPossible(), when the state exists and its showRecap is set
-    // PENDING(MainMenuLayer): showTutorialOnce(TutorialType::CastView), when its grid holds at least 2 characters
+    if (MainMenuLayer* home = MainMenuLayer::get()) {
+        if (state && state->showRecap) home->showRecapIfPossible();
+        if (home->getCastIds().size() > 1) showTutorialOnce(TutorialType::CastView);
+    }
     if (!state) return;
 
     if (state->hasAnyAchievementLeveledUp()) showTutorialOnce(TutorialType::AchievementsAndSoftCurrency);
