@@ -22,6 +22,7 @@
 #include "story/pictures/ContentController.h"
 #include "ui/UiHost.h"
 #include "ui/skeleton/AtlasCache.h"
+#include "reading/banners/InGameNotificationController.h"
 #include "ui/sound/SoundManager.h"
 
 namespace {
@@ -73,7 +74,7 @@ class GameUiHost : public UiHost {
 
 class GameModelScreens : public ModelScreens {
     AutoManagedPtr<EngineRef> createContentController() override { return makeManaged<ContentController>(); }
-    // PENDING(InGameNotificationController): createInGameNotificationController makes one
+    AutoManagedPtr<EngineRef> createInGameNotificationController() override { return makeManaged<InGameNotificationController>(); }
 
     void removeProfilePicture(int castId, int seasonId) override {
         if (ContentController* pictures = ContentController::get()) pictures->removeProfilePicture(castId, seasonId);

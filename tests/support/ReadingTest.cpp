@@ -15,6 +15,7 @@
 #include "platform/input/EngineMenu.h"
 #include "story/engine/NoteKeys.h"
 #include "support/Json.h"
+#include "reading/widgets/ChooseNPCMenu.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -128,7 +129,9 @@ void ReadingTest::chooseOption(int index) {
         if (const auto* choice = engine().getCurrentProfile()->as<StoryInstructionProfileChoice>()) {
             return player.tap("option_" + std::to_string(std::min<int>(index, std::ssize(choice->options) - 1)));
         }
-        // PENDING(ChooseNPCMenu): tap the character at that position, and confirm
+        const std::vector<EngineNode*>& cells = player.find<ChooseNPCMenu>()->getCells();
+        player.tap(cells[std::min<int>(index, std::ssize(cells) - 1)]);
+        player.tap("selectButton");
     });
 }
 
@@ -163,7 +166,7 @@ ConversationState& ReadingTest::chapter() {
 
 bool ReadingTest::isChoiceOpen() const {
     if (!isReading()) return false;
-    // PENDING(ChooseNPCMenu): true as well while that menu takes touches
+    if (const auto* grid = player.find<ChooseNPCMenu>()) return !grid->isExiting;
     const auto* options = dynamic_cast<const EngineMenu*>(player.find("choicesMenu"));
     return options && options->isEnabled();
 }

@@ -15,6 +15,7 @@
 #include "platform/base/EngineNotificationCenter.h"
 #include "platform/render/EngineSprite.h"
 #include "ui/animation/AnimationController.h"
+#include "reading/banners/InGameNotificationMenu.h"
 #include "ui/queue/ExecutionController.h"
 
 namespace {
@@ -73,6 +74,12 @@ void HudLayer::showMenu(LuxLayer* menu, bool queue, bool allowDuplicate, int pri
     } else {
         menuQueue->add(entry);
     }
+}
+
+void HudLayer::displayNotification(InGameNotificationMenu* banner) {
+    constexpr int kBannerZOrder = 15;
+    storyNode->addChild(banner, kBannerZOrder);
+    banner->showNotification();
 }
 
 void HudLayer::showMenuOnTop(LuxLayer* menu, bool queue, bool allowDuplicate, int /*priority*/) {

@@ -10,6 +10,7 @@
 class EngineSprite;
 class ExecutionController;
 class HudHeader;
+class InGameNotificationMenu;
 class LuxLayer;
 class MainLayer;
 class MainMenuFooter;
@@ -60,7 +61,7 @@ public:
     /// Counted: the footer shows again after as many shows as hides.
     void showFooter();
     void hideFooter();
-    // PENDING(InGameNotificationMenu): displayNotification adds it to the story node at z 15 and shows it
+    void displayNotification(InGameNotificationMenu* banner);
     void addOverlay(int fromOpacity, int toOpacity, int zOrder, float duration);
     void removeBlackOverlay();
 

@@ -25,6 +25,9 @@
 #include "story/engine/StoryEngine.h"
 #include "ui/animation/AnimationController.h"
 #include "ui/nodes/NodeBuilders.h"
+#include "reading/widgets/PersonalityMeter.h"
+#include "reading/widgets/RelationshipMeter.h"
+#include "reading/widgets/WidgetParts.h"
 #include "ui/text/AnimatedLabelTTF.h"
 
 namespace {
@@ -33,6 +36,10 @@ namespace {
 constexpr float kSlide = 45;
 constexpr float kPressShrink = 0.2f;
 constexpr float kPressSwell = 0.1f;
+
+// Where a gain sets off for its meter, from the button's right end
+constexpr EngineVec2 kIconStart{-50, 0};
+constexpr EngineVec2 kBadgeStart{-100, 6};
 
 // Seconds
 constexpr float kStagger = 0.2f;
@@ -143,7 +150,7 @@ void SpeechChoice::animate() {
         AnimationController::prepareAndMoveWithFade(button, MoveDirection::Right, distance, kOpaque, kStagger, delay);
         delay += kStagger;
     }
-    runAfter(delay, [this] {
+    runLater(*this, delay, [this] {
         // A choice that offers nothing must not hold the story for ever.
         if (buttons.empty()) return engine->next();
         menu->setEnabled(true);
@@ -180,9 +187,17 @@ void SpeechChoice::fillLovePointsData(const DialogueOption& option, ChoiceData& 
     data.characterId = relationshipInterestId;
 }
 
-void SpeechChoice::animationCheck(EngineNode* /*button*/, const ChoiceData& /*data*/) {
-    // PENDING(PersonalityMeter): animateEnd, with the option's icon flying from the button's right end
-    // PENDING(RelationshipMeter): animateEnd likewise, also when the personality meter is up
+void SpeechChoice::animationCheck(EngineNode* button, const ChoiceData& data) {
+    const DialogueOption& option = options[data.optionIndex];
+    const float delay = static_cast<float>(buttons.size() - 1) * kStagger + kPause;
+    const EngineVec2 rightEnd = worldPositionOf(*button) + EngineVec2{button->getContentSize().width / 2, 0};
+
+    if (PersonalityMeter* meter = engine->getMenu()->getPersonalityMeter()) meter->animateEnd(delay, rightEnd + kIconStart, option.personality);
+    if (RelationshipMeter* meter = engine->getMenu()->getRelationshipMeter()) {
+        const CharacterProfile* interest = getRelationshipInterest();
+        const bool counts = interest && GameState::get()->getCharacterStateForSeason(data.seasonId, relationshipInterestId);
+        meter->animateEnd(delay, rightEnd + kBadgeStart, counts ? interest->relationshipType : RelationshipType::None, option.gainRelationshipPoints);
+    }
 }
 
 void SpeechChoice::finalizeSelection(const ChoiceData& data) {
@@ -194,7 +209,7 @@ void SpeechChoice::finalizeSelection(const ChoiceData& data) {
     const auto readingSeconds =
         static_cast<float>(static_cast<double>(fill.size()) / AnimatedLabelTTF::kCharactersPerSecond);
     const Step afterTyping =
-        engine->continuation([this, readingSeconds, goOn] { runAfter(readingSeconds + kRestAfterFillText, goOn); });
+        engine->continuation([this, readingSeconds, goOn] { runLater(*this, readingSeconds + kRestAfterFillText, goOn); });
     animateReverse(data.optionIndex, [this, fill, afterTyping] { question->appendText(fill, afterTyping); });
 }
 
@@ -212,7 +227,7 @@ void SpeechChoice::animateReverse(int index, Step continuation) {
     }
     delay += kPause;
     picked->runAction(EngineSequence::create(EngineDelayTime::create(delay), EngineFadeTo::create(kLeave, 0)));
-    runAfter(delay + kLeave, std::move(continuation));
+    runLater(*this, delay + kLeave, std::move(continuation));
 }
 
 SpeechChoice::Step SpeechChoice::getOnStorySequenceCallback(const DialogueOption& option, const ChoiceData& data) {
@@ -250,8 +265,4 @@ void SpeechChoice::giveRelationshipPoints(int points, ChoiceData& data) const {
 
 const CharacterProfile* SpeechChoice::getRelationshipInterest() const {
     return GameProfile::find<CharacterProfile>(relationshipInterestId);
-}
-
-void SpeechChoice::runAfter(float seconds, Step step) {
-    runAction(EngineSequence::create(EngineDelayTime::create(seconds), CallLambda::create(std::move(step))));
 }

@@ -48,7 +48,6 @@ private:
     void giveRelationshipPoints(int points, ChoiceData& data) const;
 
     const CharacterProfile* getRelationshipInterest() const;
-    void runAfter(float seconds, Step step);
 
     StoryEngine* engine = nullptr;
     AutoManagedPtr<BaseSpeechBubble> question;

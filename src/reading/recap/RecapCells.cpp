@@ -1,22 +1,19 @@
 #include "reading/recap/RecapCells.h"
 
-#include "core/device/IosFunctions.h"
 #include "model/cast/PlayerCastState.h"
 #include "model/data/GameProfile.h"
-#include "model/localization/LocalizationController.h"
 #include "model/localization/Translate.h"
 #include "model/records/CharacterProfile.h"
 #include "model/season/ConversationState.h"
 #include "model/season/SeasonState.h"
 #include "model/season/SeasonStatsController.h"
-#include "platform/render/EngineClippingNode.h"
 #include "platform/render/EngineSprite.h"
 #include "platform/text/EngineLabel.h"
 #include "reading/overlays/CharacterOverlays.h"
 #include "story/engine/StoryEngine.h"
-#include "story/pictures/ContentController.h"
 #include "ui/nodes/LabelLayout.h"
 #include "ui/nodes/NodeBuilders.h"
+#include "reading/widgets/WidgetParts.h"
 #include "ui/screen/LuxLayer.h"
 
 namespace {
@@ -25,9 +22,7 @@ constexpr EngineColor3B kPickedColor{39, 228, 115};
 constexpr EngineColor3B kPopularColor{189, 189, 189};
 constexpr EngineColor3B kOtherColor{130, 130, 130};
 
-// These bring the face of a whole figure to the middle of its frame.
-constexpr float kPortraitScale = 0.55f;
-constexpr EngineVec2 kPortraitAnchor{0.5f, 0.83f};
+constexpr PortraitFraming kPortrait{.scale = 0.55f, .focus = 0.83f};
 
 LuxLayer& createCell() {
     return *createLuxLayerTemplate("MeaningfulChoiceCell.plist", "rootNode", false, {});
@@ -45,41 +40,17 @@ void setOptionLabel(LuxLayer& cell, const char* nameFormat, int index, const std
     }
 }
 
-void addPortrait(EngineNode& frame, EngineSprite* picture, EngineNode* mask) {
-    const EngineSize size = frame.getContentSize();
-    const EngineVec2 centre{size.width / 2, size.height / 2};
-    EngineClippingNode* box = EngineClippingNode::createWithRect({{}, size});
-    frame.addChild(box);
-
-    mask->setAnchorPoint({0.5f, 0.5f});
-    mask->setPosition(centre);
-    EngineClippingNode* shape = createClippedNode(box, mask, 0, true);
-    shape->setCascadeOpacityEnabled(true);
-
-    picture->setScale(LuxLayer::ipadRetinaScaleFactor * kPortraitScale);
-    picture->setAnchorPoint(kPortraitAnchor);
-    picture->setPosition(centre);
-    shape->addChild(picture, 1);
-}
-
 void setNPCAvatar(LuxLayer& cell, int characterId, int seasonId, EngineNode* mask) {
-    addPortrait(*cell.layoutNode("avatarNode"), ContentController::get()->getProfilePicture(characterId, seasonId),
-                mask);
+    addPortrait(*cell.layoutNode("avatarNode"), mask, characterId, seasonId, kPortrait);
 
     const auto* character = GameProfile::find<CharacterProfile>(characterId);
     auto* icon = cell.layoutNode<EngineSprite>("npcPersonality");
     icon->setVisible(character != nullptr);
     if (character)
-        icon->setTexture("bar_pc_icon_" + std::to_string(static_cast<int>(character->personalityType) + 1) + ".png");
+        icon->setTexture(personalityIconName(character->personalityType));
 
     const std::string name = characterId == kPlayerId ? translate("YOU") : character ? character->name : "";
     showOnOneLine(cell.layoutNode<EngineLabel>("npcName"), name + ' ');
-}
-
-std::string formatMoney(int amount) {
-    const std::string language = LocalizationController::get()->getAppliedLanguageCode();
-    return translateAndReplace("$ [INDEX]", "[INDEX]",
-                               IosFunctions::formatNumberForLocale(language, static_cast<float>(amount)));
 }
 
 }  // namespace

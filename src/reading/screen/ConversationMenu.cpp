@@ -86,7 +86,7 @@ void ConversationMenu::saveMenu() {
 }
 
 void ConversationMenu::onExit() {
-    removeChoiceWidgets();
+    removeWidgets();
     forgetActors();
     if (const auto row = std::exchange(headshots, nullptr)) row->removeFromParent();
     if (const auto indicator = std::exchange(skipIndicator, nullptr)) indicator->removeFromParent();

@@ -15,6 +15,8 @@ class BaseSpeechBubble;
 class GameLayer;
 class HeadshotsNode;
 class Model;
+class PersonalityMeter;
+class RelationshipMeter;
 class SkipProgress;
 class SpeechChoice;
 class StoryEngine;
@@ -168,6 +170,9 @@ public:
     void showRelationshipMeter();
     void createPersonalityMeter(bool hidden);
     void showPersonalityMeter();
+    /// Each is null unless it is up.
+    RelationshipMeter* getRelationshipMeter() const;
+    PersonalityMeter* getPersonalityMeter() const;
     bool canHeadshotsBeVisible() const;
 
 private:
@@ -215,7 +220,19 @@ private:
     void setWatch(int id, WatchState state);
 
     void restoreWidgets();
-    void removeChoiceWidgets();
+    void removeWidgets();
+    /// Each kind of widget has a tag of its own.
+    template <class Widget>
+    Widget* findWidget() const {
+        return dynamic_cast<Widget*>(getChildByTag(Widget::kTag));
+    }
+    template <class Widget>
+    void addWidget(Widget* added, int zOrder = 0) {
+        added->setTag(Widget::kTag);
+        addChild(added, zOrder);
+    }
+    /// False when the counter is up already.
+    bool showPrizeMoney(float delay, bool animated);
     void addHintBubble(bool animated);
     void showDateMeter();
     void showSexBanCounter(int secondsLeft);

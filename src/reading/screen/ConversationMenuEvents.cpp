@@ -11,6 +11,11 @@
 #include "reading/screen/ActiveChapter.h"
 #include "reading/screen/ConversationMenu.h"
 #include "story/characters/Model.h"
+#include "menus/hud/HudLayer.h"
+#include "model/relationships/DateState.h"
+#include "reading/dates/DateMeter.h"
+#include "reading/dates/DateOverlays.h"
+#include "reading/widgets/Counters.h"
 #include "story/engine/StoryEngine.h"
 
 namespace {
@@ -21,6 +26,15 @@ std::function<void()> afterTutorial(TutorialType tutorial, std::function<void()>
     return [tutorial, completion = std::move(completion)] {
         TutorialController::get()->showTutorial(tutorial, completion);
     };
+}
+
+bool isDateOverlayUp() {
+    return HudLayer::get()->getStoryNode()->getChildByTag(DateOverlay::kTag) != nullptr;
+}
+
+void showDateOverlay(DateOverlay* overlay) {
+    overlay->setTag(DateOverlay::kTag);
+    HudLayer::get()->getStoryNode()->addChild(overlay, DateOverlay::kZOrder);
 }
 
 }  // namespace
@@ -105,31 +119,47 @@ void ConversationMenu::startSexBanCounter(Completion completion, bool animated) 
     interruptWith(SexBanOverlay::create(showCounter), showCounter);
 }
 
-void ConversationMenu::reduceSexBanCounter(int reduction, bool /*animated*/) {
+void ConversationMenu::reduceSexBanCounter(int reduction, bool animated) {
     ActiveChapter::season()->reduceSexBanCounter(reduction);
-    // PENDING(SexBanCounter): the counter, if one is up, gets reduceCounter(reduction, animated)
+    if (auto* counter = findWidget<SexBanCounter>()) counter->reduceCounter(reduction, animated);
 }
 
 void ConversationMenu::startDate(const StoryInstructionProfileStartDate* date) {
-    // PENDING(StartDateOverlay): show it, unless a date overlay is up; what follows is its completion
-    RelationshipController::get()->startDate(date->maxPoints, date->characterId, ActiveChapter::seasonId());
-    showDateMeter();
-    engine->next();
+    if (isDateOverlayUp()) return engine->next();
+
+    const auto begin = [this, maxPoints = date->maxPoints, characterId = date->characterId] {
+        RelationshipController::get()->startDate(maxPoints, characterId, ActiveChapter::seasonId());
+        showDateMeter();
+        engine->next();
+    };
+    showDateOverlay(StartDateOverlay::create(ActiveChapter::seasonId(), date->characterId, engine->continuation(begin)));
 }
 
 void ConversationMenu::endDate() {
-    // PENDING(EndDateOverlay): show it for a running date; it pays the points, and the rest is its completion
-    RelationshipController::get()->endDate(ActiveChapter::seasonId());
-    for (const auto& [id, actor] : actors) {
-        if (const CastState* member = ActiveChapter::season()->getCastState(id)) actor->setLook(member->getLook());
-    }
-    engine->next();
+    const DateState* date = RelationshipController::get()->getDateState(ActiveChapter::seasonId());
+    if (!date || isDateOverlayUp()) return engine->next();
+
+    const auto changeBackAndGoOn = [this] {
+        for (const auto& [id, actor] : actors) {
+            if (const CastState* member = ActiveChapter::season()->getCastState(id)) actor->setLook(member->getLook());
+        }
+        engine->next();
+    };
+    showDateOverlay(EndDateOverlay::create(ActiveChapter::seasonId(), date->characterId, findWidget<DateMeter>(), engine->continuation(changeBackAndGoOn)));
+    exitCharacter({});
+    removeBubble();
 }
 
 void ConversationMenu::updatePrizeMoney(int delta, const Completion& completion, bool useOverlay) {
     const int before = ActiveChapter::season()->prizeMoney;
     if (useOverlay) return ActiveChapter::showCard(PrizeMoneyOverlay::create(before, delta, completion));
 
-    // PENDING(PrizeMoney): bring the counter up, and complete as its animatePrizeUpdate(before, delta) starts
-    completion();
+    ActiveChapter::state()->isPrizeMoneyVisible = true;
+    runAfter(showPrizeMoney(0, true) ? PrizeMoney::getAppearDuration() : 0, [this, before, delta, completion] {
+        // The counter of the change before may have left in between.
+        showPrizeMoney(0, false);
+        findWidget<PrizeMoney>()->animatePrizeUpdate(before, delta);
+        ActiveChapter::state()->isPrizeMoneyVisible = false;
+        completion();
+    });
 }

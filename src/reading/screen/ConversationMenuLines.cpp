@@ -11,6 +11,7 @@
 #include "story/characters/Model.h"
 #include "story/engine/StoryEngine.h"
 #include "story/stage/GameLayer.h"
+#include "reading/widgets/RelationshipMeter.h"
 #include "ui/text/AnimatedLabelTTF.h"
 
 namespace {
@@ -57,7 +58,7 @@ void ConversationMenu::animateChoice(const StoryInstructionProfileChoice* choice
         if (!currentChoice) return;
         currentChoice->setVisible(true);
         currentChoice->animate();
-        // PENDING(RelationshipMeter): the meter, if one is up, gets animateEnter(0)
+        if (RelationshipMeter* meter = getRelationshipMeter()) meter->animateEnter(0);
     };
     const auto ask = [this, choice = *choice, offerOptions] {
         createBubble(choice.character, choice.text, choice.thinking);

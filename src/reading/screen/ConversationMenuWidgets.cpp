@@ -1,28 +1,43 @@
+#include "model/localization/Translate.h"
 #include "model/relationships/RelationshipController.h"
 #include "model/season/ConversationState.h"
 #include "model/season/SeasonState.h"
 #include "model/state/ReadingNotifications.h"
 #include "platform/base/EngineNotificationCenter.h"
+#include "reading/dates/DateMeter.h"
 #include "reading/overlays/ConversationVideo.h"
 #include "reading/screen/ActiveChapter.h"
 #include "reading/screen/ConversationMenu.h"
+#include "reading/widgets/CharacterInfo.h"
+#include "reading/widgets/ChooseNPCMenu.h"
+#include "reading/widgets/Counters.h"
+#include "reading/widgets/HintBubble.h"
+#include "reading/widgets/PersonalityMeter.h"
+#include "reading/widgets/RelationshipMeter.h"
 #include "story/engine/StoryEngine.h"
 #include "story/pictures/HeadshotsNode.h"
 
 namespace {
 
+// Back to front. Bubbles and choices lie at 12.
+constexpr int kCharacterInfoZOrder = -11;
 constexpr int kHeadshotsZOrder = -10;
+constexpr int kPersonalityMeterZOrder = 10;
+constexpr int kRelationshipMeterZOrder = 11;
+constexpr int kChooseNPCZOrder = 13;
+
+/// Below the top of the window, in layout units.
+constexpr float kHintDepth = 172;
 
 }  // namespace
 
 void ConversationMenu::restoreWidgets() {
     const ConversationState& state = *ActiveChapter::state();
-    if (hintBubbleData) addHintBubble(true);
+    if (hintBubbleData && !findWidget<HintBubble>()) addHintBubble(true);
     togglePrizeMoneyVisibility(state.isPrizeMoneyVisible, 0, {}, true);
     if (!state.isBonus) {
         if (RelationshipController::get()->shouldDisplayDateUI(ActiveChapter::seasonId())) showDateMeter();
         if (const auto secondsLeft = ActiveChapter::season()->timeUntilSexBan) showSexBanCounter(*secondsLeft);
-        // PENDING(SexBanCounter): remove the counter when the season has no countdown
     }
     if (state.infoShownCharacter) showCharacterInfo(*state.infoShownCharacter, false);
     if (ActiveChapter::isBonus()) return;
@@ -37,80 +52,124 @@ void ConversationMenu::restoreWidgets() {
                                                 kNotificationUpdateHeadshotsVisibility);
 }
 
-/// The instruction that put these up runs again when the chapter is resumed, and makes its own.
-void ConversationMenu::removeChoiceWidgets() {
-    // PENDING(ChooseNPCMenu): remove it, and the two meters
+/// On a resume the saved state brings back those that last, and the current instruction makes its own again.
+void ConversationMenu::removeWidgets() {
+    for (const int tag : {HintBubble::kTag, ChooseNPCMenu::kTag, DateMeter::kTag, SexBanCounter::kTag, PrizeMoney::kTag,
+                          CharacterInfo::kTag, RelationshipMeter::kTag, PersonalityMeter::kTag}) {
+        while (EngineNode* child = getChildByTag(tag)) child->removeFromParent();
+    }
     for (EngineNode* child : Children(getChildren())) {
         if (dynamic_cast<ConversationVideo*>(child)) child->removeFromParent();
     }
 }
 
 void ConversationMenu::showHintBubble(const StoryInstructionProfileShowHintBubble* hint, bool animated) {
-    if (hintBubbleData) return;
+    if (hintBubbleData || findWidget<HintBubble>()) return;
     hintBubbleData = {hint->text, hint->enterDelay};
     addHintBubble(animated);
 }
 
-void ConversationMenu::addHintBubble(bool /*animated*/) {
-    // PENDING(HintBubble): add it for hintBubbleData; a hint that is still leaving keeps a new one out
+void ConversationMenu::addHintBubble(bool animated) {
+    HintBubble* hint = HintBubble::create(translate(hintBubbleData->first), hintBubbleData->second, animated);
+    hint->setAnchorPoint({0.5f, 1});
+    hint->setPosition(getContentSize().width / 2, LuxDeviceInfo::getDeviceSize().height - kHintDepth * ipadRetinaScaleFactor);
+    addWidget(hint);
 }
 
-void ConversationMenu::hideHintBubble(bool /*animated*/) {
-    hintBubbleData.reset();
-    // PENDING(HintBubble): let it leave, or remove it at once
+void ConversationMenu::hideHintBubble(bool animated) {
+    if (!std::exchange(hintBubbleData, std::nullopt)) return;
+    if (auto* hint = findWidget<HintBubble>()) animated ? hint->exitWithAnimation() : hint->removeFromParent();
 }
 
-void ConversationMenu::togglePrizeMoneyVisibility(bool show, float /*delay*/, const Completion& completion,
-                                                  bool /*animated*/) {
+void ConversationMenu::togglePrizeMoneyVisibility(bool show, float delay, const Completion& completion, bool animated) {
     ActiveChapter::state()->isPrizeMoneyVisible = show;
-    // PENDING(PrizeMoney): add the counter, or let it leave
+    if (show) {
+        showPrizeMoney(delay, animated);
+    } else if (auto* counter = findWidget<PrizeMoney>()) {
+        animated ? counter->exitMenu(delay) : counter->removeFromParent();
+    }
     if (completion) completion();
 }
 
+bool ConversationMenu::showPrizeMoney(float delay, bool animated) {
+    if (auto* counter = findWidget<PrizeMoney>()) {
+        if (!counter->isLeaving()) return false;
+        counter->removeFromParent();
+    }
+    addWidget(PrizeMoney::create(ActiveChapter::seasonId(), delay, animated));
+    return true;
+}
+
 void ConversationMenu::showCharacterInfo(int characterId, bool record) {
+    if (findWidget<CharacterInfo>()) return;
     if (record) ActiveChapter::state()->infoShownCharacter = characterId;
-    // PENDING(CharacterInfo): add the panel; while one is up, this call does nothing at all
+    addWidget(CharacterInfo::create(ActiveChapter::seasonId(), characterId), kCharacterInfoZOrder);
 }
 
 void ConversationMenu::hideCharacterInfo() {
     ActiveChapter::state()->infoShownCharacter.reset();
-    // PENDING(CharacterInfo): remove the panel
+    if (auto* panel = findWidget<CharacterInfo>()) panel->removeFromParent();
 }
 
-void ConversationMenu::showChooseNPCMenu(const StoryInstructionProfileChooseNPC* /*choice*/) {
-    // PENDING(ChooseNPCMenu): add it; it continues the engine in place of the next line
-    engine->next();
+void ConversationMenu::showChooseNPCMenu(const StoryInstructionProfileChooseNPC* choice) {
+    ChooseNPCMenu* menu = ChooseNPCMenu::create(choice, engine);
+    menu ? addWidget(menu, kChooseNPCZOrder) : engine->next();
 }
 
 void ConversationMenu::showDateMeter() {
-    // PENDING(DateMeter): add it, unless one is up
+    if (!findWidget<DateMeter>()) addWidget(DateMeter::create(ActiveChapter::seasonId()));
 }
 
-void ConversationMenu::showSexBanCounter(int /*secondsLeft*/) {
-    // PENDING(SexBanCounter): add it, unless one is up
+void ConversationMenu::showSexBanCounter(int secondsLeft) {
+    if (auto* counter = findWidget<SexBanCounter>()) {
+        if (!counter->hasRunOut()) return;
+        counter->removeFromParent();
+    }
+    addWidget(SexBanCounter::create(secondsLeft));
 }
 
-void ConversationMenu::createRelationshipMeter(int /*characterId*/, bool /*hidden*/) {
-    // PENDING(RelationshipMeter): add it, unless it or a date meter is up
+RelationshipMeter* ConversationMenu::getRelationshipMeter() const {
+    return findWidget<RelationshipMeter>();
+}
+
+void ConversationMenu::createRelationshipMeter(int characterId, bool hidden) {
+    if (!findWidget<DateMeter>() && !getRelationshipMeter()) {
+        RelationshipMeter* meter = RelationshipMeter::create(characterId);
+        if (hidden) meter->holdBack();
+        addWidget(meter, kRelationshipMeterZOrder);
+    }
     updateHeadshotsVisibility();
 }
 
 void ConversationMenu::showRelationshipMeter() {
-    // PENDING(RelationshipMeter): mark it shown, and animateEnter(0)
+    if (RelationshipMeter* meter = getRelationshipMeter()) {
+        meter->shown = true;
+        meter->animateEnter(0);
+    }
 }
 
-void ConversationMenu::createPersonalityMeter(bool /*hidden*/) {
-    // PENDING(PersonalityMeter): add it, unless one is up
+PersonalityMeter* ConversationMenu::getPersonalityMeter() const {
+    return findWidget<PersonalityMeter>();
+}
+
+void ConversationMenu::createPersonalityMeter(bool hidden) {
+    if (auto* meter = getPersonalityMeter() ? nullptr : PersonalityMeter::create(ActiveChapter::seasonId())) {
+        if (hidden) meter->holdBack();
+        addWidget(meter, kPersonalityMeterZOrder);
+    }
     updateHeadshotsVisibility();
 }
 
 void ConversationMenu::showPersonalityMeter() {
-    // PENDING(PersonalityMeter): mark it shown, and animateEnter()
+    if (PersonalityMeter* meter = getPersonalityMeter()) {
+        meter->shown = true;
+        meter->animateEnter();
+    }
 }
 
 bool ConversationMenu::canHeadshotsBeVisible() const {
-    // PENDING(RelationshipMeter): false while it or the personality meter is up and not leaving
-    return true;
+    const auto isStaying = [](const LuxLayer* meter) { return meter && !meter->isExiting; };
+    return !isStaying(getRelationshipMeter()) && !isStaying(getPersonalityMeter());
 }
 
 void ConversationMenu::updateHeadshotsVisibility() {

@@ -8,6 +8,7 @@
 #include "reading/screen/ConversationMenu.h"
 #include "story/engine/StoryEngine.h"
 #include "story/flow/StoryReadingController.h"
+#include "reading/banners/InGameNotificationController.h"
 #include "ui/sound/SoundManager.h"
 
 namespace {
@@ -63,5 +64,5 @@ void StoryReadingController::stopSkipping() {
 
 void StoryReadingController::stopSkippingAndCheckNotifications() {
     stopSkipping();
-    // PENDING(InGameNotificationController): get()->fireNotification()
+    if (auto* banners = InGameNotificationController::get()) banners->fireNotification();
 }

@@ -1,0 +1,199 @@
+#include "reading/dates/DateMeter.h"
+
+#include <cmath>
+
+#include "model/relationships/RelationshipController.h"
+#include "model/state/StateNotifications.h"
+#include "platform/actions/Actions.h"
+#include "platform/base/EngineNotificationCenter.h"
+#include "platform/render/EngineClippingNode.h"
+#include "platform/text/EngineLabel.h"
+#include "reading/widgets/WidgetParts.h"
+#include "ui/animation/AnimationController.h"
+#include "ui/nodes/NodeBuilders.h"
+#include "ui/nodes/NodeGeometry.h"
+#include "ui/sound/SoundManager.h"
+
+namespace {
+
+// Layout units
+constexpr float kMaskOverhang = 22;
+constexpr float kWaveWidth = 255;
+
+constexpr float kWavePointsPerSecond = 70;
+constexpr float kCalm = 1;
+constexpr float kStirred = 5.68f;
+
+constexpr float kBurstScale = 1.3f;
+constexpr float kHeartSwell = 1.3f;
+constexpr float kGainSwell = 1.2f;
+constexpr float kPopSwell = 1.1f;
+
+// Seconds
+constexpr float kFullSweep = 1.5f;
+constexpr float kGainFlight = 0.3f;
+constexpr float kGainPulse = 0.2f;
+constexpr float kHeartGrows = 0.25f;
+constexpr float kHeartShrinks = 0.15f;
+constexpr float kBurst = 4;
+constexpr float kPopMove = 0.4f;
+constexpr float kPopGrows = 0.75f;
+constexpr float kPopSettles = 0.2f;
+constexpr float kPopHold = 2.1f;
+constexpr float kPopFade = 0.65f;
+
+std::string withPlus(int points) {
+    return '+' + std::to_string(points);
+}
+
+CallLambda* playing(const char* sound) {
+    return CallLambda::create([sound] { SoundManager::get()->playMusicEffect(sound); });
+}
+
+}  // namespace
+
+bool DateMeter::init(int season) {
+    if (!LuxLayer::init("DateMeter.plist", false, MenuDisplayMode::Custom)) return false;
+
+    seasonId = season;
+    setTouchEnabled(false);
+    setCascadeOpacityEnabled(true);
+    addChild(layoutNode("rootNode"));
+    createClippingProgress();
+    setPercentage(RelationshipController::get()->getDatePointsAndPercentage(seasonId), false);
+    return true;
+}
+
+void DateMeter::createClippingProgress() {
+    EngineNode* area = layoutNode("progressNode");
+    const EngineSize size = area->getContentSize();
+    EngineClippingNode* box = EngineClippingNode::createWithRect({{}, size});
+    box->setCascadeOpacityEnabled(true);
+    area->addChild(box);
+
+    EngineNode* mask = layoutNode("heartMask");
+    mask->setAnchorPoint({0.5f, 1});
+    mask->setPosition(size.width / 2, size.height + kMaskOverhang * ipadRetinaScaleFactor);
+    EngineClippingNode* heart = createClippedNode(box, mask, 0, true);
+    heart->setContentSize(size);
+    heart->setCascadeOpacityEnabled(true);
+    changeNodeParent(layoutNode("fillNode"), heart);
+}
+
+void DateMeter::onEnter() {
+    LuxLayer::onEnter();
+    animateWaves(kCalm);
+    EngineNotificationCenter::get().addObserver(this, &DateMeter::onDatePointsChanged, kNotificationDatePointsChanged);
+}
+
+void DateMeter::onDatePointsChanged() {
+    const auto value = RelationshipController::get()->getDatePointsAndPercentage(seasonId);
+    if (value.first == shownPoints) return;
+
+    // However many changes overlap, the meter holds one block.
+    unblockScreen();
+    blockScreen();
+    animateGainPointsLabel(value.first - shownPoints);
+    explodeParticlesOnce(kGainFlight);
+    runLater(*this, animateHeartBounce(), [this, value] { setPercentage(value, true); });
+}
+
+void DateMeter::setPercentage(const std::pair<int, float>& pointsAndFraction, bool animated) {
+    const auto [points, fraction] = pointsAndFraction;
+    const int previous = std::exchange(shownPoints, points);
+    EngineNode* fill = layoutNode("fillNode");
+    const float height = std::max(layoutNode("progressNode")->getContentSize().height, 1.0f);
+    if (!animated) {
+        setLabel("currentPointsLabel", withPlus(points));
+        return fill->setPositionY(height * fraction);
+    }
+
+    const float duration = kFullSweep * (points < 1 ? 1 : std::abs(fraction - fill->getPositionY() / height));
+    animateProgressMove(fill, height * fraction, duration);
+
+    EngineNode* counter = layoutNode("currentPointsLabel");
+    counter->stopAllActions();
+    counter->runAction(SetStringWithFunc::create(duration, [previous, to = shownPoints](float progress) {
+        return withPlus(static_cast<int>(to - (1.0 - progress) * (to - previous)));
+    }));
+}
+
+void DateMeter::animateProgressMove(EngineNode* fill, float targetY, float duration) {
+    animateWaves(kStirred);
+    fill->stopAllActions();
+    fill->runAction(EngineSequence::create(EngineMoveTo::create(duration, {fill->getPositionX(), targetY}), CallLambda::create([this] {
+        animateWaves(kCalm);
+        unblockScreen();
+    })));
+}
+
+/// Two pairs of strips run in opposite directions; in each, one follows the other without a seam.
+void DateMeter::animateWaves(float speedFactor) {
+    const float width = kWaveWidth * ipadRetinaScaleFactor;
+    for (const auto& [first, direction] : {std::pair{0, -1.0f}, std::pair{2, 1.0f}}) {
+        EngineNode* leading = layoutNode("progress_" + std::to_string(first));
+        EngineNode* trailing = layoutNode("progress_" + std::to_string(first + 1));
+        if (trailing->getPositionX() * direction > leading->getPositionX() * direction) std::swap(leading, trailing);
+
+        trailing->setPositionX(leading->getPositionX() - direction * width);
+        for (EngineNode* strip : {leading, trailing}) animateWave(strip, direction, speedFactor * kWavePointsPerSecond, width);
+    }
+}
+
+void DateMeter::animateWave(EngineNode* strip, float direction, float speed, float width) {
+    const EngineVec2 start{-direction * width, strip->getPositionY()};
+    const EngineVec2 end{direction * width, start.y};
+    const auto keepRunning = [=] {
+        strip->runAction(EngineRepeatForever::create(EngineSequence::create(EngineMoveTo::create(0, start), EngineMoveTo::create(2 * width / speed, end))));
+    };
+    strip->stopAllActions();
+    strip->runAction(EngineSequence::create(EngineMoveTo::create((width - strip->getPositionX() * direction) / speed, end), CallLambda::create(keepRunning)));
+}
+
+void DateMeter::animateGainPointsLabel(int gain) {
+    setLabel("gainPointsLabel", withPlus(gain));
+    EngineNode* label = widget->detachAndClone("gainPointsLabel");
+    if (!label) return;
+
+    const float scale = label->getScale();
+    label->setOpacity(0);
+    label->setScale(scale / 2);
+    addChild(label);
+
+    const EngineVec2 counter = convertToNodeSpace(worldPositionOf(*layoutNode("currentPointsLabel")));
+    label->runAction(EngineSequence::create(
+        EngineSpawn::create(EngineFadeIn::create(kGainFlight), EngineScaleTo::create(kGainFlight, scale), EngineMoveTo::create(kGainFlight, counter)),
+        playing("2919_ui_love_meter_fill.m4a"), EngineScaleTo::create(kGainPulse, kGainSwell * scale),
+        EngineSpawn::create(EngineFadeOut::create(kGainPulse), EngineScaleTo::create(kGainPulse, scale)), EngineRemoveSelf::create()));
+}
+
+float DateMeter::animateHeartBounce() {
+    EngineNode* heart = layoutNode("heartNode");
+    const float scale = heart->getScale();
+    heart->runAction(AnimationController::getBounceAction(kHeartGrows, kHeartShrinks, scale, kHeartSwell * scale, kHeartSwell * scale, kGainFlight));
+    return kGainFlight + kHeartGrows + kHeartShrinks;
+}
+
+void DateMeter::explodeParticlesOnce(float delay) {
+    AnimationController::explodeParticlesOnce(layoutNode("particleHolder"), "heart_burst.plist", kBurstScale * ipadRetinaScaleFactor, kBurst, delay);
+}
+
+EngineLabel* DateMeter::getPointsLabel() {
+    setLabel("pointsLabel", withPlus(shownPoints));
+    auto* label = dynamic_cast<EngineLabel*>(widget->detachAndClone("pointsLabel"));
+    if (label) label->setPosition(worldPositionOf(*layoutNode("currentPointsLabel")));
+    return label;
+}
+
+float DateMeter::runEndDateAnimation() {
+    // A gain just before the end may still be bouncing the heart.
+    EngineNode* heart = layoutNode("heartNode");
+    heart->stopAllActions();
+
+    const EngineVec2 centre{getContentSize().width / 2, getContentSize().height / 2};
+    auto* move = EngineSequence::create(EngineMoveTo::create(kPopMove, centre), playing("2921_ui_love_meter_pop_out.m4a"));
+    auto* swell = EngineSequence::create(EngineScaleTo::create(kPopGrows, kPopSwell), EngineScaleTo::create(kPopSettles, 1));
+    heart->runAction(EngineSequence::create(EngineSpawn::create(move, swell), EngineDelayTime::create(kPopHold), EngineFadeOut::create(kPopFade)));
+    explodeParticlesOnce(kPopMove);
+    return kPopGrows + kPopSettles;
+}

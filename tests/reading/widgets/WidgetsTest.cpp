@@ -1,0 +1,205 @@
+#include "menus/tutorials/TutorialMenu.h"
+#include "model/cast/CharacterState.h"
+#include "model/cast/PlayerCastState.h"
+#include "model/prompts/TutorialController.h"
+#include "reading/banners/InGameNotificationController.h"
+#include "reading/bubbles/SpeechChoice.h"
+#include "reading/dates/DateMeter.h"
+#include "reading/dates/DateOverlays.h"
+#include "reading/overlays/EventOverlays.h"
+#include "reading/widgets/CharacterInfo.h"
+#include "reading/widgets/ChooseNPCMenu.h"
+#include "reading/widgets/Counters.h"
+#include "reading/widgets/HintBubble.h"
+#include "reading/widgets/PersonalityMeter.h"
+#include "reading/widgets/RelationshipMeter.h"
+#include "support/ReadingTest.h"
+
+namespace {
+
+class Widgets : public ReadingTest {
+protected:
+    template <class Widget>
+    float waitUntilGone() {
+        return player.waitUntil([this] { return !player.find<Widget>(); });
+    }
+    float widthOf(std::string_view name) { return player.find(name)->getContentSize().width; }
+};
+
+constexpr char kBothMeters[] = R"([
+    {"type": "choice", "relationshipInterestId": 5001, "text": "Well?", "options": [
+        {"text": "Yes", "gainRelationshipPoints": 5, "personality": {"type": 2, "points": 40}},
+        {"text": "No"}]},
+    {"type": "narration", "text": "Good."}])";
+
+TEST_F(Widgets, BothMetersShowThePicksGainAndLeave) {
+    openScript(kBothMeters, [](GameState& game) {
+        CharacterState& imani = *game.getCharacterStateForSeason(Sample::kSeason, Cast::Imani);
+        imani.relationshipPoints = 8;
+        imani.relationshipPointsType = RelationshipPointsType::Default;
+    });
+    readUntilChoice();
+    const AutoManagedPtr meter = player.find<RelationshipMeter>();
+    const float emptyBar = widthOf("barProgress_2");
+    EXPECT_FALSE(reader().canHeadshotsBeVisible());
+    player.screenshot("meters");
+
+    player.tapText("Yes");
+    player.wait(1.1f);
+    player.screenshot("meters_flight");
+    player.waitFor<RelationshipStatusChangeOverlay>();
+    EXPECT_NEAR(meter->getPercentage(), 43.3, 0.1);
+    EXPECT_GT(widthOf("barProgress_2"), emptyBar + 10);
+    EXPECT_EQ(widthOf("barProgress_0"), emptyBar);
+    player.wait(0.7f);
+    player.screenshot("meters_status");
+
+    waitUntilGone<RelationshipMeter>();
+    waitUntilGone<PersonalityMeter>();
+    EXPECT_EQ(pointsWith(Cast::Imani), 13);
+    EXPECT_TRUE(reader().canHeadshotsBeVisible());
+}
+
+TEST_F(Widgets, MetersWithoutAGainLeaveAtOnce) {
+    openScript(kBothMeters);
+    readUntilChoice();
+    player.tapText("No");
+    EXPECT_LT(waitUntilGone<RelationshipMeter>(), 0.2);
+    EXPECT_LT(waitUntilGone<PersonalityMeter>(), 0.5);
+}
+
+TEST_F(Widgets, AMeterWaitsForItsTutorialAndNotForOneThatWasDropped) {
+    openScript(kBothMeters, [](GameState& game) { game.tutorialController->resetAllTutorials(); });
+    player.waitFor<TutorialMenu>();
+    player.wait(2);
+    EXPECT_EQ(player.find<RelationshipMeter>(), nullptr);
+    EXPECT_NE(player.find<PersonalityMeter>(), nullptr);
+
+    player.tapAt(kPage);
+    player.waitFor<RelationshipMeter>();
+}
+
+TEST_F(Widgets, TheHintTheCountersAndThePanelComeBackAfterARestart) {
+    openScript(R"([{"type": "show_prize_money"}, {"type": "start_sex_ban_counter"},
+                   {"type": "show_hint_bubble", "text": "A hint for [playerName], long enough to need three rows of the panel that it is shown in."},
+                   {"type": "show_character_info", "character": 5002, "characterId": 5002},
+                   {"type": "narration", "text": "All up."},
+                   {"type": "hide_hint_bubble"}, {"type": "hide_character_info"},
+                   {"type": "reduce_sex_ban_counter", "reduction": 1800},
+                   {"type": "update_prize_money", "amount": -300},
+                   {"type": "narration", "text": "Less."},
+                   {"type": "reduce_sex_ban_counter", "reduction": 99999},
+                   {"type": "narration", "text": "Over."}])",
+               [](GameState& game) { game.getSeasonState(Sample::kSeason)->prizeMoney = 1000; });
+    readUntil("All up.");
+    relaunch();
+    readUntil("All up.");
+    player.wait(2);
+    for (const char* text : {"$ 1,000", "12:00", "A hint for Ada", "MATEO"}) EXPECT_TRUE(player.sees(text)) << text;
+    player.screenshot("widgets");
+
+    readUntil("Less.");
+    player.waitForText("$ 700");
+    player.waitForText("11:30");
+    waitUntilGone<PrizeMoney>();
+    EXPECT_EQ(player.find<HintBubble>(), nullptr);
+    EXPECT_EQ(player.find<CharacterInfo>(), nullptr);
+    EXPECT_EQ(season().prizeMoney, 700);
+
+    readUntil("Over.");
+    player.waitForText("00:00");
+    waitUntilGone<SexBanCounter>();
+}
+
+TEST_F(Widgets, ThePickOfACharacterDecidesTheBranchAndTheLoveInterest) {
+    openScript(R"([{"type": "choose_npc", "description": "Who walks with you along the beach tonight?", "saveLoveInterest": true, "options": [
+                       {"characterId": 5001}, {"characterId": 5002, "next": 9}, {"characterId": 5003}, {"characterId": 5004}, {"characterId": 77}]},
+                   {"type": "narration", "text": "Not him."},
+                   {"id": 9, "type": "narration", "text": "Him."}])");
+    EXPECT_EQ(player.waitFor<ChooseNPCMenu>()->getCells().size(), 4);
+    player.tap("selectButton");
+    player.tapText("Juno");
+    player.tapText("Mateo");
+    player.screenshot("choose_npc");
+    player.tap("selectButton");
+    player.waitForText("Him.");
+    EXPECT_FALSE(player.sees("Not him."));
+    EXPECT_EQ(season().loveInterestId, Cast::Mateo);
+}
+
+constexpr char kDate[] = R"([
+    {"type": "start_date", "characterId": 5001, "maxPoints": 8},
+    {"type": "choice", "relationshipInterestId": 5001, "text": "First?", "options": [{"text": "Six", "gainRelationshipPoints": 6}]},
+    {"type": "choice", "relationshipInterestId": 5001, "text": "Second?", "options": [{"text": "Five", "gainRelationshipPoints": 5}]},
+    {"type": "narration", "text": "Home."}, {"type": "end_date"}, {"type": "narration", "text": "After."}])";
+
+TEST_F(Widgets, ADateCollectsPointsUpToItsLimitAndPaysThemInItsClosingCard) {
+    openScript(kDate);
+    player.waitFor("dateLogo");
+    player.wait(1.4f);
+    player.screenshot("date_start");
+
+    choose("Six");
+    player.wait(2.5f);
+    EXPECT_TRUE(player.sees("+6"));
+    EXPECT_EQ(player.find<RelationshipMeter>(), nullptr);
+    player.screenshot("date_meter");
+    choose("Five");
+    player.waitForText("+8");
+    player.wait(0.5f);
+    EXPECT_EQ(pointsWith(Cast::Imani), 0);
+
+    player.tapAt(kPage);
+    ASSERT_NE(player.find<EndDateOverlay>(), nullptr);
+    EXPECT_NEAR(player.waitUntil([] { return pointsWith(Cast::Imani) == 8; }), 2.65, 0.08);
+    player.screenshot("date_end");
+    const auto steps = engine().getTrace().size();
+    EXPECT_NEAR(player.waitUntil([steps] { return engine().getTrace().size() > steps; }), 3.5, 0.08);
+    readUntil("After.");
+    EXPECT_EQ(player.find<DateMeter>(), nullptr);
+}
+
+TEST_F(Widgets, LeavingWhileTheHeartFillsKeepsThePointsAndTheTouches) {
+    openScript(kDate);
+    choose("Six");
+    player.pressBackKey();
+    player.waitUntil([] { return !reader().isActive(); });
+
+    reader().continueReadingLastReadSeason();
+    player.waitForText("+6");
+    choose("Five");
+    player.waitForText("+8");
+}
+
+TEST_F(Widgets, BannersWaitForTheChoiceAndItsMetersAndComeOneByOne) {
+    openScript(kBothMeters);
+    readUntilChoice();
+    for (const char* title : {"First prize", "Second prize"}) {
+        InGameNotificationController::get()->queueCollectNotification("star_trophy_gold.png", title, "Well done!", RewardType::Image);
+    }
+    choose("Yes");
+    EXPECT_EQ(player.find<InGameNotificationMenu>(), nullptr);
+
+    player.waitFor<InGameNotificationMenu>();
+    EXPECT_EQ(player.find<RelationshipMeter>(), nullptr);
+    EXPECT_EQ(player.find<PersonalityMeter>(), nullptr);
+    const AutoManagedPtr first = player.find<InGameNotificationMenu>();
+    player.tapAt(kPage);
+    EXPECT_NEAR(player.waitUntil([&] { return !first->getParent(); }), 4.8, 0.12);
+
+    player.waitForText("Second prize");
+    player.wait(0.6f);
+    player.screenshot("banner");
+    const AutoManagedPtr second = player.find<InGameNotificationMenu>();
+    player.tapAt(kPage);
+    EXPECT_LT(player.waitUntil([&] { return !second->getParent(); }), 0.3);
+}
+
+TEST_F(Widgets, ACompletedAchievementPutsUpItsBanner) {
+    openScript(R"([{"type": "narration", "text": "Ready."}, {"type": "update_prize_money", "amount": -99999999},
+                   {"type": "narration", "text": "Broke."}])");
+    readUntil("Broke.");
+    player.waitFor<InGameNotificationMenu>();
+}
+
+}  // namespace
