@@ -125,7 +125,7 @@ EngineNode* RelationshipMeter::createBadge(const char* image, EngineVec2 worldPo
     badge->setPosition(convertToNodeSpace(worldPosition));
     addChild(badge, 1);
 
-    EngineLabel* label = EngineLabel::create('+' + std::to_string(extraPoints), "NotoSans-Black.ttf", kBadgeFontSize);
+    EngineLabel* label = EngineLabel::createWithSystemFont('+' + std::to_string(extraPoints), "NotoSans-Black.ttf", kBadgeFontSize);
     label->setPosition(badge->getContentSize().width / 2, badge->getContentSize().height / 2);
     badge->addChild(label);
 
