@@ -17,12 +17,12 @@
 #include "model/localization/LocalizationController.h"
 #include "model/state/GameSettingsState.h"
 #include "platform/base/EngineHooks.h"
+#include "reading/banners/InGameNotificationController.h"
 #include "story/engine/StoryEngine.h"
 #include "story/flow/StoryReadingController.h"
 #include "story/pictures/ContentController.h"
 #include "ui/UiHost.h"
 #include "ui/skeleton/AtlasCache.h"
-#include "reading/banners/InGameNotificationController.h"
 #include "ui/sound/SoundManager.h"
 
 namespace {
@@ -74,7 +74,9 @@ class GameUiHost : public UiHost {
 
 class GameModelScreens : public ModelScreens {
     AutoManagedPtr<EngineRef> createContentController() override { return makeManaged<ContentController>(); }
-    AutoManagedPtr<EngineRef> createInGameNotificationController() override { return makeManaged<InGameNotificationController>(); }
+    AutoManagedPtr<EngineRef> createInGameNotificationController() override {
+        return makeManaged<InGameNotificationController>();
+    }
 
     void removeProfilePicture(int castId, int seasonId) override {
         if (ContentController* pictures = ContentController::get()) pictures->removeProfilePicture(castId, seasonId);

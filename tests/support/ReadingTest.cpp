@@ -13,9 +13,10 @@
 #include "platform/files/FileAccess.h"
 #include "platform/files/PropertyList.h"
 #include "platform/input/EngineMenu.h"
+#include "reading/banners/InGameNotificationMenu.h"
+#include "reading/widgets/ChooseNPCMenu.h"
 #include "story/engine/NoteKeys.h"
 #include "support/Json.h"
-#include "reading/widgets/ChooseNPCMenu.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -137,6 +138,8 @@ void ReadingTest::chooseOption(int index) {
 
 void ReadingTest::pickAndWait(const std::function<void()>& tapOption) {
     readUntilChoice();
+    // A banner would take the tap, and so would the date meter while it fills.
+    player.waitUntil([this] { return !player.find<InGameNotificationMenu>() && !player.find<TouchFilterLayer>(); });
     const AutoManagedPtr<StoryEngine> story(&engine());
     const std::size_t steps = story->getTrace().size();
     tapOption();

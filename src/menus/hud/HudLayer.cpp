@@ -14,8 +14,8 @@
 #include "model/state/ReadingNotifications.h"
 #include "platform/base/EngineNotificationCenter.h"
 #include "platform/render/EngineSprite.h"
-#include "ui/animation/AnimationController.h"
 #include "reading/banners/InGameNotificationMenu.h"
+#include "ui/animation/AnimationController.h"
 #include "ui/queue/ExecutionController.h"
 
 namespace {

@@ -19,10 +19,18 @@
 namespace {
 
 /// A banner is among them, so no two overlap.
-constexpr MenuType kBlockers[] = {
-    MenuType::ConversationOverlay, MenuType::CastIntroductionOverlay, MenuType::ChapterCompletedMenu, MenuType::ChooseNPCMenu,
-    MenuType::ClosetMenu, MenuType::EndDateOverlay, MenuType::InGameNotificationMenu, MenuType::PersonalityMeter,
-    MenuType::RelationshipMeter, MenuType::SpeechChoice, MenuType::StartDateOverlay, MenuType::StoryLoadingMenu};
+constexpr MenuType kBlockers[] = {MenuType::ConversationOverlay,
+                                  MenuType::CastIntroductionOverlay,
+                                  MenuType::ChapterCompletedMenu,
+                                  MenuType::ChooseNPCMenu,
+                                  MenuType::ClosetMenu,
+                                  MenuType::EndDateOverlay,
+                                  MenuType::InGameNotificationMenu,
+                                  MenuType::PersonalityMeter,
+                                  MenuType::RelationshipMeter,
+                                  MenuType::SpeechChoice,
+                                  MenuType::StartDateOverlay,
+                                  MenuType::StoryLoadingMenu};
 
 MenuType typeOf(EngineRef* layer) {
     return static_cast<LuxLayer*>(layer)->getType();
@@ -48,7 +56,8 @@ InGameNotificationController::~InGameNotificationController() {
 void InGameNotificationController::onStoryReadingStarted() {
     removeReadingObservers();
     EngineNotificationCenter& center = EngineNotificationCenter::get();
-    center.addObserver(this, &InGameNotificationController::queueAchievementCollectNotification, kNotificationAchievementCompleted);
+    center.addObserver(this, &InGameNotificationController::queueAchievementCollectNotification,
+                       kNotificationAchievementCompleted);
     center.addObserver(this, &InGameNotificationController::onLuxLayerEnter, kNotificationLuxLayerOnEnter);
     center.addObserver(this, &InGameNotificationController::onLuxLayerExit, kNotificationLuxLayerOnExit);
     fireNotification();
@@ -60,7 +69,8 @@ void InGameNotificationController::onReturnFromChapter() {
 }
 
 void InGameNotificationController::removeReadingObservers() {
-    for (const char* name : {kNotificationAchievementCompleted, kNotificationLuxLayerOnEnter, kNotificationLuxLayerOnExit}) {
+    for (const char* name :
+         {kNotificationAchievementCompleted, kNotificationLuxLayerOnEnter, kNotificationLuxLayerOnExit}) {
         EngineNotificationCenter::get().removeObserver(this, name);
     }
 }
@@ -69,14 +79,20 @@ void InGameNotificationController::queueAchievementCollectNotification(EngineRef
     const auto* ids = dynamic_cast<const EngineDictionary*>(details);
     if (!ids || GameState::get()->isMainMenuActivated) return;
 
-    const Achievement* achievement = AchievementController::get()->getAchievement(ids->intForKey(kCompletedSeasonIdKey), ids->intForKey(kCompletedAchievementIdKey));
-    const auto* level = achievement ? dynamic_cast<const AchievementLevel*>(achievement->getLastObjectiveLevel()) : nullptr;
+    const Achievement* achievement = AchievementController::get()->getAchievement(
+        ids->intForKey(kCompletedSeasonIdKey), ids->intForKey(kCompletedAchievementIdKey));
+    const auto* level =
+        achievement ? dynamic_cast<const AchievementLevel*>(achievement->getLastObjectiveLevel()) : nullptr;
     if (!level) return;
-    queueCollectNotification(achievement->getObjectiveProfile()->iconName, level->description, translate(achievement->getNotificationText()), achievement->getRewardData().type);
+    queueCollectNotification(achievement->getObjectiveProfile()->iconName, level->description,
+                             translate(achievement->getNotificationText()), achievement->getRewardData().type);
 }
 
-void InGameNotificationController::queueCollectNotification(const std::string& iconFile, const std::string& title, const std::string& description, RewardType rewardType) {
-    const auto report = [title, description] { AnalyticsController::popUpShown(title, description, "inGameNotification"); };
+void InGameNotificationController::queueCollectNotification(const std::string& iconFile, const std::string& title,
+                                                            const std::string& description, RewardType rewardType) {
+    const auto report = [title, description] {
+        AnalyticsController::popUpShown(title, description, "inGameNotification");
+    };
     addNotificationToQueue(InGameNotificationMenuCollect::create(iconFile, title, description, rewardType, report));
 }
 
@@ -87,7 +103,8 @@ void InGameNotificationController::addNotificationToQueue(InGameNotificationMenu
 
 void InGameNotificationController::fireNotification() {
     const StoryReadingController* reader = StoryReadingController::get();
-    if (!StoryEngine::get() || !reader->isActive() || reader->isSkipping() || !openBlockers.empty() || !HudLayer::get()) return;
+    if (!StoryEngine::get() || !reader->isActive() || reader->isSkipping() || !openBlockers.empty() || !HudLayer::get())
+        return;
 
     TapToContinue::shouldShowHand = queue.empty();
     if (queue.empty()) return;

@@ -14,7 +14,8 @@ public:
     InGameNotificationController();
     ~InGameNotificationController() override;
 
-    void queueCollectNotification(const std::string& iconFile, const std::string& title, const std::string& description, RewardType rewardType);
+    void queueCollectNotification(const std::string& iconFile, const std::string& title, const std::string& description,
+                                  RewardType rewardType);
     void addNotificationToQueue(InGameNotificationMenu* banner);
     /// Shows the oldest banner, if it may.
     void fireNotification();

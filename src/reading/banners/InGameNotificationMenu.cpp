@@ -65,16 +65,20 @@ void InGameNotificationMenu::exitNotification() {
 void InGameNotificationMenu::animateFadeOut(float delay) {
     EngineNode* body = layoutNode("notification");
     body->stopAllActions();
-    body->runAction(EngineSequence::create(EngineDelayTime::create(delay), EngineFadeOut::create(kFade), CallLambda::create([this] { exitMenu(); })));
+    body->runAction(EngineSequence::create(EngineDelayTime::create(delay), EngineFadeOut::create(kFade),
+                                           CallLambda::create([this] { exitMenu(); })));
 }
 
-bool InGameNotificationMenuCollect::init(const std::string& iconFile, const std::string& title, const std::string& description,
-                                         RewardType rewardType, std::function<void()> whenShown) {
+bool InGameNotificationMenuCollect::init(const std::string& iconFile, const std::string& title,
+                                         const std::string& description, RewardType rewardType,
+                                         std::function<void()> whenShown) {
     if (!initBanner(std::move(whenShown))) return false;
 
     setCommonAppearance(iconFile, title);
     layoutNode<EngineLabel>("descriptionLabel")->setString(description);
-    layoutNode<EngineSprite>("rewardIcon")->setTexture(rewardType == RewardType::None ? "achievements_popup_icon.png" : RewardHelper::getIconMedium(rewardType));
+    layoutNode<EngineSprite>("rewardIcon")
+        ->setTexture(rewardType == RewardType::None ? "achievements_popup_icon.png"
+                                                    : RewardHelper::getIconMedium(rewardType));
     return true;
 }
 

@@ -28,12 +28,15 @@ private:
 /// Announces that an achievement's reward can be collected.
 class InGameNotificationMenuCollect : public InGameNotificationMenu {
 public:
-    static InGameNotificationMenuCollect* create(const std::string& iconFile, const std::string& title, const std::string& description,
-                                                 RewardType rewardType, std::function<void()> onShown) {
-        return createObjectFunction<InGameNotificationMenuCollect>(iconFile, title, description, rewardType, std::move(onShown));
+    static InGameNotificationMenuCollect* create(const std::string& iconFile, const std::string& title,
+                                                 const std::string& description, RewardType rewardType,
+                                                 std::function<void()> onShown) {
+        return createObjectFunction<InGameNotificationMenuCollect>(iconFile, title, description, rewardType,
+                                                                   std::move(onShown));
     }
     using InGameNotificationMenu::init;
-    bool init(const std::string& iconFile, const std::string& title, const std::string& description, RewardType rewardType, std::function<void()> whenShown);
+    bool init(const std::string& iconFile, const std::string& title, const std::string& description,
+              RewardType rewardType, std::function<void()> whenShown);
 
     void exitNotification() override;
 };

@@ -4,6 +4,7 @@
 
 #include "backend/analytics/AnalyticsController.h"
 #include "model/data/GameProfile.h"
+#include "model/records/CharacterProfile.h"
 #include "model/records/ConversationProfile.h"
 #include "model/records/SeasonProfile.h"
 #include "model/season/SeasonState.h"
@@ -16,7 +17,6 @@
 #include "story/flow/StoryReadingController.h"
 #include "ui/animation/AnimationController.h"
 #include "ui/nodes/LabelLayout.h"
-#include "model/records/CharacterProfile.h"
 #include "ui/nodes/NodeGeometry.h"
 
 namespace {
@@ -36,7 +36,8 @@ std::pair<const char*, const char*> wayToRead(int seasonId, int conversationId) 
 
 bool BonusConversationsMenu::init(int season, int characterId) {
     character = GameProfile::find<CharacterProfile>(characterId);
-    if (!character || !LuxLayer::init("BonusScenesMenu.plist", false, MenuDisplayMode::WithHeaderAndFooter)) return false;
+    if (!character || !LuxLayer::init("BonusScenesMenu.plist", false, MenuDisplayMode::WithHeaderAndFooter))
+        return false;
 
     seasonId = season;
     conversationIds = character->getAllBonusConversations();
@@ -45,7 +46,8 @@ bool BonusConversationsMenu::init(int season, int characterId) {
 
     showOnOneLine(layoutNode<EngineLabel>("bonusCharacterName"), character->name + ' ');
     for (int index = 0; index < std::ssize(conversationIds); ++index) {
-        if (const auto* conversation = GameProfile::find<ConversationProfile>(conversationIds[index])) setCellAppearance(*conversation, index);
+        if (const auto* conversation = GameProfile::find<ConversationProfile>(conversationIds[index]))
+            setCellAppearance(*conversation, index);
     }
     return true;
 }
@@ -57,13 +59,15 @@ MenuHandler BonusConversationsMenu::getHandleForSelector(std::string_view name) 
 }
 
 void BonusConversationsMenu::enableMenus(bool enabled) {
-    for (int index = 0; index < std::ssize(conversationIds); ++index) partOfCell<EngineMenu>("bonusSceneMenu", index)->setEnabled(enabled);
+    for (int index = 0; index < std::ssize(conversationIds); ++index)
+        partOfCell<EngineMenu>("bonusSceneMenu", index)->setEnabled(enabled);
     layoutNode<EngineMenu>("exitMenu")->setEnabled(enabled);
 }
 
 void BonusConversationsMenu::setCellAppearance(const ConversationProfile& conversation, int index) {
     const int id = conversation.profileId;
-    const bool isOpen = !conversation.isUpcoming() && StoryReadingController::isBonusConversationUnlocked(id, character);
+    const bool isOpen =
+        !conversation.isUpcoming() && StoryReadingController::isBonusConversationUnlocked(id, character);
     partOfCell("bonusCell", index)->setVisible(true);
     partOfCell("bonusLocked", index)->setVisible(!isOpen);
     partOfCell("bonusSceneMenu", index)->setVisible(isOpen);
@@ -72,7 +76,9 @@ void BonusConversationsMenu::setCellAppearance(const ConversationProfile& conver
     if (conversation.isUpcoming()) return partOfCell("comingSoon", index)->setVisible(true);
 
     const auto* season = GameProfile::find<SeasonProfile>(seasonId);
-    const int episode = season ? season->getEpisodeNumber(StoryReadingController::getBlockingConversationId(id, character->profileId)) : 0;
+    const int episode =
+        season ? season->getEpisodeNumber(StoryReadingController::getBlockingConversationId(id, character->profileId))
+               : 0;
     auto* label = partOfCell<EngineLabel>("unlockDescription", index);
     label->setString(translateAndReplace(label->getString(), "[number]", std::to_string(episode)));
     label->setVisible(true);
@@ -88,7 +94,8 @@ void BonusConversationsMenu::setBonusUnlockedAppearance(const ConversationProfil
     }
 
     const auto cost = character->bonusCosts.find(id);
-    setLabel("bonusCost_" + std::to_string(index), std::to_string(cost != character->bonusCosts.end() ? cost->second : 0));
+    setLabel("bonusCost_" + std::to_string(index),
+             std::to_string(cost != character->bonusCosts.end() ? cost->second : 0));
     const auto [caption, icon] = wayToRead(seasonId, id);
     partOfCell<EngineLabel>("readLabel", index)->setString(caption);
     partOfCell<EngineSprite>("readIcon", index)->setTexture(icon);
@@ -100,7 +107,8 @@ void BonusConversationsMenu::onEnter() {
 }
 
 void BonusConversationsMenu::readButtonClicked(EngineRef* button) {
-    StoryReadingController::get()->setupBonusReading(seasonId, conversationIds.at(static_cast<EngineNode*>(button)->getTag()));
+    StoryReadingController::get()->setupBonusReading(seasonId,
+                                                     conversationIds.at(static_cast<EngineNode*>(button)->getTag()));
 }
 
 float BonusConversationsMenu::runExitMenuActions() {
@@ -115,6 +123,7 @@ float BonusConversationsMenu::runExitMenuActions() {
         card->setScaleX(-card->getScaleX());
         self->setVisible(false);
     };
-    card->runAction(AnimationController::getFlipAnimationWithCallbacks(kQuarterTurnSeconds, 1, showFront, [card] { setGlobalZOrderRecursive(card, 0); }));
+    card->runAction(AnimationController::getFlipAnimationWithCallbacks(kQuarterTurnSeconds, 1, showFront,
+                                                                       [card] { setGlobalZOrderRecursive(card, 0); }));
     return 2 * kQuarterTurnSeconds;
 }

@@ -12,13 +12,17 @@ struct CharacterProfile;
 class BonusConversationsMenu : public LuxLayer {
 public:
     /// Null for a character without a record.
-    static BonusConversationsMenu* create(int seasonId, int characterId) { return createObjectFunction<BonusConversationsMenu>(seasonId, characterId); }
+    static BonusConversationsMenu* create(int seasonId, int characterId) {
+        return createObjectFunction<BonusConversationsMenu>(seasonId, characterId);
+    }
     using LuxLayer::init;
     bool init(int season, int characterId);
     MenuType getType() const override { return MenuType::BonusConversationsMenu; }
     MenuHandler getHandleForSelector(std::string_view name) override;
     void onEnter() override;
-    bool onTouchBegan(EngineTouch* touch, EngineEvent*) override { return layoutNode("rootNode")->isBeingTouched(touch); }
+    bool onTouchBegan(EngineTouch* touch, EngineEvent*) override {
+        return layoutNode("rootNode")->isBeingTouched(touch);
+    }
     float runExitMenuActions() override;
 
     void enableMenus(bool enabled);

@@ -22,12 +22,12 @@
 #include "reading/bubbles/BaseSpeechBubble.h"
 #include "reading/screen/ActiveChapter.h"
 #include "reading/screen/ConversationMenu.h"
-#include "story/engine/StoryEngine.h"
-#include "ui/animation/AnimationController.h"
-#include "ui/nodes/NodeBuilders.h"
 #include "reading/widgets/PersonalityMeter.h"
 #include "reading/widgets/RelationshipMeter.h"
 #include "reading/widgets/WidgetParts.h"
+#include "story/engine/StoryEngine.h"
+#include "ui/animation/AnimationController.h"
+#include "ui/nodes/NodeBuilders.h"
 #include "ui/text/AnimatedLabelTTF.h"
 
 namespace {
@@ -192,11 +192,14 @@ void SpeechChoice::animationCheck(EngineNode* button, const ChoiceData& data) {
     const float delay = static_cast<float>(buttons.size() - 1) * kStagger + kPause;
     const EngineVec2 rightEnd = worldPositionOf(*button) + EngineVec2{button->getContentSize().width / 2, 0};
 
-    if (PersonalityMeter* meter = engine->getMenu()->getPersonalityMeter()) meter->animateEnd(delay, rightEnd + kIconStart, option.personality);
+    if (PersonalityMeter* meter = engine->getMenu()->getPersonalityMeter())
+        meter->animateEnd(delay, rightEnd + kIconStart, option.personality);
     if (RelationshipMeter* meter = engine->getMenu()->getRelationshipMeter()) {
         const CharacterProfile* interest = getRelationshipInterest();
-        const bool counts = interest && GameState::get()->getCharacterStateForSeason(data.seasonId, relationshipInterestId);
-        meter->animateEnd(delay, rightEnd + kBadgeStart, counts ? interest->relationshipType : RelationshipType::None, option.gainRelationshipPoints);
+        const bool counts =
+            interest && GameState::get()->getCharacterStateForSeason(data.seasonId, relationshipInterestId);
+        meter->animateEnd(delay, rightEnd + kBadgeStart, counts ? interest->relationshipType : RelationshipType::None,
+                          option.gainRelationshipPoints);
     }
 }
 
@@ -208,8 +211,8 @@ void SpeechChoice::finalizeSelection(const ChoiceData& data) {
 
     const auto readingSeconds =
         static_cast<float>(static_cast<double>(fill.size()) / AnimatedLabelTTF::kCharactersPerSecond);
-    const Step afterTyping =
-        engine->continuation([this, readingSeconds, goOn] { runLater(*this, readingSeconds + kRestAfterFillText, goOn); });
+    const Step afterTyping = engine->continuation(
+        [this, readingSeconds, goOn] { runLater(*this, readingSeconds + kRestAfterFillText, goOn); });
     animateReverse(data.optionIndex, [this, fill, afterTyping] { question->appendText(fill, afterTyping); });
 }
 

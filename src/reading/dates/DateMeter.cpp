@@ -121,10 +121,11 @@ void DateMeter::setPercentage(const std::pair<int, float>& pointsAndFraction, bo
 void DateMeter::animateProgressMove(EngineNode* fill, float targetY, float duration) {
     animateWaves(kStirred);
     fill->stopAllActions();
-    fill->runAction(EngineSequence::create(EngineMoveTo::create(duration, {fill->getPositionX(), targetY}), CallLambda::create([this] {
-        animateWaves(kCalm);
-        unblockScreen();
-    })));
+    fill->runAction(EngineSequence::create(EngineMoveTo::create(duration, {fill->getPositionX(), targetY}),
+                                           CallLambda::create([this] {
+                                               animateWaves(kCalm);
+                                               unblockScreen();
+                                           })));
 }
 
 /// Two pairs of strips run in opposite directions; in each, one follows the other without a seam.
@@ -136,7 +137,8 @@ void DateMeter::animateWaves(float speedFactor) {
         if (trailing->getPositionX() * direction > leading->getPositionX() * direction) std::swap(leading, trailing);
 
         trailing->setPositionX(leading->getPositionX() - direction * width);
-        for (EngineNode* strip : {leading, trailing}) animateWave(strip, direction, speedFactor * kWavePointsPerSecond, width);
+        for (EngineNode* strip : {leading, trailing})
+            animateWave(strip, direction, speedFactor * kWavePointsPerSecond, width);
     }
 }
 
@@ -144,10 +146,13 @@ void DateMeter::animateWave(EngineNode* strip, float direction, float speed, flo
     const EngineVec2 start{-direction * width, strip->getPositionY()};
     const EngineVec2 end{direction * width, start.y};
     const auto keepRunning = [=] {
-        strip->runAction(EngineRepeatForever::create(EngineSequence::create(EngineMoveTo::create(0, start), EngineMoveTo::create(2 * width / speed, end))));
+        strip->runAction(EngineRepeatForever::create(
+            EngineSequence::create(EngineMoveTo::create(0, start), EngineMoveTo::create(2 * width / speed, end))));
     };
     strip->stopAllActions();
-    strip->runAction(EngineSequence::create(EngineMoveTo::create((width - strip->getPositionX() * direction) / speed, end), CallLambda::create(keepRunning)));
+    strip->runAction(
+        EngineSequence::create(EngineMoveTo::create((width - strip->getPositionX() * direction) / speed, end),
+                               CallLambda::create(keepRunning)));
 }
 
 void DateMeter::animateGainPointsLabel(int gain) {
@@ -162,20 +167,24 @@ void DateMeter::animateGainPointsLabel(int gain) {
 
     const EngineVec2 counter = convertToNodeSpace(worldPositionOf(*layoutNode("currentPointsLabel")));
     label->runAction(EngineSequence::create(
-        EngineSpawn::create(EngineFadeIn::create(kGainFlight), EngineScaleTo::create(kGainFlight, scale), EngineMoveTo::create(kGainFlight, counter)),
+        EngineSpawn::create(EngineFadeIn::create(kGainFlight), EngineScaleTo::create(kGainFlight, scale),
+                            EngineMoveTo::create(kGainFlight, counter)),
         playing("2919_ui_love_meter_fill.m4a"), EngineScaleTo::create(kGainPulse, kGainSwell * scale),
-        EngineSpawn::create(EngineFadeOut::create(kGainPulse), EngineScaleTo::create(kGainPulse, scale)), EngineRemoveSelf::create()));
+        EngineSpawn::create(EngineFadeOut::create(kGainPulse), EngineScaleTo::create(kGainPulse, scale)),
+        EngineRemoveSelf::create()));
 }
 
 float DateMeter::animateHeartBounce() {
     EngineNode* heart = layoutNode("heartNode");
     const float scale = heart->getScale();
-    heart->runAction(AnimationController::getBounceAction(kHeartGrows, kHeartShrinks, scale, kHeartSwell * scale, kHeartSwell * scale, kGainFlight));
+    heart->runAction(AnimationController::getBounceAction(kHeartGrows, kHeartShrinks, scale, kHeartSwell * scale,
+                                                          kHeartSwell * scale, kGainFlight));
     return kGainFlight + kHeartGrows + kHeartShrinks;
 }
 
 void DateMeter::explodeParticlesOnce(float delay) {
-    AnimationController::explodeParticlesOnce(layoutNode("particleHolder"), "heart_burst.plist", kBurstScale * ipadRetinaScaleFactor, kBurst, delay);
+    AnimationController::explodeParticlesOnce(layoutNode("particleHolder"), "heart_burst.plist",
+                                              kBurstScale * ipadRetinaScaleFactor, kBurst, delay);
 }
 
 EngineLabel* DateMeter::getPointsLabel() {
@@ -191,9 +200,12 @@ float DateMeter::runEndDateAnimation() {
     heart->stopAllActions();
 
     const EngineVec2 centre{getContentSize().width / 2, getContentSize().height / 2};
-    auto* move = EngineSequence::create(EngineMoveTo::create(kPopMove, centre), playing("2921_ui_love_meter_pop_out.m4a"));
-    auto* swell = EngineSequence::create(EngineScaleTo::create(kPopGrows, kPopSwell), EngineScaleTo::create(kPopSettles, 1));
-    heart->runAction(EngineSequence::create(EngineSpawn::create(move, swell), EngineDelayTime::create(kPopHold), EngineFadeOut::create(kPopFade)));
+    auto* move =
+        EngineSequence::create(EngineMoveTo::create(kPopMove, centre), playing("2921_ui_love_meter_pop_out.m4a"));
+    auto* swell =
+        EngineSequence::create(EngineScaleTo::create(kPopGrows, kPopSwell), EngineScaleTo::create(kPopSettles, 1));
+    heart->runAction(EngineSequence::create(EngineSpawn::create(move, swell), EngineDelayTime::create(kPopHold),
+                                            EngineFadeOut::create(kPopFade)));
     explodeParticlesOnce(kPopMove);
     return kPopGrows + kPopSettles;
 }

@@ -49,7 +49,8 @@ constexpr float kLandingScale = 0.52f;
 void slideFrom(EngineNode* node, EngineVec2 start, float delay) {
     const EngineVec2 place = node->getPosition();
     node->setPosition(start);
-    node->runAction(EngineSequence::create(EngineDelayTime::create(delay), EngineEaseIn::create(EngineMoveTo::create(kSlideSeconds, place), 2)));
+    node->runAction(EngineSequence::create(EngineDelayTime::create(delay),
+                                           EngineEaseIn::create(EngineMoveTo::create(kSlideSeconds, place), 2)));
 }
 
 }  // namespace
@@ -80,11 +81,14 @@ bool StartDateOverlay::init(int seasonId, int characterId, Completion onFinished
 void StartDateOverlay::setAppearance(int seasonId, int characterId) {
     EngineNode* backdrop = layoutNode("bg");
     if (const EngineSize size = backdrop->getContentSize(); size.width > 0 && size.height > 0) {
-        backdrop->setScale(std::max({backdrop->getScale(), getContentSize().width / size.width, getContentSize().height / size.height}));
+        backdrop->setScale(std::max(
+            {backdrop->getScale(), getContentSize().width / size.width, getContentSize().height / size.height}));
     }
     if (const SeasonState* season = GameState::findSeason(seasonId)) {
-        addCastImage(layoutNode("modelHolder_0"), kPlayerId, seasonId, false, season->getGenderForCast(kPlayerId), false);
-        addCastImage(layoutNode("modelHolder_1"), characterId, seasonId, true, season->getGenderForCast(characterId), false);
+        addCastImage(layoutNode("modelHolder_0"), kPlayerId, seasonId, false, season->getGenderForCast(kPlayerId),
+                     false);
+        addCastImage(layoutNode("modelHolder_1"), characterId, seasonId, true, season->getGenderForCast(characterId),
+                     false);
     }
     layoutNode<EngineSprite>("dateLogo")->setLocalizedTexture("date_intro_heart.png");
 }
@@ -109,7 +113,8 @@ void StartDateOverlay::animateEnter() {
 
 void StartDateOverlay::animateModelEnter(EngineNode* holder) {
     const float width = holder->getContentSize().width;
-    slideFrom(holder, {holder->getPositionX() < 0 ? -width : getContentSize().width + width, holder->getPositionY()}, kCoupleEnters);
+    slideFrom(holder, {holder->getPositionX() < 0 ? -width : getContentSize().width + width, holder->getPositionY()},
+              kCoupleEnters);
 }
 
 bool EndDateOverlay::init(int season, int characterId, DateMeter* meter, Completion onFinished) {
@@ -147,8 +152,10 @@ void EndDateOverlay::animateEndDateLabel() {
     title->setOpacity(0);
     title->setScale(scale * kTitleStartScale);
     title->setPositionY(title->getPositionY() - rise);
-    title->runAction(EngineSequence::create(EngineDelayTime::create(kTitleEnters),
-        EngineSpawn::create(AnimationController::getMoveWithFade(MoveDirection::Up, rise, kOpaque, kTitleSeconds, 0), EngineScaleTo::create(kTitleSeconds, scale))));
+    title->runAction(EngineSequence::create(
+        EngineDelayTime::create(kTitleEnters),
+        EngineSpawn::create(AnimationController::getMoveWithFade(MoveDirection::Up, rise, kOpaque, kTitleSeconds, 0),
+                            EngineScaleTo::create(kTitleSeconds, scale))));
 }
 
 void EndDateOverlay::animatePointsLabel() {
@@ -159,9 +166,11 @@ void EndDateOverlay::animatePointsLabel() {
     if (!label) return;
     label->setPosition(convertToNodeSpace(label->getPosition()));
     addChild(label);
-    label->runAction(EngineMoveTo::create(kFlightSeconds, convertToNodeSpace(relationshipMeter->getAvatarWorldPosition())));
+    label->runAction(
+        EngineMoveTo::create(kFlightSeconds, convertToNodeSpace(relationshipMeter->getAvatarWorldPosition())));
     label->runAction(EngineSequence::create(EngineDelayTime::create(kFlightSeconds - kShrinkSeconds),
-                                            EngineScaleTo::create(kShrinkSeconds, kLandingScale * label->getScale()), EngineRemoveSelf::create()));
+                                            EngineScaleTo::create(kShrinkSeconds, kLandingScale * label->getScale()),
+                                            EngineRemoveSelf::create()));
 }
 
 void EndDateOverlay::animateExitMenu() {

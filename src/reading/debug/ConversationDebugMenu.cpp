@@ -31,7 +31,8 @@ bool ConversationDebugMenu::init() {
 
 void ConversationDebugMenu::addObservers() {
     EngineNotificationCenter& center = EngineNotificationCenter::get();
-    center.addObserver(this, &ConversationDebugMenu::onRelationshipPointsChanged, GameEvent::kRelationshipPointsChanged);
+    center.addObserver(this, &ConversationDebugMenu::onRelationshipPointsChanged,
+                       GameEvent::kRelationshipPointsChanged);
     center.addObserver(this, &ConversationDebugMenu::onRelationshipChoiceShown, kNotificationRelationshipChoiceShown);
 }
 
@@ -49,7 +50,8 @@ void ConversationDebugMenu::refresh() {
 }
 
 void ConversationDebugMenu::onRelationshipPointsChanged(EngineRef* details) {
-    if (const auto* event = dynamic_cast<EngineDictionary*>(details)) loveInterestId = event->intForKey("loveInterestId");
+    if (const auto* event = dynamic_cast<EngineDictionary*>(details))
+        loveInterestId = event->intForKey("loveInterestId");
     updateLoveInterestInfo();
 }
 
@@ -60,7 +62,8 @@ void ConversationDebugMenu::onRelationshipChoiceShown(EngineRef* characterId) {
 
 void ConversationDebugMenu::updateLoveInterestInfo() {
     layoutNode("lovePointsNode")->setVisible(loveInterestId > 0);
-    setLabel("lovePointsAmount", std::to_string(RelationshipController::get()->getRelationshipPoints(seasonId, loveInterestId)));
+    setLabel("lovePointsAmount",
+             std::to_string(RelationshipController::get()->getRelationshipPoints(seasonId, loveInterestId)));
 }
 
 void ConversationDebugMenu::skip() {
@@ -73,5 +76,6 @@ void ConversationDebugMenu::addLovePoints(int delta) const {
 
 void ConversationDebugMenu::editLovePoints() {
     const std::string& points = layoutNode<EngineLabel>("lovePointsAmount")->getString();
-    HudLayer::get()->getStoryNode()->addChild(RelationshipDebugMenu::create(loveInterestId, points, RelationshipDebugMenu::kSeasonBeingRead), kPopupZOrder);
+    HudLayer::get()->getStoryNode()->addChild(
+        RelationshipDebugMenu::create(loveInterestId, points, RelationshipDebugMenu::kSeasonBeingRead), kPopupZOrder);
 }

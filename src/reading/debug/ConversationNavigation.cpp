@@ -82,7 +82,8 @@ bool ConversationNavigationMenu::init() {
     setTouchEnabled(false);
     widget->adoptInto(this);
     layoutNode("finishChapterButton")->setVisible(false);
-    EngineNotificationCenter::get().addObserver(this, &ConversationNavigationMenu::refresh, kNotificationConversationHistoryChanged);
+    EngineNotificationCenter::get().addObserver(this, &ConversationNavigationMenu::refresh,
+                                                kNotificationConversationHistoryChanged);
     refresh();
     return true;
 }

@@ -45,14 +45,17 @@ MenuHandler RelationshipDebugMenu::getHandleForSelector(std::string_view name) {
 
 void RelationshipDebugMenu::showPointsOfTypedCharacter() {
     const auto id = numberIn(*idBox);
-    pointsBox->setString(id ? std::to_string(RelationshipController::get()->getRelationshipPoints(getSeasonId(), *id)) : "");
+    pointsBox->setString(id ? std::to_string(RelationshipController::get()->getRelationshipPoints(getSeasonId(), *id))
+                            : "");
 }
 
 void RelationshipDebugMenu::confirmButtonClicked() {
     const auto id = numberIn(*idBox);
     const auto points = numberIn(*pointsBox);
-    if (const CharacterState* character = id && points ? GameState::get()->getCharacterStateForSeason(getSeasonId(), *id) : nullptr) {
-        RelationshipController::get()->addRelationshipPoints(getSeasonId(), *id, std::max(*points, 0) - character->relationshipPoints);
+    if (const CharacterState* character =
+            id && points ? GameState::get()->getCharacterStateForSeason(getSeasonId(), *id) : nullptr) {
+        RelationshipController::get()->addRelationshipPoints(getSeasonId(), *id,
+                                                             std::max(*points, 0) - character->relationshipPoints);
     }
     exitMenu();
 }

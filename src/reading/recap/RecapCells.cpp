@@ -10,10 +10,10 @@
 #include "platform/render/EngineSprite.h"
 #include "platform/text/EngineLabel.h"
 #include "reading/overlays/CharacterOverlays.h"
+#include "reading/widgets/WidgetParts.h"
 #include "story/engine/StoryEngine.h"
 #include "ui/nodes/LabelLayout.h"
 #include "ui/nodes/NodeBuilders.h"
-#include "reading/widgets/WidgetParts.h"
 #include "ui/screen/LuxLayer.h"
 
 namespace {
@@ -46,8 +46,7 @@ void setNPCAvatar(LuxLayer& cell, int characterId, int seasonId, EngineNode* mas
     const auto* character = GameProfile::find<CharacterProfile>(characterId);
     auto* icon = cell.layoutNode<EngineSprite>("npcPersonality");
     icon->setVisible(character != nullptr);
-    if (character)
-        icon->setTexture(personalityIconName(character->personalityType));
+    if (character) icon->setTexture(personalityIconName(character->personalityType));
 
     const std::string name = characterId == kPlayerId ? translate("YOU") : character ? character->name : "";
     showOnOneLine(cell.layoutNode<EngineLabel>("npcName"), name + ' ');

@@ -1,21 +1,21 @@
 #include <algorithm>
 
 #include "backend/analytics/AnalyticsController.h"
+#include "menus/hud/HudLayer.h"
 #include "model/cast/CastState.h"
 #include "model/prompts/TutorialController.h"
+#include "model/relationships/DateState.h"
 #include "model/relationships/RelationshipController.h"
 #include "model/season/ConversationState.h"
 #include "model/season/SeasonState.h"
+#include "reading/dates/DateMeter.h"
+#include "reading/dates/DateOverlays.h"
 #include "reading/overlays/CastIntroductionOverlay.h"
 #include "reading/overlays/EventOverlays.h"
 #include "reading/screen/ActiveChapter.h"
 #include "reading/screen/ConversationMenu.h"
-#include "story/characters/Model.h"
-#include "menus/hud/HudLayer.h"
-#include "model/relationships/DateState.h"
-#include "reading/dates/DateMeter.h"
-#include "reading/dates/DateOverlays.h"
 #include "reading/widgets/Counters.h"
+#include "story/characters/Model.h"
 #include "story/engine/StoryEngine.h"
 
 namespace {
@@ -132,7 +132,8 @@ void ConversationMenu::startDate(const StoryInstructionProfileStartDate* date) {
         showDateMeter();
         engine->next();
     };
-    showDateOverlay(StartDateOverlay::create(ActiveChapter::seasonId(), date->characterId, engine->continuation(begin)));
+    showDateOverlay(
+        StartDateOverlay::create(ActiveChapter::seasonId(), date->characterId, engine->continuation(begin)));
 }
 
 void ConversationMenu::endDate() {
@@ -145,7 +146,8 @@ void ConversationMenu::endDate() {
         }
         engine->next();
     };
-    showDateOverlay(EndDateOverlay::create(ActiveChapter::seasonId(), date->characterId, findWidget<DateMeter>(), engine->continuation(changeBackAndGoOn)));
+    showDateOverlay(EndDateOverlay::create(ActiveChapter::seasonId(), date->characterId, findWidget<DateMeter>(),
+                                           engine->continuation(changeBackAndGoOn)));
     exitCharacter({});
     removeBubble();
 }

@@ -8,10 +8,10 @@
 #include "reading/bubbles/SpeechChoice.h"
 #include "reading/screen/ActiveChapter.h"
 #include "reading/screen/ConversationMenu.h"
+#include "reading/widgets/RelationshipMeter.h"
 #include "story/characters/Model.h"
 #include "story/engine/StoryEngine.h"
 #include "story/stage/GameLayer.h"
-#include "reading/widgets/RelationshipMeter.h"
 #include "ui/text/AnimatedLabelTTF.h"
 
 namespace {

@@ -72,7 +72,8 @@ void ConversationMenu::showHintBubble(const StoryInstructionProfileShowHintBubbl
 void ConversationMenu::addHintBubble(bool animated) {
     HintBubble* hint = HintBubble::create(translate(hintBubbleData->first), hintBubbleData->second, animated);
     hint->setAnchorPoint({0.5f, 1});
-    hint->setPosition(getContentSize().width / 2, LuxDeviceInfo::getDeviceSize().height - kHintDepth * ipadRetinaScaleFactor);
+    hint->setPosition(getContentSize().width / 2,
+                      LuxDeviceInfo::getDeviceSize().height - kHintDepth * ipadRetinaScaleFactor);
     addWidget(hint);
 }
 

@@ -33,7 +33,10 @@ void CharacterInfo::setAppearance(int seasonId, int characterId) {
     const auto* character = GameProfile::find<CharacterProfile>(characterId);
     const SeasonState* season = GameState::findSeason(seasonId);
     const PlayerCastState* player = season && characterId == kPlayerId ? season->getPlayerCastState() : nullptr;
-    showLine("characterName", IosFunctions::toUppercase(player ? player->playerName : character ? character->name : "") + ' ');
+    showLine("characterName", IosFunctions::toUppercase(player      ? player->playerName
+                                                        : character ? character->name
+                                                                    : "") +
+                                  ' ');
     if (!character) return showPlayersJob();
 
     showLine("characterAgeAndCountry", ageAndCountryOf(*character) + ' ');

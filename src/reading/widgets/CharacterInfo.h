@@ -7,7 +7,9 @@ class CharacterInfo : public LuxLayer {
 public:
     static constexpr int kTag = 351;
 
-    static CharacterInfo* create(int seasonId, int characterId) { return createObjectFunction<CharacterInfo>(seasonId, characterId); }
+    static CharacterInfo* create(int seasonId, int characterId) {
+        return createObjectFunction<CharacterInfo>(seasonId, characterId);
+    }
     using LuxLayer::init;
     bool init(int seasonId, int characterId);
 

@@ -9,7 +9,8 @@
 
 bool ChoiceMeter::initMeter(const std::string& layoutFile, float widest) {
     const EngineSize window = LuxDeviceInfo::getDeviceSize();
-    if (!LuxLayer::init(layoutFile, false, MenuDisplayMode::Custom, {std::min(window.width, widest), window.height})) return false;
+    if (!LuxLayer::init(layoutFile, false, MenuDisplayMode::Custom, {std::min(window.width, widest), window.height}))
+        return false;
 
     setTouchEnabled(false);
     setIgnoreAnchorPointForPosition(false);

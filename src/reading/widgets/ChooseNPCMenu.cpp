@@ -88,7 +88,8 @@ float ChooseNPCMenu::fillGrid() {
 EngineNode* ChooseNPCMenu::createCell(const CharacterProfile& character) {
     layoutNode<EngineSprite>("npcPersonality")->setTexture(personalityIconName(character.personalityType));
     showOnOneLine(layoutNode<EngineLabel>("npcName"), character.name + ' ');
-    addPortrait(*layoutNode("avatarHolder"), layoutNode("avatarMask"), character.profileId, ActiveChapter::seasonId(), kPortrait);
+    addPortrait(*layoutNode("avatarHolder"), layoutNode("avatarMask"), character.profileId, ActiveChapter::seasonId(),
+                kPortrait);
     return widget->detachAndClone("castCell");
 }
 
@@ -107,9 +108,11 @@ void ChooseNPCMenu::onTouchCancelled(EngineTouch* touch, EngineEvent* event) {
 
 void ChooseNPCMenu::onTouchEnded(EngineTouch* touch, EngineEvent* event) {
     scroller->onTouchEnded(touch, event);
-    if (isExiting || !isInputATap(touch, ipadRetinaScaleFactor) || isTouchWithinNode(touch, layoutNode("selectNode"))) return;
+    if (isExiting || !isInputATap(touch, ipadRetinaScaleFactor) || isTouchWithinNode(touch, layoutNode("selectNode")))
+        return;
 
-    const auto touched = std::ranges::find_if(cells, [touch](const EngineNode* cell) { return isTouchWithinNode(touch, cell); });
+    const auto touched =
+        std::ranges::find_if(cells, [touch](const EngineNode* cell) { return isTouchWithinNode(touch, cell); });
     if (touched != cells.end()) optionSelected(*touched);
 }
 
@@ -119,7 +122,8 @@ void ChooseNPCMenu::optionSelected(EngineNode* cell) {
     EngineNode* highlight = layoutNode("selectedOverlay");
     changeNodeParent(highlight, cell);
     highlight->setAnchorPoint({0.5f, 1});
-    highlight->setPosition(EngineVec2{cell->getContentSize().width / 2, cell->getContentSize().height} + kHighlightOffset * ipadRetinaScaleFactor);
+    highlight->setPosition(EngineVec2{cell->getContentSize().width / 2, cell->getContentSize().height} +
+                           kHighlightOffset * ipadRetinaScaleFactor);
 
     layoutNode<EngineMenuItem>("selectButton")->setEnabled(true);
     SoundManager::get()->playEffect("2900_interface_click.m4a");
@@ -130,7 +134,8 @@ void ChooseNPCMenu::selectButtonClicked() {
 
     const ChooseNPCOption option = options[selectedIndex];
     if (saveLoveInterest) ActiveChapter::season()->changeLoveInterest(option.characterId);
-    AnalyticsController::choiceMade(GameProfile::find<CharacterProfile>(option.characterId)->name, option.characterId, description);
+    AnalyticsController::choiceMade(GameProfile::find<CharacterProfile>(option.characterId)->name, option.characterId,
+                                    description);
 
     // Going on may end the chapter, and take this menu with it.
     const AutoManagedPtr keptAlive(this);

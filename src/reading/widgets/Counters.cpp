@@ -26,7 +26,8 @@ constexpr float kClockExitDelay = 0.2f;
 void count(EngineNode* label, int from, int to, std::string (*format)(int), std::function<void()> then) {
     const auto textAt = [=](float progress) { return format(static_cast<int>(to + (1.0 - progress) * (from - to))); };
     label->stopAllActions();
-    label->runAction(EngineSequence::create(SetStringWithFunc::create(kCount, textAt), CallLambda::create(std::move(then))));
+    label->runAction(
+        EngineSequence::create(SetStringWithFunc::create(kCount, textAt), CallLambda::create(std::move(then))));
     SoundManager::get()->playMusicEffect("2904_counting_sexban_hud.m4a");
 }
 
@@ -39,14 +40,16 @@ bool PrizeMoney::init(int seasonId, float appearDelay, bool animated) {
     widget->adoptInto(this);
     const SeasonState* season = GameState::findSeason(seasonId);
     setAppearance(season ? season->prizeMoney : 0);
-    if (animated) AnimationController::animateAppearFromSide(layoutNode("rootNode"), kRightEdge, getAppearDuration(), appearDelay);
+    if (animated)
+        AnimationController::animateAppearFromSide(layoutNode("rootNode"), kRightEdge, getAppearDuration(),
+                                                   appearDelay);
     return true;
 }
 
 void PrizeMoney::setAppearance(int amount) {
     setLabel("prizeAmount", formatMoney(amount));
-    setContentWidth(layoutNode("prizeMoneyNode"),
-                    layoutNode("prizeIcon")->getBoundingBox().size.width + layoutNode("prizeAmount")->getBoundingBox().size.width);
+    setContentWidth(layoutNode("prizeMoneyNode"), layoutNode("prizeIcon")->getBoundingBox().size.width +
+                                                      layoutNode("prizeAmount")->getBoundingBox().size.width);
 }
 
 void PrizeMoney::animatePrizeUpdate(int oldAmount, int delta) {
@@ -57,8 +60,9 @@ void PrizeMoney::exitMenu(float delay) {
     if (std::exchange(leaving, true)) return;
 
     EngineNode* root = layoutNode("rootNode");
-    root->runAction(EngineSequence::create(AnimationController::getAnimateDisappearToSide(root, kRightEdge, getAppearDuration(), delay),
-                                           CallLambda::create([this] { LuxLayer::exitMenu(); })));
+    root->runAction(EngineSequence::create(
+        AnimationController::getAnimateDisappearToSide(root, kRightEdge, getAppearDuration(), delay),
+        CallLambda::create([this] { LuxLayer::exitMenu(); })));
 }
 
 bool SexBanCounter::init(int seconds) {

@@ -64,7 +64,8 @@ void HintBubble::setTitle() {
 void HintBubble::setSize() {
     EngineNode* root = layoutNode("rootNode");
     const EngineSize before = root->getContentSize();
-    const float height = std::max(before.height, layoutNode("text")->getBoundingBox().size.height + kPadding * ipadRetinaScaleFactor);
+    const float height =
+        std::max(before.height, layoutNode("text")->getBoundingBox().size.height + kPadding * ipadRetinaScaleFactor);
     setContentHeight(root, height);
     setContentSize(root->getContentSize());
 
@@ -89,8 +90,9 @@ void HintBubble::onEnter() {
 void HintBubble::exitWithAnimation() {
     EngineNode* root = layoutNode("rootNode");
     root->stopAllActions();
-    AnimationController::implodeWithShiftAnimation(root, kOvershoot, kBounce, kExitDelay, kRise * ipadRetinaScaleFactor, kRiseDelay, [this] {
-        EngineNotificationCenter::get().postNotification(kNotificationHintBubbleHidden);
-        exitMenu();
-    });
+    AnimationController::implodeWithShiftAnimation(
+        root, kOvershoot, kBounce, kExitDelay, kRise * ipadRetinaScaleFactor, kRiseDelay, [this] {
+            EngineNotificationCenter::get().postNotification(kNotificationHintBubbleHidden);
+            exitMenu();
+        });
 }

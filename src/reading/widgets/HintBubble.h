@@ -8,7 +8,9 @@ public:
     static constexpr int kTag = 318;
 
     /// The text is shown as it is.
-    static HintBubble* create(const std::string& text, float delay, bool animated) { return createObjectFunction<HintBubble>(text, delay, animated); }
+    static HintBubble* create(const std::string& text, float delay, bool animated) {
+        return createObjectFunction<HintBubble>(text, delay, animated);
+    }
     using LuxLayer::init;
     bool init(const std::string& text, float delay, bool animated);
     MenuType getType() const override { return MenuType::HintBubble; }

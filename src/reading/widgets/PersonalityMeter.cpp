@@ -14,8 +14,9 @@
 namespace {
 
 /// In the order of the types' numbers.
-constexpr std::pair<PersonalityType, const char*> kSparkles[] = {
-    {PersonalityType::Sweet, "Blue.plist"}, {PersonalityType::Agreeable, "Yellow.plist"}, {PersonalityType::Naughty, "Pink.plist"}};
+constexpr std::pair<PersonalityType, const char*> kSparkles[] = {{PersonalityType::Sweet, "Blue.plist"},
+                                                                 {PersonalityType::Agreeable, "Yellow.plist"},
+                                                                 {PersonalityType::Naughty, "Pink.plist"}};
 
 constexpr float kWidest = 1300;
 constexpr float kShareOfTrack = 0.99f;
@@ -44,7 +45,8 @@ bool PersonalityMeter::init(int seasonId) {
 
 void PersonalityMeter::setAppearance() {
     for (const auto& [type, sparkle] : kSparkles) {
-        setContentWidth(partOfBar("barProgress_", type), calculateProgressWidth(player->getPersonalityPercenageForType(type), type));
+        setContentWidth(partOfBar("barProgress_", type),
+                        calculateProgressWidth(player->getPersonalityPercenageForType(type), type));
     }
 }
 
@@ -59,7 +61,8 @@ void PersonalityMeter::animateEnter() {
     AnimationController::animateFadeIn(layoutNode("statsNode"), kFade, 0);
 }
 
-void PersonalityMeter::animateEnd(float delay, EngineVec2 worldPosition, const std::optional<DialogueOption::Personality>& gain) {
+void PersonalityMeter::animateEnd(float delay, EngineVec2 worldPosition,
+                                  const std::optional<DialogueOption::Personality>& gain) {
     if (!gain || static_cast<size_t>(gain->type) >= std::size(kSparkles)) return exitMenu();
 
     runLater(*this, delay, [this, type = gain->type, worldPosition] { flyIcon(type, worldPosition); });
@@ -73,18 +76,21 @@ void PersonalityMeter::flyIcon(PersonalityType type, EngineVec2 worldPosition) {
     icon->setScale(ipadRetinaScaleFactor);
     icon->setPosition(convertToNodeSpace(worldPosition));
     addChild(icon, -1);
-    AnimationController::animateFlyingAndBarIcons(kSparkles[static_cast<int>(type)].second, partOfBar("barBackground_", type),
-                                                  partOfBar("barEmoji_", type), icon, kIconPulse, kFlight, "trail.plist");
+    AnimationController::animateFlyingAndBarIcons(kSparkles[static_cast<int>(type)].second,
+                                                  partOfBar("barBackground_", type), partOfBar("barEmoji_", type), icon,
+                                                  kIconPulse, kFlight, "trail.plist");
 }
 
 void PersonalityMeter::exitAnimation(const DialogueOption::Personality& gain, float delay) {
     EngineNode* bar = partOfBar("barProgress_", gain.type);
-    const float percentage = std::clamp(player->getPersonalityPercenageForType(gain.type) + static_cast<float>(gain.points), 0.0f, kFull);
+    const float percentage =
+        std::clamp(player->getPersonalityPercenageForType(gain.type) + static_cast<float>(gain.points), 0.0f, kFull);
     const float width = calculateProgressWidth(percentage, gain.type);
     const float duration = std::abs(bar->getContentSize().width - width) * kGrowthPerPoint;
 
     const float start = delay + kUntilBarGrows;
-    runLater(*this, start, [=, this] { growBar(bar, width, duration, minWidth + kShineLead, duration + kShineLagSeconds); });
+    runLater(*this, start,
+             [=, this] { growBar(bar, width, duration, minWidth + kShineLead, duration + kShineLagSeconds); });
     runLater(*this, start + duration + kRest, [this] { exitMenu(); });
 }
 

@@ -69,7 +69,8 @@ bool RelationshipMeter::init(int character) {
 
 void RelationshipMeter::setAppearance(const std::string& characterName) {
     const bool isLove = relationshipType == RelationshipType::LoveInterest;
-    changeScale9SpriteImage(layoutNode<EngineScale9Sprite>("progress"), isLove ? "game_bar_npc_1.png" : "game_bar_npc_2.png");
+    changeScale9SpriteImage(layoutNode<EngineScale9Sprite>("progress"),
+                            isLove ? "game_bar_npc_1.png" : "game_bar_npc_2.png");
 
     for (int status = 0; status < std::ssize(RelationshipController::get()->getStatuses()); ++status) {
         if (EngineNode* icon = widget->getNodeWithNameFormat("loveIcon_%d", status)) icon->setVisible(isLove);
@@ -90,7 +91,9 @@ void RelationshipMeter::setDateOverlayAnimationValues() {
 void RelationshipMeter::onEnter() {
     LuxLayer::onEnter();
     setVisible(false);
-    if (!autoExit) EngineNotificationCenter::get().addObserver(this, &RelationshipMeter::updateProgress, GameEvent::kRelationshipPointsChanged);
+    if (!autoExit)
+        EngineNotificationCenter::get().addObserver(this, &RelationshipMeter::updateProgress,
+                                                    GameEvent::kRelationshipPointsChanged);
 }
 
 void RelationshipMeter::animateEnter(float delay) {
@@ -101,7 +104,8 @@ void RelationshipMeter::animateEnter(float delay) {
     EngineNode* meter = layoutNode("relationshipMeterNode");
     const EngineVec2 place = meter->getPosition();
     meter->setPositionY(-meter->getContentSize().height);
-    meter->runAction(EngineSequence::create(EngineDelayTime::create(delay), EngineEaseIn::create(EngineMoveTo::create(kSlideIn, place), 2)));
+    meter->runAction(EngineSequence::create(EngineDelayTime::create(delay),
+                                            EngineEaseIn::create(EngineMoveTo::create(kSlideIn, place), 2)));
 }
 
 void RelationshipMeter::animateEnd(float delay, EngineVec2 worldPosition, RelationshipType type, int gain) {
@@ -111,7 +115,8 @@ void RelationshipMeter::animateEnd(float delay, EngineVec2 worldPosition, Relati
     const GainLook& look = type == RelationshipType::LoveInterest ? kLoveGain : kFriendGain;
     if (EngineNode* badge = createBadge(look.badge, worldPosition)) {
         runLater(*this, delay, [this, &look, badge] {
-            AnimationController::animateFlyingAndBarIcons(look.sparkle, layoutNode("avatarNode"), layoutNode("avatar"), badge, kBadgePulse, kFlight, look.trail);
+            AnimationController::animateFlyingAndBarIcons(look.sparkle, layoutNode("avatarNode"), layoutNode("avatar"),
+                                                          badge, kBadgePulse, kFlight, look.trail);
         });
     }
     runLater(*this, delay + kUntilBarGrows, [this] { animateBarScaleUpdate(); });
@@ -125,7 +130,8 @@ EngineNode* RelationshipMeter::createBadge(const char* image, EngineVec2 worldPo
     badge->setPosition(convertToNodeSpace(worldPosition));
     addChild(badge, 1);
 
-    EngineLabel* label = EngineLabel::createWithSystemFont('+' + std::to_string(extraPoints), "NotoSans-Black.ttf", kBadgeFontSize);
+    EngineLabel* label =
+        EngineLabel::createWithSystemFont('+' + std::to_string(extraPoints), "NotoSans-Black.ttf", kBadgeFontSize);
     label->setPosition(badge->getContentSize().width / 2, badge->getContentSize().height / 2);
     badge->addChild(label);
 
@@ -147,7 +153,8 @@ void RelationshipMeter::animateBarScaleUpdate() {
     const float highlightDuration = fixedTiming ? 0 : duration + kShineLagSeconds;
     updateProgressPercantage(true, duration, highlightDuration);
 
-    if (const auto threshold = calculateThreshold(from, to)) announceStatus(std::max(duration * (*threshold - from) / (to - from), 0.0f));
+    if (const auto threshold = calculateThreshold(from, to))
+        announceStatus(std::max(duration * (*threshold - from) / (to - from), 0.0f));
     if (autoExit) runLater(*this, std::max(duration, highlightDuration) + kRest, [this] { exitMenu(); });
 }
 
@@ -185,7 +192,8 @@ EngineVec2 RelationshipMeter::getAvatarWorldPosition() {
 }
 
 void RelationshipMeter::explodeParticlesOnce(float delay) {
-    AnimationController::explodeParticlesOnce(layoutNode("particleHolder"), "heart_burst.plist", kBurstScale * ipadRetinaScaleFactor, kBurst, delay);
+    AnimationController::explodeParticlesOnce(layoutNode("particleHolder"), "heart_burst.plist",
+                                              kBurstScale * ipadRetinaScaleFactor, kBurst, delay);
 }
 
 float RelationshipMeter::runExitMenuActions() {

@@ -37,7 +37,8 @@ std::string personalityIconName(PersonalityType type, const char* suffix) {
 
 std::string formatMoney(int amount) {
     const std::string language = LocalizationController::get()->getAppliedLanguageCode();
-    return translateAndReplace("$ [INDEX]", "[INDEX]", IosFunctions::formatNumberForLocale(language, static_cast<float>(amount)));
+    return translateAndReplace("$ [INDEX]", "[INDEX]",
+                               IosFunctions::formatNumberForLocale(language, static_cast<float>(amount)));
 }
 
 void runLater(EngineNode& node, float seconds, std::function<void()> work) {

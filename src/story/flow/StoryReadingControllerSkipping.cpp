@@ -5,10 +5,10 @@
 #include "model/data/Parameters.h"
 #include "model/season/SeasonState.h"
 #include "model/state/GameState.h"
+#include "reading/banners/InGameNotificationController.h"
 #include "reading/screen/ConversationMenu.h"
 #include "story/engine/StoryEngine.h"
 #include "story/flow/StoryReadingController.h"
-#include "reading/banners/InGameNotificationController.h"
 #include "ui/sound/SoundManager.h"
 
 namespace {

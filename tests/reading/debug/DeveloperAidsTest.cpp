@@ -75,7 +75,8 @@ protected:
         if (card) card->removeFromParent();
         card = EngineNode::create();
         HudLayer::get()->addChild(card, 99);
-        auto* menu = BonusConversationsMenu::create(Sample::kSeason, StoryReadingController::getCharacterForBonusConversation(kScene)->profileId);
+        auto* menu = BonusConversationsMenu::create(
+            Sample::kSeason, StoryReadingController::getCharacterForBonusConversation(kScene)->profileId);
         card->addChild(menu);
         return menu;
     }

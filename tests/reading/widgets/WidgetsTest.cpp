@@ -112,7 +112,8 @@ TEST_F(Widgets, TheHintTheCountersAndThePanelComeBackAfterARestart) {
 }
 
 TEST_F(Widgets, ThePickOfACharacterDecidesTheBranchAndTheLoveInterest) {
-    openScript(R"([{"type": "choose_npc", "description": "Who walks with you along the beach tonight?", "saveLoveInterest": true, "options": [
+    openScript(
+        R"([{"type": "choose_npc", "description": "Who walks with you along the beach tonight?", "saveLoveInterest": true, "options": [
                        {"characterId": 5001}, {"characterId": 5002, "next": 9}, {"characterId": 5003}, {"characterId": 5004}, {"characterId": 77}]},
                    {"type": "narration", "text": "Not him."},
                    {"id": 9, "type": "narration", "text": "Him."}])");
@@ -161,7 +162,10 @@ TEST_F(Widgets, ADateCollectsPointsUpToItsLimitAndPaysThemInItsClosingCard) {
 
 TEST_F(Widgets, LeavingWhileTheHeartFillsKeepsThePointsAndTheTouches) {
     openScript(kDate);
-    choose("Six");
+    readUntilChoice();
+    waitUntilGone<InGameNotificationMenu>();
+    player.tapText("Six");
+    player.waitFor<TouchFilterLayer>();
     player.pressBackKey();
     player.waitUntil([] { return !reader().isActive(); });
 
@@ -175,7 +179,8 @@ TEST_F(Widgets, BannersWaitForTheChoiceAndItsMetersAndComeOneByOne) {
     openScript(kBothMeters);
     readUntilChoice();
     for (const char* title : {"First prize", "Second prize"}) {
-        InGameNotificationController::get()->queueCollectNotification("star_trophy_gold.png", title, "Well done!", RewardType::Image);
+        InGameNotificationController::get()->queueCollectNotification("star_trophy_gold.png", title, "Well done!",
+                                                                      RewardType::Image);
     }
     choose("Yes");
     EXPECT_EQ(player.find<InGameNotificationMenu>(), nullptr);
