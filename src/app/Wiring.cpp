@@ -11,6 +11,7 @@
 #include "menus/hud/HudLayer.h"
 #include "menus/hud/MainLayer.h"
 #include "menus/popups/AppRatingPopup.h"
+#include "menus/rewards/RewardPopUp.h"
 #include "menus/tutorials/TutorialMenu.h"
 #include "model/data/Parameters.h"
 #include "model/host/ModelScreens.h"
@@ -119,7 +120,10 @@ class GameModelScreens : public ModelScreens {
         if (HudLayer* hud = HudLayer::get()) hud->showMenu(menu, queue);
     }
 
-    // PENDING(RewardPopUp): showRewardPopup creates it and hands it to showMenu
+    void showRewardPopup(const RewardPopupRequest& request, bool queue) override {
+        const auto& [title, text, reward, buttonLabel, onCollected] = request;
+        showMenu(RewardPopUp::create(title, text, reward, buttonLabel, onCollected), queue);
+    }
 
     void showRatingPopup(AppRater& rater, const std::string& title, const std::string& text) override {
         showMenu(AppRatingPopup::create(&rater, title, text, MenuDisplayMode::FullScreen), true);

@@ -3,6 +3,7 @@
 #include "backend/analytics/AnalyticsController.h"
 #include "core/app/ApplicationShell.h"
 #include "core/publisher/PalvexController.h"
+#include "menus/epilogue/SeasonEpilogueMenu.h"
 #include "menus/home/CastCell.h"
 #include "menus/hud/HudLayer.h"
 #include "menus/hud/MainLayer.h"
@@ -223,8 +224,10 @@ bool MainMenuLayer::showRecapIfPossible() {
     SeasonState* season = GameState::findSeason(seasonId);
     if (!season || season->currentSeasonEndIndex < 0) return false;
 
-    // PENDING(SeasonEpilogueMenu): queue create(season, its currentSeasonEndIndex, isNextConversationAvailable() &&
-    // isShowRecapEndChapterCondtionMet())
+    const bool reunion = season->isNextConversationAvailable() && season->isShowRecapEndChapterCondtionMet();
+    if (HudLayer* hud = HudLayer::get()) {
+        hud->showMenu(SeasonEpilogueMenu::create(season, season->currentSeasonEndIndex, reunion), true);
+    }
     return true;
 }
 

@@ -4,10 +4,12 @@
 
 #include "backend/analytics/AnalyticsController.h"
 #include "core/publisher/PalvexController.h"
+#include "menus/gallery/GalleryMenu.h"
 #include "menus/hud/ChapterInView.h"
 #include "menus/hud/HudHeaderStateController.h"
 #include "menus/hud/HudLayer.h"
 #include "menus/hud/MainLayer.h"
+#include "menus/rewards/AchievementRewardsMenu.h"
 #include "model/state/GameState.h"
 #include "model/state/ReadingNotifications.h"
 #include "platform/base/EngineNotificationCenter.h"
@@ -84,11 +86,13 @@ void HudHeader::exitButtonClicked() {
 }
 
 void HudHeader::galleryClicked() {
-    // PENDING(GalleryMenu): show it at once, for MainLayer::get()->getSeasonId()
+    if (HudLayer* hud = HudLayer::get()) hud->showMenu(GalleryMenu::create(MainLayer::get()->getSeasonId()), false);
 }
 
 void HudHeader::rewardsClicked() {
-    // PENDING(AchievementRewardsMenu): show it at once, for MainLayer::get()->getSeasonId()
+    if (HudLayer* hud = HudLayer::get()) {
+        hud->showMenu(AchievementRewardsMenu::create(MainLayer::get()->getSeasonId()), false);
+    }
 }
 
 void HudHeader::showCornerButton(std::string_view name, bool animated) {

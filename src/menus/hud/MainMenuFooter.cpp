@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/analytics/AnalyticsController.h"
+#include "menus/achievements/AchievementsMenu.h"
 #include "menus/hud/HudLayer.h"
 #include "menus/hud/MainLayer.h"
 #include "model/season/SeasonState.h"
@@ -119,9 +120,12 @@ void MainMenuFooter::selectTab(Tab tab) {
 
 LuxLayer* MainMenuFooter::getTab(Tab tab) {
     // PENDING(SeasonPreviewMenu): the screen of Tab::Seasons
-    // PENDING(AchievementsMenu): the screen of Tab::Challenges, for MainLayer::get()->getSeasonId()
     // PENDING(SettingsMenu): the screen of Tab::Settings
-    if (tab == Tab::Challenges) setAchievementsNotificator();
+    if (tab == Tab::Challenges) {
+        LuxLayer* screen = AchievementsMenu::create(MainLayer::get()->getSeasonId());
+        setAchievementsNotificator();
+        return screen;
+    }
     return nullptr;
 }
 
