@@ -5,6 +5,8 @@
 #include "menus/gallery/GalleryMenu.h"
 #include "menus/gallery/OpenPhotoMenu.h"
 #include "menus/rewards/AchievementRewardsMenu.h"
+#include "model/records/CharacterProfile.h"
+#include "story/characters/Model.h"
 #include "support/RewardsTest.h"
 
 namespace {
@@ -14,6 +16,8 @@ struct RewardedPlayer : RewardsTest {
         launchHome();
         finish({Challenge::PageTurner, Challenge::SweetTalker, Challenge::TableForTwo});
         reachEnding(kEndingWithPrize, Cast::Imani, 47000);
+        avatar = Model::create(season().getCurrentPlayerLook(), CharacterGender::Female, true);
+        partner = Model::create(GameProfile::find<CharacterProfile>(Cast::Imani));
     }
     void TestBody() override {}
 
@@ -21,6 +25,10 @@ struct RewardedPlayer : RewardsTest {
         HudLayer::get()->clearAllMenus();
         player.step();
     }
+
+    /// The images of a look stay cached only while somebody wears it.
+    AutoManagedPtr<Model> avatar;
+    AutoManagedPtr<Model> partner;
 };
 
 /// Builds a screen whose images are cached, and puts it up.
