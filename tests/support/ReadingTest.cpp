@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "closet/popups/InterestsPopup.h"
+#include "closet/screen/ClosetMenu.h"
 #include "core/app/AppPaths.h"
 #include "model/achievements/AchievementController.h"
 #include "model/looks/DefaultLooks.h"
@@ -91,7 +93,31 @@ void ReadingTest::replaceScript(int chapterId, const std::string& json) {
 }
 
 void ReadingTest::waitForTurn() {
-    player.waitUntil([this] { return !reader().isActive() || isLineWaiting() || isChoiceOpen(); });
+    player.waitUntil([this] { return !reader().isActive() || ClosetMenu::get() || isLineWaiting() || isChoiceOpen(); });
+    if (!ClosetMenu::get()) return;
+
+    if (!season().getPlayerCastState() && ClosetMenu::get()->getInterests().empty()) introducePlayer();
+    saveCloset();
+    waitForTurn();
+}
+
+void ReadingTest::introducePlayer() {
+    player.tap("confirmButton");
+    for (const auto& [holder, id] : {std::pair("astrologyHolder", kAries), {"interestsHolder", kStargazing}}) {
+        player.tap(player.waitFor(holder)->getChildByTag(id));
+        player.tap("confirmButton");
+    }
+    player.waitUntil([this] { return !player.find<InterestsPopup>(); });
+}
+
+void ReadingTest::saveCloset() {
+    const AutoManagedPtr<ClosetMenu> closet = player.waitFor<ClosetMenu>();
+    if (closet->isEditing()) {
+        player.waitUntil([] { return !TouchBlock::isScreenBlocked(); });
+        player.tap("createButton");
+        player.tap("confirmBtn");
+    }
+    player.waitUntil([&] { return !closet->isRunning(); });
 }
 
 void ReadingTest::readLine() {

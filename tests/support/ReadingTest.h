@@ -42,7 +42,8 @@ protected:
 
     // Reading. What is waited for in vain fails the test.
 
-    /// Until a line waits for its tap, a choice for its pick, or the chapter is over.
+    /// Until a line waits for its tap, a choice for its pick, or the chapter is over. A closet on the way is saved
+    /// as it opens, and a new player gets the proposed name.
     void waitForTurn();
     /// Taps the line that is up, or about to be, and waits for the next turn.
     void readLine();
@@ -57,6 +58,11 @@ protected:
     void readToEnd(int option = 0);
     /// Holds a finger on the line until the skip has begun.
     void holdToSkip();
+
+    /// Takes the three popups that make a player: the proposed name and pronouns, Aries and Stargazing.
+    void introducePlayer();
+    /// Saves the look in the closet that is open, and waits until that has gone.
+    void saveCloset();
 
     // Looking
 

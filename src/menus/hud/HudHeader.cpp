@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/analytics/AnalyticsController.h"
+#include "closet/screen/ClosetMenu.h"
 #include "core/publisher/PalvexController.h"
 #include "menus/gallery/GalleryMenu.h"
 #include "menus/hud/ChapterInView.h"
@@ -126,7 +127,8 @@ void HudHeader::setTouchEnabled(bool enabled) {
 
 bool HudHeader::onTouchBegan(EngineTouch* touch, EngineEvent*) {
     if (!ChapterInView::isOpen()) return isTouchWithinNode(touch, layoutNode("rootNode"));
-    // PENDING(ClosetMenu): false when the closet is open and its chooseNameButtonTouched says so
+    ClosetMenu* closet = ClosetMenu::get();
+    if (closet && closet->chooseNameButtonTouched(touch->getLocation())) return false;
     return isTouchWithinNode(touch, layoutNode("touchArea"));
 }
 

@@ -1,7 +1,11 @@
 #include <algorithm>
 
+#include "closet/screen/ClosetMenu.h"
+#include "menus/hud/HudLayer.h"
 #include "model/cast/CharacterState.h"
 #include "model/data/Parameters.h"
+#include "model/prompts/TutorialController.h"
+#include "model/season/SeasonState.h"
 #include "model/state/GameState.h"
 #include "platform/base/Utf8.h"
 #include "reading/bubbles/SpeechBubbles.h"
@@ -148,11 +152,29 @@ void ConversationMenu::setAndAddBubble(BaseSpeechBubble* bubble) {
     addChild(bubble, kBubbleZOrder);
 }
 
-void ConversationMenu::showCloset(int /*id*/, CharacterDataDomain /*domain*/, bool /*chooseAvatar*/,
-                                  const LookOptionsByGender& /*looks*/, Completion completion) {
-    // PENDING(ClosetMenu): unless one is open, put it into the story node (after its tutorial), and on closing dress
-    // the actor with setModelLookAndGender before the completion. Without a closet the story goes on at once.
-    completion();
+void ConversationMenu::showCloset(int id, CharacterDataDomain domain, bool chooseAvatar,
+                                  const LookOptionsByGender& looks, Completion completion) {
+    if (const ClosetMenu* open = ClosetMenu::get(); open && open->isEditing()) return;
+
+    const AutoManagedPtr<ConversationMenu> self(this);
+    const auto dressAndGoOn = [self, id, completion] {
+        const SeasonState* season = ActiveChapter::season();
+        if (const PlayerLook* look = season ? season->getLookForCast(id) : nullptr) {
+            self->setModelLookAndGender(id, season->getGenderForCast(id), look->copy());
+        }
+        completion();
+    };
+    const AutoManagedPtr<ClosetMenu> closet =
+        ClosetMenu::create(ActiveChapter::seasonId(), id, looks, domain, chooseAvatar, dressAndGoOn);
+    if (!closet) return completion();
+
+    const auto open = [self, closet] {
+        // The chapter may have been left while the tutorial was up.
+        if (!self->getParent()) return;
+        HudLayer::get()->getStoryNode()->addChild(closet, ClosetMenu::kZOrder, ClosetMenu::kTag);
+    };
+    if (id == kPlayerId && chooseAvatar) return open();
+    TutorialController::get()->showTutorial(id == kPlayerId ? TutorialType::Closet : TutorialType::NpcCloset, open);
 }
 
 void ConversationMenu::dropIncompatibleBubbleAndChoice(SpeechBubbleType type, int id, bool thinking) {
