@@ -1,4 +1,10 @@
 #include "ClosetTest.h"
+#include "closet/popups/AstrologySignPopup.h"
+#include "closet/popups/InterestsPopup.h"
+#include "core/device/JavaClasses.h"
+#include "menus/tutorials/TutorialMenu.h"
+#include "model/achievements/Achievement.h"
+#include "model/prompts/TutorialController.h"
 #include "reading/screen/ConversationMenu.h"
 #include "support/NotificationLog.h"
 
@@ -109,9 +115,41 @@ TEST_F(StoryCloset, ACharacterIsDressedForItsDomainAlone) {
     EXPECT_EQ(season().getLookForCast(Cast::Imani)->itemIds, ownClothes);
 }
 
+TEST_F(StoryCloset, WonClothesComeSecondWithATrophyAfterTheTutorial) {
+    openScript(R"([{"type": "closet", "looks": {"f": {"outfits": [1600530, 1600510]}}}])", [](GameState& game) {
+        Achievement* sweetTalker = season().getAchievement(40002);
+        sweetTalker->levelNum = sweetTalker->getLevelCount();
+        game.tutorialController->resetAllTutorials();
+    });
+    auto* tutorial = player.waitFor<TutorialMenu>();
+    EXPECT_FALSE(ClosetMenu::get());
+    tutorial->exitMenu();
+    player.waitUntil([&] { return !player.find<TutorialMenu>(); });
+
+    openTab(ClosetTabs::Outfits);
+    player.screenshot("closet_won");
+    EXPECT_THAT(shownOptions(), ElementsAre(1600530, 1700000, 1600510));
+    EXPECT_EQ(player.find("achievementIcon")->getParent()->getTag(), 1700000);
+}
+
+TEST_F(StoryCloset, OutsideItThePickersWriteIntoThePlayer) {
+    openScript(R"([{"type": "narration", "text": "Hello."}])");
+    waitForTurn();
+    PlayerCastState* ada = season().getPlayerCastState();
+    HudLayer::get()->showMenu(AstrologySignPopup::create(ada), true);
+    HudLayer::get()->showMenu(InterestsPopup::create(ada), true);
+    for (const char* text : {"Virgo", "Continue", "Films", "Done"}) player.tapText(text);
+    player.wait(1);
+
+    EXPECT_EQ(ada->astrologySignProfileId, 41006);
+    EXPECT_EQ(season().notes["astrologySignLowercase"], "virgo");
+    EXPECT_THAT(ada->interestsIds, ElementsAre(42001, 42003));
+}
+
 TEST_F(StoryCloset, WithNothingValidToOfferItStillWorks) {
     openStoryCloset(R"("character": 5001, "looks": {"f": {"hairstyles": [7, 8], "outfits": []}})");
     EXPECT_THAT(cells(), testing::IsEmpty());
+    EXPECT_THAT(java().calls(JavaPalvex::leaveBreadcrumb), testing::Contains(std::tuple("Closet menu bad Ids: 7,8,")));
     touch("leftArrow");
     touch("rightArrow");
     readUntil("Dressed.");
