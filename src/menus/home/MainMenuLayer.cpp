@@ -22,6 +22,7 @@
 #include "ui/nodes/NodeGeometry.h"
 #include "ui/scroll/CEFlowLayout.h"
 #include "ui/sound/SoundManager.h"
+#include "menus/seasons/UpcomingMenu.h"
 
 namespace {
 
@@ -232,7 +233,7 @@ bool MainMenuLayer::showRecapIfPossible() {
 }
 
 void MainMenuLayer::comingSoonClicked() {
-    // PENDING(UpcomingMenu): show
+    HudLayer::get()->showMenu(UpcomingMenu::create(seasonId), false);
 }
 
 void MainMenuLayer::reunionClicked() {

@@ -11,6 +11,7 @@
 #include "story/flow/StoryReadingController.h"
 #include "story/pictures/ContentController.h"
 #include "ui/scroll/CEFlowLayout.h"
+#include "menus/cast/CastPreviewMenu.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void MainMenuLayer::layoutElementTouched(CEFlowLayout*, int /*row*/, int column,
                                          EngineTouch*, EngineEvent*) {
     if (!cell || !castGrid->isVisible() || !acceptsTaps()) return;
 
-    LuxLayer* castBrowser = nullptr;  // PENDING(CastPreviewMenu)
+    LuxLayer* castBrowser = CastPreviewMenu::createWithAnimation(seasonId, column, castIds);
     AnalyticsController::viewProfile(seasonId, castIds[column]);
     if (castBrowser) animateBookOpening(castBrowser);
 }

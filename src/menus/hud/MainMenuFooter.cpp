@@ -13,6 +13,7 @@
 #include "platform/base/EngineNotificationCenter.h"
 #include "platform/input/EngineMenuItem.h"
 #include "ui/queue/ExecutionController.h"
+#include "menus/seasons/SeasonPreviewMenu.h"
 
 using Tab = MainMenuFooter::Tab;
 
@@ -119,7 +120,7 @@ void MainMenuFooter::selectTab(Tab tab) {
 }
 
 LuxLayer* MainMenuFooter::getTab(Tab tab) {
-    // PENDING(SeasonPreviewMenu): the screen of Tab::Seasons
+    if (tab == Tab::Seasons) return SeasonPreviewMenu::create();
     // PENDING(SettingsMenu): the screen of Tab::Settings
     if (tab == Tab::Challenges) {
         LuxLayer* screen = AchievementsMenu::create(MainLayer::get()->getSeasonId());

@@ -4,6 +4,8 @@
 #include "model/season/SeasonState.h"
 #include "model/state/GameState.h"
 #include "platform/base/ValueAccessors.h"
+#include "menus/popups/CrossPromoPopup.h"
+#include "menus/hud/HudLayer.h"
 
 namespace {
 
@@ -71,5 +73,5 @@ MenuHandler CrossPromoButton::getHandleForSelector(std::string_view name) {
 }
 
 void CrossPromoButton::openCrossPromoPopup() {
-    // PENDING(CrossPromoPopup): queue it for seasonId
+    HudLayer::get()->showMenu(CrossPromoPopup::create(seasonId), true);
 }

@@ -27,6 +27,8 @@
 #include "ui/scroll/ScrollableLayer.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/sound/SoundNotifications.h"
+#include "menus/popups/CrossPromoPopup.h"
+#include "menus/hud/HudLayer.h"
 
 namespace {
 
@@ -249,5 +251,5 @@ void ChapterCompletedMenu::theEndClicked() {
 }
 
 void ChapterCompletedMenu::crossPromoClicked() {
-    // PENDING(CrossPromoPopup): queue it for seasonId
+    HudLayer::get()->showMenu(CrossPromoPopup::create(seasonId), true);
 }

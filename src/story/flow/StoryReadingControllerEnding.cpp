@@ -27,6 +27,7 @@
 #include "story/scene/GameScene.h"
 #include "story/stage/GameLayer.h"
 #include "ui/sound/SoundNotifications.h"
+#include "menus/popups/CrossPromoPopup.h"
 
 namespace {
 
@@ -202,9 +203,7 @@ void StoryReadingController::showPopups(int season) {
 
     if (state->hasAnyAchievementLeveledUp()) showTutorialOnce(TutorialType::AchievementsAndSoftCurrency);
     const bool isPromoDue = canShowCrossPromoAfterChapter(season) || canShowCrossPromoOnSeasonEnd(season);
-    if (isPromoDue && !state->crossPromoPopupShown) {
-        // PENDING(CrossPromoPopup): HudLayer::get()->showMenu(CrossPromoPopup::create(season), true)
-    }
+    if (isPromoDue && !state->crossPromoPopupShown) HudLayer::get()->showMenu(CrossPromoPopup::create(season), true);
 }
 
 bool StoryReadingController::canShowCrossPromoAfterChapter(int season) const {

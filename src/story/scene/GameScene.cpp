@@ -18,6 +18,7 @@
 #include "story/flow/StoryReadingController.h"
 #include "story/stage/GameLayer.h"
 #include "ui/sound/SoundManager.h"
+#include "menus/cast/CastPreviewMenu.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ bool GameScene::init() {
 }
 
 void GameScene::gameStarted() {
-    // PENDING(CastPreviewMenu): CastPreviewMenu::firstInitialize()
+    CastPreviewMenu::firstInitialize();
     const bool resume = takeResumeFlag();
     GameState& state = *GameState::get();
     const std::vector<SeasonProfile*> seasons = GameProfile::all<SeasonProfile>();
@@ -117,7 +118,7 @@ void GameScene::update(float dt) {
 void GameScene::cleanup() {
     EngineNotificationCenter::get().removeAllObservers(this);
     if (SaveGameController* saves = SaveGameController::get()) saves->unscheduleSaving();
-    // PENDING(CastPreviewMenu): CastPreviewMenu::resetCastPreviewMenu()
+    CastPreviewMenu::resetCastPreviewMenu();
     EngineScene::cleanup();
 }
 

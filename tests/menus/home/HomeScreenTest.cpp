@@ -1,5 +1,7 @@
 #include "core/publisher/PalvexController.h"
-#include "model/records/ConversationProfile.h"
+#include "model/records/SeasonProfile.h"
+#include "model/state/ReadingNotifications.h"
+#include "platform/base/EngineNotificationCenter.h"
 #include "support/HomeTest.h"
 
 using testing::ElementsAre;
@@ -15,9 +17,6 @@ protected:
             if (player.find(name)) shown.emplace_back(name);
         }
         return shown;
-    }
-    static void setReleased(int chapterId, bool released) {
-        GameProfile::find<ConversationProfile>(chapterId)->upcomingTimestamp = released ? 0 : 1908230400;
     }
 };
 
@@ -76,6 +75,28 @@ TEST_F(HomeScreen, OffersTheEndingAndTheReunionAfterTheMainStory) {
     player.screenshot("home_reunion");
 }
 
+TEST_F(HomeScreen, ItsButtonsFollowWhatIsReadAndWhatIsReleased) {
+    struct Case {
+        int read;
+        int released;
+        std::vector<std::string> buttons;
+        const char* text;
+    };
+    const Case cases[] = {{3, 3, {"comingSoonButton"}, "on its way"},
+                          {6, 9, {"recapButton", "reunionButton"}, "still a reunion"},
+                          {7, 9, {"resumeReunionButton"}, "Chapter 8"},
+                          {7, 7, {"comingSoonReunionButton"}, "on its way"},
+                          {9, 9, {"recapButton", "replayButton"}, "Thank you for playing"}};
+    launchHome();
+    for (const auto& [read, released, buttons, text] : cases) {
+        season().conversationIndex = season().numberOfConversationsRead = read;
+        season().getProfile()->releasedChapterCount = released;
+        EngineNotificationCenter::get().postNotification(kNotificationReturnFromChapter);
+        EXPECT_EQ(shownButtons(), buttons) << read << " of " << released;
+        EXPECT_TRUE(player.sees(text)) << text;
+    }
+}
+
 TEST_F(HomeScreen, IgnoresTapsUnderThePublishersOverlay) {
     launchHome();
     PalvexController::palvexUIVisible = true;
@@ -86,6 +107,31 @@ TEST_F(HomeScreen, IgnoresTapsUnderThePublishersOverlay) {
 
     EXPECT_FALSE(reader().isActive());
     EXPECT_EQ(topScreen(), MenuType::Plain);
+}
+
+class HomeOnATablet : public HomeTest {
+protected:
+    HomeOnATablet() : HomeTest({1536, 2048}) {}
+};
+
+TEST_F(HomeOnATablet, EveryScreenIsReachedByTapsInSpanish) {
+    launchHome(6, [](SeasonState&) { GameState::get()->languageCode = "es"; });
+    EXPECT_TRUE(player.sees("REPARTO DE LA TEMPORADA 1"));
+    player.screenshot("tablet_home");
+
+    player.tapText("Imani");
+    settle();
+    EXPECT_TRUE(player.sees("Amor:") && player.sees("Chispa"));
+    player.screenshot("tablet_cast");
+    tapAndSettle("exitButton");
+
+    tapAndSettle("reunionButton");
+    EXPECT_TRUE(player.sees("Pronto en la temporada 1") && player.sees("junio"));
+    tapAndSettle("exitButton");
+
+    tapAndSettle("tab_1");
+    EXPECT_TRUE(player.sees("Temporada 1") && player.sees("Estreno: junio"));
+    player.screenshot("tablet_seasons");
 }
 
 }  // namespace

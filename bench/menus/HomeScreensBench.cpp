@@ -1,0 +1,57 @@
+#include <benchmark/benchmark.h>
+
+#include "menus/cast/CastPreviewMenu.h"
+#include "menus/popups/CrossPromoPopup.h"
+#include "menus/seasons/SeasonPreviewMenu.h"
+#include "menus/seasons/UpcomingMenu.h"
+#include "support/HomeTest.h"
+
+namespace {
+
+constexpr int kRounds = 30;
+
+struct PlayerAtHome : HomeTest {
+    PlayerAtHome() { launchHome(); }
+    void TestBody() override {}
+
+    /// Times `open` once its images are cached.
+    void measure(benchmark::State& state, const std::function<void()>& open) {
+        open();
+        for (auto _ : state) {
+            state.PauseTiming();
+            HudLayer::get()->clearAllMenus();
+            player.step();
+            state.ResumeTiming();
+            open();
+        }
+    }
+};
+
+void OpenFromHome(benchmark::State& state, LuxLayer* (*create)()) {
+    PlayerAtHome().measure(state, [create] { HudLayer::get()->showMenu(create(), false); });
+}
+
+void BuildHomeScreen(benchmark::State& state) {
+    PlayerAtHome().measure(state, [] { MainMenuLayer::create(Sample::kSeason, TestPlayer::kReferenceScreen); });
+}
+
+LuxLayer* cast() {
+    return CastPreviewMenu::createWithAnimation(Sample::kSeason, 1, MainMenuLayer::get()->getCastIds());
+}
+LuxLayer* seasons() {
+    return SeasonPreviewMenu::create();
+}
+LuxLayer* upcoming() {
+    return UpcomingMenu::create(Sample::kSeason);
+}
+LuxLayer* promotion() {
+    return CrossPromoPopup::create(Sample::kSeason);
+}
+
+BENCHMARK(BuildHomeScreen)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenFromHome, cast, cast)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenFromHome, seasons, seasons)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenFromHome, upcoming, upcoming)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenFromHome, promotion, promotion)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+
+#include "ui/screen/LuxLayer.h"
+
+class ConversationProfile;
+class ScrollableLayer;
+struct CharacterProfile;
+struct SeasonProfile;
+
+/// An announced episode or bonus conversation. It points into the design data, so it is not kept.
+struct UpcomingData {
+    /// The bonus conversation, or the episode's first chapter.
+    const ConversationProfile* conversation = nullptr;
+    /// Counted from 1, among the season's episodes or the character's bonus conversations.
+    int number = 0;
+    /// Null for an episode.
+    const CharacterProfile* character = nullptr;
+};
+
+/// The coming-soon screen: a season's announced episodes and bonus conversations, in the order of their release.
+/// GL thread only.
+class UpcomingMenu : public LuxLayer {
+public:
+    /// Null for an unknown season.
+    static UpcomingMenu* create(int seasonId) { return createObjectFunction<UpcomingMenu>(seasonId); }
+    using LuxLayer::init;
+    bool init(int seasonId);
+    MenuType getType() const override { return MenuType::UpcomingMenu; }
+
+    bool onTouchBegan(EngineTouch* touch, EngineEvent* event) override;
+    void onTouchMoved(EngineTouch* touch, EngineEvent* event) override;
+    void onTouchEnded(EngineTouch* touch, EngineEvent* event) override;
+    void onTouchCancelled(EngineTouch* touch, EngineEvent* event) override;
+
+private:
+    /// By release time. Among equals, episodes come first.
+    static std::multimap<double, UpcomingData> findUpcomingItems(const SeasonProfile& season);
+
+    void setAppearance(const SeasonProfile& season);
+    void topNotchSizeUpdate();
+    /// Returns the height of all its cells.
+    float fillList(const SeasonProfile& season);
+    void generateEpisodeCell(const UpcomingData& item, const SeasonProfile& season);
+    void generateBonusConversationCell(const UpcomingData& item);
+    void setNpcThumb(const CharacterProfile& character);
+    /// `centre` is in shares of the thumbnail's size.
+    void addThumbPicture(const std::string& fileName, float scale, EngineVec2 centre);
+    EngineNode* createClippingNodes();
+
+    ScrollableLayer* upcomingScroller = nullptr;
+};

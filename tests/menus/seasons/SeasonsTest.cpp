@@ -1,0 +1,101 @@
+#include "menus/seasons/SeasonPreviewMenu.h"
+#include "model/records/ConversationProfile.h"
+#include "model/records/SeasonProfile.h"
+#include "platform/text/EngineLabel.h"
+#include "support/HomeTest.h"
+
+namespace {
+
+class Seasons : public HomeTest {
+protected:
+    /// The second has no state, and reuses the last episode.
+    void launchWithTwoSeasons() {
+        server.publishDesignData("seasons", R"([
+            {"profileId": 100002, "seasonIndex": 1, "chapterNumber": 9, "epilogueAfterChapterNumber": 6,
+             "cast": [5001], "episodes": [8010, 8020, 8010, 8020],
+             "conversations": [7001, 7002, 7003, 7004, 7005, 7006]},
+            {"profileId": 100003, "seasonIndex": 2, "chapterNumber": 3, "episodes": [8030]}])");
+        launchHome();
+    }
+
+    long countInCells(std::string_view name) {
+        return std::ranges::count_if(player.shownNodes(), [name](EngineNode* node) {
+            const auto* cell = dynamic_cast<LuxLayer*>(node);
+            const EngineNode* part = cell && cell->getWidget() ? cell->getWidget()->findNode(name) : nullptr;
+            return part && part->isVisible();
+        });
+    }
+    float heightOf(std::string_view text) { return TestPlayer::centreOf(*player.waitForText(text, 0)).y; }
+    void tapTextAndSettle(std::string_view text) {
+        player.tapText(text);
+        settle();
+    }
+};
+
+TEST_F(Seasons, ListEpisodesWithTheirProgressAndTheReunionsDate) {
+    launchHome(4);
+    tapAndSettle("tab_1");
+    player.screenshot("seasons");
+
+    EXPECT_TRUE(player.sees("Season 1") && player.sees("Restart") && player.sees("Coming: June 2030"));
+    EXPECT_FALSE(player.sees("A year on"));
+    EXPECT_GT(heightOf("Mixed Signals"), heightOf("ONE YEAR LATER"));
+    EXPECT_GT(heightOf("ONE YEAR LATER"), heightOf("The Reunion"));
+    EXPECT_EQ(countInCells("episodeCompleted"), 1);
+    EXPECT_EQ(countInCells("dotActive_0"), 2);
+    EXPECT_EQ(countInCells("dotActive_1"), 1);
+    EXPECT_EQ(countInCells("numberBackLocked"), 1);
+}
+
+TEST_F(Seasons, OpenOneAtATimeAndScrollToTheNext) {
+    launchWithTwoSeasons();
+    tapAndSettle("tab_1");
+    EXPECT_EQ(countInCells("numberBackReunion"), 2);
+    player.drag({375, 300}, {375, 1100});
+    settle();
+    player.screenshot("seasons_scrolled");
+
+    tapTextAndSettle("Season 2");
+    EXPECT_TRUE(player.sees("A year on"));
+    EXPECT_FALSE(player.sees("Mixed Signals"));
+    EXPECT_NEAR(heightOf("Season 1") - heightOf("Season 2"), 164, 1);
+    player.screenshot("seasons_second");
+
+    tapTextAndSettle("Season 2");
+    EXPECT_EQ(countInCells("episodeName"), 0);
+    tapTextAndSettle("Season 1");
+    EXPECT_EQ(countInCells("episodeName"), 4);
+}
+
+TEST_F(Seasons, LeavingWhileOneFoldsKeepsTheGameTakingTouches) {
+    launchWithTwoSeasons();
+    for (const int foldsBefore : {0, 1}) {
+        tapAndSettle("tab_1");
+        if (foldsBefore) tapTextAndSettle("Season 1");
+        player.tapText("Season 1");
+        ASSERT_TRUE(TouchBlock::isScreenBlocked());
+        HudLayer::get()->clearAllMenus();
+        player.step();
+        EXPECT_FALSE(TouchBlock::isScreenBlocked());
+    }
+}
+
+TEST_F(Seasons, TheUpcomingScreenListsWhatIsAnnouncedByDateWithEpisodesFirst) {
+    launchHome(6);
+    auto& bonus = *GameProfile::find<ConversationProfile>(Sample::kBonusConversation);
+    const double reunion = GameProfile::find<ConversationProfile>(Sample::kFirstChapter + 6)->upcomingTimestamp;
+
+    for (const double daysEarlier : {0, 20}) {
+        bonus.upcomingTimestamp = reunion - daysEarlier * 86400;
+        tapAndSettle("reunionButton");
+        player.screenshot("upcoming");
+        EXPECT_TRUE(player.sees("Coming in season 1") && player.sees("Episode 3 will be available: June 2030"));
+        EXPECT_EQ(heightOf("Imani Bonus Scene 1: Night Shift") > heightOf("Episode 3 will"),  daysEarlier > 0);
+        EXPECT_EQ(player.find("tab_0"), nullptr);
+
+        tapAndSettle("exitButton");
+        EXPECT_EQ(topScreen(), MenuType::Plain);
+    }
+}
+
+}  // namespace
