@@ -90,7 +90,7 @@ bool CastPreviewMenu::init() {
 void CastPreviewMenu::createAllCastCells() {
     EngineNode* row = layoutNode("allCastNode");
     setContentWidth(row, kCellCount * pageWidth);
-    for (int position = 0; CastPreviewCell*& cell : cells) {
+    for (int position = 0; CastPreviewCell * &cell : cells) {
         cell = CastPreviewCell::create();
         cell->setIgnoreAnchorPointForPosition(false);
         cell->setAnchorPoint({0.5f, 0.5f});

@@ -8,6 +8,7 @@
 #include "menus/hud/HudLayer.h"
 #include "menus/hud/MainLayer.h"
 #include "menus/hud/MainMenuHudRight.h"
+#include "menus/seasons/UpcomingMenu.h"
 #include "model/data/GameProfile.h"
 #include "model/records/ConversationProfile.h"
 #include "model/records/SeasonProfile.h"
@@ -22,7 +23,6 @@
 #include "ui/nodes/NodeGeometry.h"
 #include "ui/scroll/CEFlowLayout.h"
 #include "ui/sound/SoundManager.h"
-#include "menus/seasons/UpcomingMenu.h"
 
 namespace {
 

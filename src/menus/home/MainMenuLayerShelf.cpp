@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "backend/analytics/AnalyticsController.h"
+#include "menus/cast/CastPreviewMenu.h"
 #include "menus/home/CastCell.h"
 #include "menus/home/MainMenuLayer.h"
 #include "menus/hud/HudLayer.h"
@@ -11,7 +12,6 @@
 #include "story/flow/StoryReadingController.h"
 #include "story/pictures/ContentController.h"
 #include "ui/scroll/CEFlowLayout.h"
-#include "menus/cast/CastPreviewMenu.h"
 
 namespace {
 

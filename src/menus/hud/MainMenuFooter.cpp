@@ -6,6 +6,7 @@
 #include "menus/achievements/AchievementsMenu.h"
 #include "menus/hud/HudLayer.h"
 #include "menus/hud/MainLayer.h"
+#include "menus/seasons/SeasonPreviewMenu.h"
 #include "model/season/SeasonState.h"
 #include "model/state/GameState.h"
 #include "model/state/StateNotifications.h"
@@ -13,7 +14,6 @@
 #include "platform/base/EngineNotificationCenter.h"
 #include "platform/input/EngineMenuItem.h"
 #include "ui/queue/ExecutionController.h"
-#include "menus/seasons/SeasonPreviewMenu.h"
 
 using Tab = MainMenuFooter::Tab;
 

@@ -1,11 +1,11 @@
 #include "menus/hud/MainMenuHudRight.h"
 
+#include "menus/hud/HudLayer.h"
+#include "menus/popups/CrossPromoPopup.h"
 #include "model/data/Parameters.h"
 #include "model/season/SeasonState.h"
 #include "model/state/GameState.h"
 #include "platform/base/ValueAccessors.h"
-#include "menus/popups/CrossPromoPopup.h"
-#include "menus/hud/HudLayer.h"
 
 namespace {
 

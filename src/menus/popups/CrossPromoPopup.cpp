@@ -35,7 +35,8 @@ bool CrossPromoPopup::init(int shownSeasonId) {
     showExitButton = true;
     headerOverlayType = HeaderOverlayType::None;
     deepLink = stringForKey(Parameters::getSection("crossPromo"), "deepLink");
-    scheduleOnce("showVideo", [this](float) { setVideoAppearance(); }, kVideoDelay);
+    scheduleOnce(
+        "showVideo", [this](float) { setVideoAppearance(); }, kVideoDelay);
     EngineNotificationCenter::get().addObserver(this, &CrossPromoPopup::onEnterForeground, kNotificationGameResumed);
 
     addChild(layoutNode("rootNode"));
@@ -71,7 +72,8 @@ void CrossPromoPopup::setVideoAppearance() {
 }
 
 void CrossPromoPopup::onEnterForeground() {
-    scheduleOnce("resumeVideo", [this](float) { resumeVideo(); }, kVideoDelay);
+    scheduleOnce(
+        "resumeVideo", [this](float) { resumeVideo(); }, kVideoDelay);
 }
 
 void CrossPromoPopup::resumeVideo() {

@@ -5,6 +5,8 @@
 #include "backend/analytics/AnalyticsController.h"
 #include "core/events/GameEvents.h"
 #include "menus/hud/HudHeader.h"
+#include "menus/hud/HudLayer.h"
+#include "menus/popups/CrossPromoPopup.h"
 #include "model/data/GameProfile.h"
 #include "model/data/Parameters.h"
 #include "model/localization/Translate.h"
@@ -27,8 +29,6 @@
 #include "ui/scroll/ScrollableLayer.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/sound/SoundNotifications.h"
-#include "menus/popups/CrossPromoPopup.h"
-#include "menus/hud/HudLayer.h"
 
 namespace {
 

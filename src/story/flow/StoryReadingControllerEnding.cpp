@@ -7,6 +7,7 @@
 #include "menus/home/MainMenuLayer.h"
 #include "menus/hud/HudHeader.h"
 #include "menus/hud/HudLayer.h"
+#include "menus/popups/CrossPromoPopup.h"
 #include "model/data/Parameters.h"
 #include "model/prompts/AppRater.h"
 #include "model/prompts/TutorialController.h"
@@ -27,7 +28,6 @@
 #include "story/scene/GameScene.h"
 #include "story/stage/GameLayer.h"
 #include "ui/sound/SoundNotifications.h"
-#include "menus/popups/CrossPromoPopup.h"
 
 namespace {
 

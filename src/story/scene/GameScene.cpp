@@ -2,6 +2,7 @@
 
 #include "core/app/AppNotifications.h"
 #include "core/publisher/PalvexController.h"
+#include "menus/cast/CastPreviewMenu.h"
 #include "menus/hud/MainLayer.h"
 #include "model/data/GameProfile.h"
 #include "model/records/PlaceProfile.h"
@@ -18,7 +19,6 @@
 #include "story/flow/StoryReadingController.h"
 #include "story/stage/GameLayer.h"
 #include "ui/sound/SoundManager.h"
-#include "menus/cast/CastPreviewMenu.h"
 
 namespace {
 

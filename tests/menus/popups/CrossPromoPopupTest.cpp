@@ -25,7 +25,8 @@ TEST_F(CrossPromotion, ComesByItselfOnceAndThenByItsButton) {
     player.screenshot("cross_promo");
 
     tapAndSettle("playNowButton");
-    EXPECT_THAT(java().calls(JavaFunctions::openURL), ElementsAre(std::tuple("https://www.marvane.example/more-stories")));
+    EXPECT_THAT(java().calls(JavaFunctions::openURL),
+                ElementsAre(std::tuple("https://www.marvane.example/more-stories")));
     tapAndSettle("exitButton");
     EXPECT_THAT(answers(), ElementsAre("Play now", "Exit"));
 

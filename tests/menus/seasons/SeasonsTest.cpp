@@ -90,7 +90,7 @@ TEST_F(Seasons, TheUpcomingScreenListsWhatIsAnnouncedByDateWithEpisodesFirst) {
         tapAndSettle("reunionButton");
         player.screenshot("upcoming");
         EXPECT_TRUE(player.sees("Coming in season 1") && player.sees("Episode 3 will be available: June 2030"));
-        EXPECT_EQ(heightOf("Imani Bonus Scene 1: Night Shift") > heightOf("Episode 3 will"),  daysEarlier > 0);
+        EXPECT_EQ(heightOf("Imani Bonus Scene 1: Night Shift") > heightOf("Episode 3 will"), daysEarlier > 0);
         EXPECT_EQ(player.find("tab_0"), nullptr);
 
         tapAndSettle("exitButton");
