@@ -1,9 +1,12 @@
 #include "menus/cast/CastPreviewMenu.h"
 
+#include "closet/screen/ClosetMenu.h"
 #include "core/threads/ThreadController.h"
 #include "menus/cast/CastPreviewCell.h"
 #include "menus/home/MainMenuLayer.h"
 #include "menus/hud/HudHeader.h"
+#include "menus/hud/HudLayer.h"
+#include "model/season/SeasonState.h"
 #include "model/state/GameState.h"
 #include "model/state/ReadingNotifications.h"
 #include "platform/actions/Actions.h"
@@ -167,7 +170,10 @@ void CastPreviewMenu::refreshRenderTextures() {
 void CastPreviewMenu::editButtonClicked(EngineRef*) {
     EngineNotificationCenter::get().addObserver(this, &CastPreviewMenu::onClosetClosed, kNotificationClosetExit);
     setGalleryButtonShown(false);
-    // PENDING(ClosetMenu): show at once create(seasonId, kPlayerId, the season's collectedLooks, Season, false, {})
+    const auto& owned = GameState::findSeason(seasonId)->collectedLooks;
+    HudLayer::get()->showMenu(
+        ClosetMenu::create(seasonId, kPlayerId, {owned.begin(), owned.end()}, CharacterDataDomain::Season, false, {}),
+        false);
 }
 
 void CastPreviewMenu::onClosetClosed() {

@@ -108,8 +108,12 @@ void UpcomingMenu::generateEpisodeCell(const UpcomingData& item, const SeasonPro
 
     if (const EpisodeProfile* episode = season.getEpisodeProfile(item.number - 1)) {
         setLabel("upcomingTitle", episode->title);
-        addThumbPicture(smallCoverOfEpisode(episode->profileId), 1, kCoverCentre);
+        setEpisodeThumb(*episode);
     }
+}
+
+void UpcomingMenu::setEpisodeThumb(const EpisodeProfile& episode) {
+    addThumbPicture(smallCoverOfEpisode(episode.profileId), 1, kCoverCentre);
 }
 
 void UpcomingMenu::generateBonusConversationCell(const UpcomingData& item) {

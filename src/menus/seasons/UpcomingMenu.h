@@ -7,6 +7,7 @@
 class ConversationProfile;
 class ScrollableLayer;
 struct CharacterProfile;
+struct EpisodeProfile;
 struct SeasonProfile;
 
 /// An announced episode or bonus conversation. It points into the design data, so it is not kept.
@@ -44,6 +45,7 @@ private:
     float fillList(const SeasonProfile& season);
     void generateEpisodeCell(const UpcomingData& item, const SeasonProfile& season);
     void generateBonusConversationCell(const UpcomingData& item);
+    void setEpisodeThumb(const EpisodeProfile& episode);
     void setNpcThumb(const CharacterProfile& character);
     /// `centre` is in shares of the thumbnail's size.
     void addThumbPicture(const std::string& fileName, float scale, EngineVec2 centre);

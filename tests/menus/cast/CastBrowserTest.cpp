@@ -12,6 +12,7 @@ namespace {
 
 class CastBrowser : public HomeTest {
 protected:
+    static constexpr int kRewardDress = 1700000;
     static constexpr EngineVec2 kOnCard{375, 800};
     static constexpr EngineVec2 kAboveCard{375, 1260};
 
@@ -126,6 +127,32 @@ TEST_F(CastBrowser, IsReusedAndWorksAgainHoweverItWasClosed) {
         swipe(-200);
         expectPageAtRest(2);
     }
+}
+
+TEST_F(CastBrowser, ThePlayersPageOpensTheClosetAndShowsTheNewLookAfterwards) {
+    constexpr EngineVec2 kChestOnShelf{126, 250};
+    constexpr EngineVec2 kChestOnPage{385, 800};
+    const EngineColor4B shelfBefore = player.pixel(kChestOnShelf);
+    season().updateCollectedLook(kRewardDress, CharacterGender::Female, ChangeLookType::Outfit);
+    open("Robin");
+    const EngineColor4B pageBefore = player.pixel(kChestOnPage);
+    EXPECT_TRUE(onPage("editNotificator").isVisible());
+
+    tapAndSettle("editButton");
+    EXPECT_EQ(topScreen(), MenuType::ClosetMenu);
+    EXPECT_EQ(player.find("galleryButton"), nullptr);
+    tapAndSettle("rightArrow");
+    player.screenshot("cast_closet");
+    saveCloset();
+    settle();
+
+    EXPECT_EQ(topScreen(), MenuType::CastPreviewMenu);
+    EXPECT_NE(player.find("galleryButton"), nullptr);
+    EXPECT_NE(player.pixel(kChestOnPage), pageBefore);
+    player.screenshot("cast_new_look");
+    tapAndSettle("exitButton");
+    EXPECT_NE(player.pixel(kChestOnShelf), shelfBefore);
+    player.screenshot("home_new_look");
 }
 
 TEST_F(CastBrowser, SkipsInterestsAndSignsThatItCannotShowAndForgetsAShrunkenRow) {
