@@ -1,4 +1,5 @@
 #include "menus/tutorials/TutorialMenu.h"
+#include "reading/banners/InGameNotificationMenu.h"
 #include "reading/recap/ChapterCompletedMenu.h"
 #include "support/HomeTest.h"
 
@@ -8,21 +9,21 @@ constexpr int kChapters = 6;
 
 class WholeSeason : public HomeTest {
 protected:
-    /// Tutorials come up whenever they like; a player reads them and taps on.
-    void passTutorials() {
-        settle();
-        while (player.find<TutorialMenu>()) {
-            player.tapAt({375, 700});
-            settle();
+    /// Tutorials and the invitation to rate the game come up between chapters.
+    void passInterruptions() {
+        for (settle(); player.find<TutorialMenu>() || player.sees("Maybe later"); settle()) {
+            player.find<TutorialMenu>() ? passTutorials() : player.tapText("Maybe later");
         }
     }
 
     void leaveRecapBy(std::string_view button) {
         player.waitFor<ChapterCompletedMenu>();
-        player.wait(2);
+        player.waitUntil([this] { return !player.find<InGameNotificationMenu>(); });
+        settle();
+        passInterruptions();
         player.screenshot("season_recap_" + std::to_string(season().conversationIndex));
         player.tap(button);
-        passTutorials();
+        passInterruptions();
     }
 
     void expectEpilogue(std::string_view telling) {
@@ -39,7 +40,7 @@ TEST_F(WholeSeason, ANewPlayerGoesFromTheFirstLaunchToTheEpilogueByTouchesAlone)
     leaveRecapBy("resumeButton");
     ASSERT_TRUE(state().isMainMenuActivated) << "the first recap leads home";
     player.screenshot("season_home");
-    player.tapText("PLAY NOW");
+    player.tap("resumeButton");
 
     for (int chapter = 2; chapter <= kChapters; ++chapter) {
         player.waitUntil([] { return isReading(); });
@@ -70,7 +71,8 @@ TEST_P(OtherEndings, FollowFromTheLastChoice) {
     expectEpilogue(GetParam().telling);
 }
 
-INSTANTIATE_TEST_SUITE_P(WholeSeason, OtherEndings, testing::Values(Ending{1, "The pot is empty"}, Ending{2, "on your own"}));
+INSTANTIATE_TEST_SUITE_P(WholeSeason, OtherEndings,
+                         testing::Values(Ending{1, "The pot is empty"}, Ending{2, "on your own"}));
 
 TEST_F(WholeSeason, TheOtherBranchesOfTheMiddleChaptersPlayThrough) {
     openChapter(Sample::kFirstChapter + 2, [](GameState& game) {

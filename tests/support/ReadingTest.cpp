@@ -6,6 +6,7 @@
 #include "closet/popups/InterestsPopup.h"
 #include "closet/screen/ClosetMenu.h"
 #include "core/app/AppPaths.h"
+#include "menus/tutorials/TutorialMenu.h"
 #include "model/achievements/AchievementController.h"
 #include "model/looks/DefaultLooks.h"
 #include "model/prompts/TutorialController.h"
@@ -23,6 +24,7 @@
 
 namespace {
 
+constexpr EngineVec2 kMiddle{375, 700};
 constexpr int kAries = 41001;
 constexpr int kStargazing = 42001;
 constexpr float kHoldSeconds = 2.4F;
@@ -93,12 +95,23 @@ void ReadingTest::replaceScript(int chapterId, const std::string& json) {
 }
 
 void ReadingTest::waitForTurn() {
-    player.waitUntil([this] { return !reader().isActive() || ClosetMenu::get() || isLineWaiting() || isChoiceOpen(); });
+    player.waitUntil([this] {
+        passTutorials();
+        return !reader().isActive() || ClosetMenu::get() || isLineWaiting() || isChoiceOpen();
+    });
     if (!ClosetMenu::get()) return;
 
     if (!season().getPlayerCastState() && ClosetMenu::get()->getInterests().empty()) introducePlayer();
     saveCloset();
     waitForTurn();
+}
+
+void ReadingTest::passTutorials() {
+    if (!player.find<TutorialMenu>()) return;
+    player.waitUntil([this] {
+        if (player.find<TutorialMenu>()) player.tapAt(kMiddle);
+        return !player.find<TutorialMenu>();
+    });
 }
 
 void ReadingTest::introducePlayer() {
@@ -165,7 +178,10 @@ void ReadingTest::chooseOption(int index) {
 void ReadingTest::pickAndWait(const std::function<void()>& tapOption) {
     readUntilChoice();
     // A banner would take the tap, and so would the date meter while it fills.
-    player.waitUntil([this] { return !player.find<InGameNotificationMenu>() && !player.find<TouchFilterLayer>(); });
+    player.waitUntil([this] {
+        passTutorials();
+        return !player.find<InGameNotificationMenu>() && !player.find<TouchFilterLayer>();
+    });
     const AutoManagedPtr<StoryEngine> story(&engine());
     const std::size_t steps = story->getTrace().size();
     tapOption();

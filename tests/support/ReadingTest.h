@@ -59,6 +59,8 @@ protected:
     /// Holds a finger on the line until the skip has begun.
     void holdToSkip();
 
+    /// Taps through the tutorial that is up, if any. Reading does so by itself.
+    void passTutorials();
     /// Takes the three popups that make a player: the proposed name and pronouns, Aries and Stargazing.
     void introducePlayer();
     /// Saves the look in the closet that is open, and waits until that has gone.
