@@ -56,7 +56,9 @@ StoryEngine* findEngine() {
 }
 
 void tell(const LuxLayer& over, const std::string& title, const std::string& text) {
-    HudLayer::get()->showMenu(GenericPopup::create(title, text, "Ok", {}, "", {}, over.displayMode, GenericPopupTapOutsideAction::CancelOrConfirm), false);
+    HudLayer::get()->showMenu(GenericPopup::create(title, text, "Ok", {}, "", {}, over.displayMode,
+                                                   GenericPopupTapOutsideAction::CancelOrConfirm),
+                              false);
 }
 
 }  // namespace
@@ -75,24 +77,24 @@ bool DebugMenu::init() {
 }
 
 MenuHandler DebugMenu::getHandleForSelector(std::string_view name) {
-    const MenuHandler handler = handlerNamed(name, {
-        {"loadConversationBtnClicked", &DebugMenu::loadConversationBtnClicked},
-        {"prizeMoneyBtnClicked", &DebugMenu::prizeMoneyBtnClicked},
-        {"deactivateSexBan", &DebugMenu::deactivateSexBan},
-        {"resetAchievements", &DebugMenu::resetAchievements},
-        {"resetSaveGameClicked", &DebugMenu::resetSaveGameClicked},
-        {"tutorialsClicked", &DebugMenu::tutorialsClicked},
-        {"logAvatarImageData", &DebugMenu::logAvatarImageData},
-        {"editInterestsClicked", &DebugMenu::editInterestsClicked},
-        {"modifyNoteClicked", &DebugMenu::modifyNoteClicked},
-        {"editAstrologySignClicked", &DebugMenu::editAstrologySignClicked},
-        {"relationshipPointsClicked", &DebugMenu::relationshipPointsClicked},
-        {"loveInterestClicked", &DebugMenu::loveInterestClicked},
-        {"decreaseSpeedButtonClicked", &DebugMenu::decreaseSpeedButtonClicked},
-        {"increaseSpeedButtonClicked", &DebugMenu::increaseSpeedButtonClicked},
-        {"saveNotePopupClicked", &DebugMenu::saveNotePopupClicked},
-        {"ifNotePopupClicked", &DebugMenu::ifNotePopupClicked},
-        {"introduceCastClicked", &DebugMenu::introduceCastClicked}});
+    const MenuHandler handler =
+        handlerNamed(name, {{"loadConversationBtnClicked", &DebugMenu::loadConversationBtnClicked},
+                            {"prizeMoneyBtnClicked", &DebugMenu::prizeMoneyBtnClicked},
+                            {"deactivateSexBan", &DebugMenu::deactivateSexBan},
+                            {"resetAchievements", &DebugMenu::resetAchievements},
+                            {"resetSaveGameClicked", &DebugMenu::resetSaveGameClicked},
+                            {"tutorialsClicked", &DebugMenu::tutorialsClicked},
+                            {"logAvatarImageData", &DebugMenu::logAvatarImageData},
+                            {"editInterestsClicked", &DebugMenu::editInterestsClicked},
+                            {"modifyNoteClicked", &DebugMenu::modifyNoteClicked},
+                            {"editAstrologySignClicked", &DebugMenu::editAstrologySignClicked},
+                            {"relationshipPointsClicked", &DebugMenu::relationshipPointsClicked},
+                            {"loveInterestClicked", &DebugMenu::loveInterestClicked},
+                            {"decreaseSpeedButtonClicked", &DebugMenu::decreaseSpeedButtonClicked},
+                            {"increaseSpeedButtonClicked", &DebugMenu::increaseSpeedButtonClicked},
+                            {"saveNotePopupClicked", &DebugMenu::saveNotePopupClicked},
+                            {"ifNotePopupClicked", &DebugMenu::ifNotePopupClicked},
+                            {"introduceCastClicked", &DebugMenu::introduceCastClicked}});
     return handler ? handler : MenuHandler(&DebugMenu::exitMenu);
 }
 
@@ -135,7 +137,8 @@ void DebugMenu::openEditor(LuxLayer* editor) {
 void DebugMenu::loadConversationBtnClicked() {
     // Opening a chapter takes all menus away.
     const AutoManagedPtr keptAlive(this);
-    if (!StoryReadingController::get()->setSeasonToConversationIndexAndRead(MainLayer::get()->getSeasonId(), getNumber())) {
+    if (!StoryReadingController::get()->setSeasonToConversationIndexAndRead(MainLayer::get()->getSeasonId(),
+                                                                            getNumber())) {
         tell(*this, kError, "Wrong index or missing season state!");
     }
 }
@@ -149,7 +152,8 @@ void DebugMenu::deactivateSexBan() {
 }
 
 void DebugMenu::resetAchievements() {
-    if (const SeasonState* season = findSeason()) std::ranges::for_each(season->getAchievements(), &Achievement::resetAchievement);
+    if (const SeasonState* season = findSeason())
+        std::ranges::for_each(season->getAchievements(), &Achievement::resetAchievement);
 }
 
 void DebugMenu::resetSaveGameClicked() {
@@ -161,9 +165,12 @@ void DebugMenu::resetSaveGameClicked() {
 }
 
 void DebugMenu::tutorialsClicked() {
-    HudLayer::get()->showMenu(GenericPopup::create("Tutorials!", "Tap outside to cancel or choose option",
-        "complete all", [] { TutorialController::get()->completeAllTutorials(); },
-        "reset all", [] { TutorialController::get()->resetAllTutorials(); }, displayMode, GenericPopupTapOutsideAction::Close), false);
+    HudLayer::get()->showMenu(
+        GenericPopup::create(
+            "Tutorials!", "Tap outside to cancel or choose option", "complete all",
+            [] { TutorialController::get()->completeAllTutorials(); }, "reset all",
+            [] { TutorialController::get()->resetAllTutorials(); }, displayMode, GenericPopupTapOutsideAction::Close),
+        false);
 }
 
 void DebugMenu::editInterestsClicked() {
@@ -175,12 +182,14 @@ void DebugMenu::modifyNoteClicked() {
 }
 
 void DebugMenu::editAstrologySignClicked() {
-    findEngine() && findPlayer() ? openEditor(AstrologySignPopup::create(findPlayer())) : tell(*this, kError, kNotPlaying);
+    findEngine() && findPlayer() ? openEditor(AstrologySignPopup::create(findPlayer()))
+                                 : tell(*this, kError, kNotPlaying);
 }
 
 void DebugMenu::relationshipPointsClicked() {
     if (const CharacterState* character = requireCharacter()) {
-        openEditor(RelationshipDebugMenu::create(getNumber(), std::to_string(character->relationshipPoints), findSeason()->seasonId));
+        openEditor(RelationshipDebugMenu::create(getNumber(), std::to_string(character->relationshipPoints),
+                                                 findSeason()->seasonId));
     }
 }
 

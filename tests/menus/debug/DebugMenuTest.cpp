@@ -1,5 +1,4 @@
 #include "menus/debug/DebugMenu.h"
-
 #include "platform/text/entry/EngineEditBox.h"
 #include "support/HomeTest.h"
 
