@@ -88,6 +88,8 @@ void ConversationMenu::saveMenu() {
 void ConversationMenu::onExit() {
     removeWidgets();
     forgetActors();
+    // A walk-in that is cut short would never give the header its touches back.
+    ActiveChapter::setHeaderTouchable(true);
     if (const auto row = std::exchange(headshots, nullptr)) row->removeFromParent();
     if (const auto indicator = std::exchange(skipIndicator, nullptr)) indicator->removeFromParent();
     LuxLayer::onExit();

@@ -52,7 +52,7 @@ void ConversationMenu::animateSpeechBubble(const StoryInstructionProfileDialogue
         playVoiceover(line.voiceover, line.voiceoverDuration);
         animateBubbleAndCharacter(completion, line.character, line.animation, line.text, line.animationDelayFactor);
     };
-    swapCharacters(line->character, line->enterDuration, speak,
+    swapCharacters(line->character, line->enterDuration, engine->continuation(speak),
                    expressionOnEntry(line->animation, line->animationDelayFactor), true);
 }
 
@@ -70,7 +70,7 @@ void ConversationMenu::animateChoice(const StoryInstructionProfileChoice* choice
         animateBubbleAndCharacter(offerOptions, choice.character, choice.animation, choice.text,
                                   choice.animationDelayFactor);
     };
-    swapCharacters(kPlayerId, choice->enterDuration, ask,
+    swapCharacters(kPlayerId, choice->enterDuration, engine->continuation(ask),
                    expressionOnEntry(choice->animation, choice->animationDelayFactor), true);
 }
 
@@ -168,11 +168,9 @@ void ConversationMenu::showCloset(int id, CharacterDataDomain domain, bool choos
         ClosetMenu::create(ActiveChapter::seasonId(), id, looks, domain, chooseAvatar, dressAndGoOn);
     if (!closet) return completion();
 
-    const auto open = [self, closet] {
-        // The chapter may have been left while the tutorial was up.
-        if (!self->getParent()) return;
-        HudLayer::get()->getStoryNode()->addChild(closet, ClosetMenu::kZOrder, ClosetMenu::kTag);
-    };
+    // The chapter may be left while the tutorial is up.
+    const Completion open = engine->continuation(
+        [closet] { HudLayer::get()->getStoryNode()->addChild(closet, ClosetMenu::kZOrder, ClosetMenu::kTag); });
     if (id == kPlayerId && chooseAvatar) return open();
     TutorialController::get()->showTutorial(id == kPlayerId ? TutorialType::Closet : TutorialType::NpcCloset, open);
 }

@@ -121,6 +121,7 @@ private:
     std::optional<int> findIndexOf(int id) const;
     int followingIndex() const;
     void goTo(int newIndex);
+    void takeDueSteps();
     void takeStep();
     void recordStep();
     void findPlaceInTrace();

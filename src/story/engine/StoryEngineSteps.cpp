@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int kProgressBarZOrder = 18;
+/// A script may count in a loop, but one that repeats this many steps without waiting is taken never to end.
+constexpr std::size_t kMostRepeatedSteps = 10'000;
 
 bool isPlayerSkipping() {
     StoryReadingController* reader = StoryReadingController::get();
@@ -71,9 +73,18 @@ void StoryEngine::execute() {
 
     const AutoManagedPtr<StoryEngine> keepAlive(this);
     isStepping = true;
-    while (std::exchange(isStepDue, false)) takeStep();
+    takeDueSteps();
     isStepping = false;
     if (std::exchange(isProgressDue, false)) updateProgressBar();
+}
+
+void StoryEngine::takeDueSteps() {
+    const std::size_t toReplay = trace.size() - std::min<std::size_t>(instructionsExecuted, trace.size());
+    const std::size_t mostSteps = toReplay + instructions.size() + kMostRepeatedSteps;
+    for (std::size_t taken = 0; std::exchange(isStepDue, false); ++taken) {
+        if (taken == mostSteps) return reportBrokenScript();
+        takeStep();
+    }
 }
 
 void StoryEngine::takeStep() {
@@ -156,6 +167,8 @@ StoryEngine::Callback StoryEngine::continuation(Callback action) {
             // A step is only ever alive while its engine is.
             const std::shared_ptr step = watched.lock();
             if (!step || step != currentInstruction) return;
+            // A scene that is torn down closes its screens, and their completions run.
+            if (get() != this) return;
 
             const AutoManagedPtr<StoryEngine> keepAlive(this);
             if (const Callback run = std::exchange(*pending, nullptr)) run();

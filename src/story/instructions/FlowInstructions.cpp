@@ -62,7 +62,8 @@ struct StoryInstructionIfCharacterStage final : StoryInstructionCore<StoryInstru
 
     void execute(bool) override {
         const std::optional<int> stage = findRelationshipStage(activeSeason(), findCharacter());
-        stage&&* stage >= profile.requiredStage ? engine.next(profile.nextSatisfied) : engine.next();
+        const bool isReached = stage && *stage >= profile.requiredStage;
+        isReached ? engine.next(profile.nextSatisfied) : engine.next();
     }
 
     const CharacterProfile* findCharacter() const {

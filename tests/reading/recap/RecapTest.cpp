@@ -10,6 +10,13 @@ protected:
         readToEnd(option);
         player.waitFor<ChapterCompletedMenu>();
     }
+
+    /// Reads a script of one line as the chapter of that number, counted from 1, and waits for its card to settle.
+    void finishChapter(int number) {
+        openScript(R"([{"type": "narration", "text": "Short."}])", {}, Sample::kFirstChapter + number - 1);
+        readToRecap();
+        player.wait(5.5f);
+    }
 };
 
 TEST_F(Recap, ShowsThePickAgainstTheOtherPlayersAndWhatTheChapterCost) {
@@ -52,6 +59,26 @@ TEST_F(Recap, ScrollsOverTheButtonAndThenLeadsToTheNextChapter) {
     player.waitUntil([] { return isLineWaiting(); });
     EXPECT_EQ(reader().getChapterIndex(), 1);
     EXPECT_EQ(player.find<ChapterCompletedMenu>(), nullptr);
+}
+
+TEST_F(Recap, EveryThirdChapterEndsAnEpisode) {
+    finishChapter(3);
+    player.tapText("Maybe later");
+    player.wait(1);
+    player.screenshot("recap_episode");
+    for (const char* text : {"EPISODE 1 RECAP", "Episode 2", "Chapter 4"}) EXPECT_TRUE(player.sees(text)) << text;
+    EXPECT_EQ(player.find("theEndNode"), nullptr);
+}
+
+TEST_F(Recap, TheLastChapterOfTheMainStoryEndsTheSeasonAndLeadsHome) {
+    finishChapter(6);
+    player.screenshot("recap_season_end");
+    EXPECT_NE(player.find("beforeReunionEndDescription"), nullptr);
+    for (const char* name : {"theEndDescription", "resumeButton", "resumeReunionButton", "episodeNumber"})
+        EXPECT_EQ(player.find(name), nullptr) << name;
+
+    player.tap("theEndButton");
+    EXPECT_TRUE(state().isMainMenuActivated);
 }
 
 TEST_F(Recap, ANewPlayersFirstRecapLeadsHome) {

@@ -99,6 +99,28 @@ TEST_F(Stepping, AChildThatJumpsEndsTheSpawnForAll) {
     EXPECT_EQ(engine().getIndex(), 4);
 }
 
+TEST_F(Stepping, ALineWhoseSpawnHasJumpedLeavesTheNextBubbleAlone) {
+    openScript(R"([{"type": "spawn", "instructions": [
+                       {"type": "dialogue_line", "character": 5001, "text": "Too late"},
+                       {"type": "if", "conditions": [{"lval": "1", "op": "=", "rval": "1", "next": 7}]}]},
+                   {"type": "narration", "id": 7,
+                    "text": "This is still being typed when the speaker of the line before has finished walking in."}])");
+    readUntil("has finished walking in.");
+    EXPECT_FALSE(player.sees("Too late"));
+}
+
+TEST_F(Stepping, ALoopMayCountButOneWithoutEndIsStopped) {
+    openScript(R"([{"type": "note", "id": 1, "key": "n", "text": "1"},
+                   {"type": "if", "conditions": [{"lval": "[n]", "op": "<", "rval": "100", "next": 1}]},
+                   {"type": "narration", "text": "Counted [n]"},
+                   {"type": "note", "id": 2, "key": "m", "text": "1", "next": 2}])");
+    readUntil("Counted 100");
+    player.tapAt(kPage);
+    player.waitForText("Please restart the game!");
+    player.tapText("Ok");
+    player.waitUntil([] { return !reader().isActive(); });
+}
+
 TEST_F(Stepping, AContinuationRunsOnceAndOnlyWhileItsStepLasts) {
     openScript(R"([{"type": "narration", "text": "One"}, {"type": "narration", "text": "Two"}])");
     int runs = 0;

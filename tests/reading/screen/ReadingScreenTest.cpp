@@ -1,0 +1,127 @@
+#include "core/app/ApplicationShell.h"
+#include "menus/hud/HudHeader.h"
+#include "menus/tutorials/TutorialMenu.h"
+#include "model/prompts/TutorialController.h"
+#include "reading/recap/ChapterCompletedMenu.h"
+#include "reading/screen/ConversationMenu.h"
+#include "reading/screen/TapToContinue.h"
+#include "support/ReadingTest.h"
+
+namespace {
+
+constexpr char kThreeLines[] = R"([{"type": "enter", "character": 5001, "to": 2},
+    {"type": "dialogue_line", "character": 5001, "text": "One"}, {"type": "narration", "text": "Two"},
+    {"type": "narration", "text": "Three"}])";
+
+class ReadingScreen : public ReadingTest {
+protected:
+    ~ReadingScreen() override { TapToContinue::shouldShowHand = true; }
+
+    static ConversationMenu& screen() { return *engine().getMenu(); }
+};
+
+TEST_F(ReadingScreen, ThePromptComesAfterTenSecondsAndGetsItsHandBack) {
+    constexpr float kUntilTheCirclePops = 1.2f;
+    openScript(kThreeLines);
+    readLine();
+    TapToContinue::shouldShowHand = false;
+    EXPECT_NEAR(player.waitUntil([this] { return player.find("tapLabel") != nullptr; }), 10, 0.1);
+    player.wait(kUntilTheCirclePops);
+    EXPECT_EQ(player.find("tapHand"), nullptr);
+    EXPECT_EQ(player.find("tapCircle"), nullptr);
+
+    readLine();
+    EXPECT_EQ(player.find("tapLabel"), nullptr);
+    TapToContinue::shouldShowHand = true;
+    player.waitFor("tapLabel");
+    player.wait(kUntilTheCirclePops);
+    EXPECT_NE(player.find("tapHand"), nullptr);
+    EXPECT_NE(player.find("tapCircle"), nullptr);
+    player.screenshot("tap_prompt");
+}
+
+TEST_F(ReadingScreen, TheRingFillsUnderTheFingerAndAHoldThatIsGivenUpDoesNothing) {
+    constexpr EngineVec2 kThumb{520, 300};
+    openScript(kThreeLines, markAsPassed);
+    waitForTurn();
+    player.press(kThumb);
+    player.wait(1);
+    ASSERT_NE(player.find("skipNode"), nullptr);
+    EXPECT_NEAR(TestPlayer::centreOf(*player.find("skipNode")).x, kThumb.x, 1);
+    EXPECT_NEAR(TestPlayer::centreOf(*player.find("skipNode")).y, kThumb.y, 1);
+    // It fills clockwise from the top.
+    constexpr int kBright = 200;
+    EXPECT_GT(player.pixel(kThumb + EngineVec2{86, 0}).r, kBright);
+    EXPECT_LT(player.pixel(kThumb + EngineVec2{-60, 60}).r, kBright);
+    player.screenshot("skip_ring");
+    player.lift();
+    EXPECT_EQ(player.find("skipNode"), nullptr);
+
+    player.press(kThumb);
+    player.wait(1);
+    player.moveTo(kThumb + EngineVec2{60, 0});
+    player.wait(3);
+    player.lift();
+    EXPECT_EQ(engine().getIndex(), 1);
+}
+
+TEST_F(ReadingScreen, ASwapIsDoneWithTheScreenBeforeItsCompletionRuns) {
+    openScript(kThreeLines);
+    waitForTurn();
+    screen().swapCharacters(
+        Cast::Mateo, 0, [] { screen().forceReentry(); }, "", false);
+
+    bool hasWalkedIn = false;
+    screen().swapCharacters(
+        Cast::Mateo, 0, [&] { hasWalkedIn = true; }, "", true);
+    EXPECT_NEAR(player.waitUntil([&] { return hasWalkedIn; }), 0.7, 0.05) << "the forced re-entry was lost";
+}
+
+TEST_F(ReadingScreen, TheEndOfADateMayEndTheChapter) {
+    openScript(R"([{"type": "start_date", "characterId": 5001, "maxPoints": 5},
+                   {"type": "dialogue_line", "character": 5001, "text": "Dinner"}, {"type": "end_date"}])");
+    readToEnd();
+    player.waitFor<ChapterCompletedMenu>();
+    player.wait(2);
+    EXPECT_TRUE(state().isConversationPassed(Sample::kFirstChapter));
+}
+
+TEST_F(ReadingScreen, LeavingDuringAWalkInGivesTheHeaderItsTouchesBack) {
+    openScript(R"([{"type": "enter", "character": 5001, "to": 2}, {"type": "enter", "character": 5002, "to": 2},
+                   {"type": "dialogue_line", "character": 5001, "text": "One"},
+                   {"type": "dialogue_line", "character": 5002, "text": "Two"}])");
+    readUntil("One");
+    player.tapAt(kPage);
+    ASSERT_FALSE(HudHeader::get()->isTouchEnabled());
+    player.pressBackKey();
+    ASSERT_FALSE(reader().isActive());
+    EXPECT_TRUE(HudHeader::get()->isTouchEnabled());
+}
+
+/// The parameter is an instruction that waits for its tutorial.
+class TutorialInTheStory : public ReadingTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TutorialInTheStory, DoesNotMoveItWhenTheGameIsReloadedOrClosed) {
+    openScript('[' + std::string(GetParam()) + R"(, {"type": "scene", "location": 653},
+                   {"type": "update_prize_money", "amount": -100}, {"type": "narration", "text": "After"}])",
+               [](GameState& game) { game.tutorialController->resetAllTutorials(); });
+    player.waitFor<TutorialMenu>();
+    state().tutorialController->resetAllTutorials();
+    enterBackground();
+    ApplicationShell::get().reloadGame();
+    returnToForeground();
+
+    player.waitFor<TutorialMenu>();
+    relaunch();
+    EXPECT_EQ(engine().getIndex(), 0);
+    EXPECT_EQ(season().prizeMoney, 50000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Instructions, TutorialInTheStory,
+    testing::Values(
+        R"({"type": "start_green_watch_event", "characters": [0]})", R"({"type": "closet", "character": 0})",
+        R"({"type": "choice", "relationshipInterestId": 5001, "text": "Well?", "options": [{"text": "A"}]})",
+        R"({"type": "choice", "text": "So?", "options": [{"text": "A", "personality": {"points": 1}}]})"));
+
+}  // namespace
