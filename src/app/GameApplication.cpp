@@ -57,6 +57,7 @@ GameApplication::GameApplication() = default;
 GameApplication::~GameApplication() {
     if (!threadController) return;
 
+    setGameStarted(false);
     stopLoading();
     popGameScene();
     // What waits in the pool may still reach for the controllers.

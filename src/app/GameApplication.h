@@ -77,7 +77,7 @@ public:
     void popGameScene() override;
     bool hasGameScene() const { return gameScene != nullptr; }
     bool isGameStarted() const override { return gameStarted; }
-    void setGameStarted(bool started) { gameStarted = started; }
+    void setGameStarted(bool started);
     void setFirstConnectionTimestamp(double seconds) override { firstConnectionTimestamp = seconds; }
     void sendAnalyticsGameEndedEvent();
 
@@ -107,6 +107,7 @@ private:
     void sendAnalyticsGameStartedEvent();
     static void checkOpenFromNotification();
 
+    void keepPlayDuringReload();
     void exitGame();
     void stopLoading();
     void resumeForeground();
@@ -137,6 +138,8 @@ private:
     std::string launchProblem;
     std::atomic<bool> gameStarted = false;
     std::atomic<bool> inBackground = false;
+    /// A soft reload is running behind the game scene, where the player can go on playing.
+    bool isReloadingBehindScene = false;
     /// In server time.
     double firstConnectionTimestamp = 0;
 };

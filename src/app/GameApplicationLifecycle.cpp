@@ -49,12 +49,22 @@ void GameApplication::exitGame() {
     if (gameScene) {
         if (ChapterInView::isOpen()) NotificationHandler::scheduleAllNotifications();
         saveGameController->save(SaveReason::kExitGame, false, true);
+        keepPlayDuringReload();
     }
     stopLoading();
     orbManager->stop();
-    gameStarted = false;
+    setGameStarted(false);
     EngineTextureCache::get().removeUnusedTextures();
     EngineSettingsStore::get().setBoolForKey(GameScene::kResumeReadingKey, true);
+}
+
+void GameApplication::setGameStarted(bool started) {
+    gameStarted = started;
+    isReloadingBehindScene = false;
+}
+
+void GameApplication::keepPlayDuringReload() {
+    if (gameScene && isReloadingBehindScene) saveGameController->saveProvisionally();
 }
 
 void GameApplication::stopLoading() {
@@ -123,7 +133,7 @@ void GameApplication::backgroundUpdate(float dt) {
 
 void GameApplication::reloadGame() {
     post(kNotificationGameReload);
-    gameStarted = false;
+    setGameStarted(false);
     orbManager->stop();
     // Unless the handler forgets its alert as well, every later one waits behind it unseen.
     nativeAlertHandler->cancelActiveAlert();
@@ -142,6 +152,7 @@ void GameApplication::softReloadGame() {
     // A worker may still be decoding a save into the state.
     threadController->wait();
     saveGameController->save(SaveReason::kSoftReloadGame, false, true);
+    isReloadingBehindScene = hasGameScene();
     orbManager->stop();
     loadingScene->runWithState(LoadingScene::State::InitialConfiguration);
 }
@@ -152,6 +163,7 @@ void GameApplication::changeLanguageAndReloadGame(const std::string& languageCod
 
     if (gameState) gameState->languageCode = languageCode;
     saveGameController->save(SaveReason::kChangeLanguage);
+    keepPlayDuringReload();
     EngineSettingsStore::get().setStringForKey(kPreviousLanguageKey, previous);
     setUserLanguageCode(languageCode);
     reloadGame();

@@ -90,6 +90,8 @@ void GameApplication::refreshControllers(bool firstSession) {
 void GameApplication::popGameScene() {
     if (!gameScene) return;
 
+    // Without a scene, the loading goes on from the local save.
+    keepPlayDuringReload();
     const AutoManagedPtr<GameScene> leaving = std::exchange(gameScene, nullptr);
     leaving->resignCurrent();
     saveGameController->unscheduleSaving();

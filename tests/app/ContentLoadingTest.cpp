@@ -147,8 +147,8 @@ TEST_F(DownloadLoading, WithVerificationFourPassesEndInAnAlertThatTriesAgain) {
 }
 
 TEST_F(DownloadLoading, WithVerificationAnUnlistedItemStopsTheLoading) {
-    publishChanged("parameters", R"({"downloadPlistVerification": true, "downloadPlistVerificationExceptions": []})");
-    server.publishDesignData("downloads", R"({"nothing": {}})");
+    publishChanged("parameters", R"({"downloadPlistVerification": true,
+                                    "avatarOptions": {"looks": {"f": {"eyePatches": [4242424]}}}})");
     beginLaunch();
     player.waitForText("There was a problem verifying your download.");
     player.wait(2);

@@ -1,7 +1,10 @@
+#include <filesystem>
+
 #include "app/GameReloadInstigator.h"
 #include "app/LifecycleNotifications.h"
 #include "app/LoadingTest.h"
 #include "core/app/AppNotifications.h"
+#include "core/device/IosFunctions.h"
 #include "core/device/UserLocale.h"
 #include "model/data/GameProfile.h"
 #include "model/records/SeasonProfile.h"
@@ -67,6 +70,54 @@ TEST_F(Lifecycle, LeavingInAnyFrameOfAReturnKeepsTheScene) {
         ASSERT_EQ(GameScene::get(), scene);
         ASSERT_EQ(state().chaptersRead, frames);
     }
+}
+
+class PlayDuringAReturn : public Lifecycle {
+protected:
+    void playWhileTheServerIsSilent() {
+        server.beSilent();
+        player.phone().enterForeground();
+        player.wait(0.5f);
+        ASSERT_TRUE(application().hasGameScene() && !application().isGameStarted());
+        state().chaptersRead = 4;
+    }
+};
+
+TEST_F(PlayDuringAReturn, SurvivesLeavingAgain) {
+    launchToMainScreen();
+    enterBackground();
+    const std::string file = SaveGameController::get()->getSavegameFilename(false);
+    const auto editTime = std::filesystem::last_write_time(file);
+    playWhileTheServerIsSilent();
+    close();
+    EXPECT_EQ(std::filesystem::last_write_time(file), editTime) << "or else it counts as tampered with";
+    server.behave();
+    launch();
+    EXPECT_EQ(state().chaptersRead, 4);
+}
+
+TEST_F(PlayDuringAReturn, SurvivesALostConnection) {
+    launchToMainScreen();
+    enterBackground();
+    playWhileTheServerIsSilent();
+    server.goAway();
+    player.waitForText("Try again", 120);
+    server.behave();
+    player.tapText("Try again");
+    finishLoading();
+    EXPECT_EQ(state().chaptersRead, 4);
+}
+
+TEST_F(PlayDuringAReturn, NeverOutranksALaterGameFromAnotherDevice) {
+    launchToMainScreen();
+    enterBackground();
+    playOnAnotherDevice(7, IosFunctions::getBundleVersion());
+    player.clock().advance(5000);
+    playWhileTheServerIsSilent();
+    close();
+    server.behave();
+    launch();
+    EXPECT_EQ(state().chaptersRead, 7);
 }
 
 TEST_F(Lifecycle, LeavingWhileTheStartUpPopupClosesAsksAgain) {

@@ -19,6 +19,8 @@ namespace {
 constexpr const char* kTimerKey = "periodicSave";
 constexpr float kShortestTimerInterval = 60;
 constexpr float kFirstTimerDelay = 10;
+/// In seconds. A record's time is rounded, and must not fall behind that of its own upload.
+constexpr double kProvisionalLead = 0.001;
 
 void refreshOpenChapter() {
     ModelScreens& screens = ModelScreens::get();
@@ -53,6 +55,21 @@ void SaveGameController::save(const std::string& reason, bool force, bool immedi
     if (uploaded) lastUploadHash = state.hash;
     if (written) lastSaveHash = state.hash;
     if (uploaded || written) writeLastSaveHashes();
+}
+
+void SaveGameController::saveProvisionally() {
+    const std::optional<SavegameInfo> last = loadLocalSaveGameInfo();
+    if (!GameState::get() || !last || last->timestamp == 0) return;
+    refreshOpenChapter();
+    writePendingChapterSaves();
+
+    std::string json = jsonOf(*this);
+    if (json.empty()) return;
+    const SavegameInfo state{getHash(json, true), std::move(json), last->timestamp + kProvisionalLead};
+    if (state.hash == lastSaveHash || !amendNewerCopy(state)) return;
+
+    lastSaveHash = state.hash;
+    writeLastSaveHashes();
 }
 
 bool SaveGameController::isUploadDue(bool immediate) const {

@@ -35,6 +35,9 @@ public:
     /// Writes and uploads the state, each only if it has changed since. Unless `force`d, it does nothing before the
     /// game has started; unless `immediate`, an upload waits for the parameters' interval.
     void save(const std::string& reason, bool force = false, bool immediate = false);
+    /// For play that the server has not been asked about yet: writes the state under the time of the last save, and
+    /// uploads nothing, so that a later game from another device still wins.
+    void saveProvisionally();
     /// True when the server client has accepted the record.
     bool uploadSaveToServer(const std::string& record, const std::string& digest, const std::string& reason,
                             double time);
@@ -124,6 +127,7 @@ public:
 private:
     bool isUploadDue(bool immediate) const;
     static bool writeToOlderCopy(const SavegameInfo& save);
+    static bool amendNewerCopy(const SavegameInfo& save);
     void forgetSaves();
     void writePendingChapterSaves();
     std::string encodeChapterSave(const ChapterSaveState& snapshot);

@@ -127,6 +127,19 @@ bool SaveGameController::writeToOlderCopy(const SavegameInfo& save) {
     return true;
 }
 
+/// The file keeps its time of change: one later than its record's would mark it as edited.
+bool SaveGameController::amendNewerCopy(const SavegameInfo& save) {
+    const std::string path = TwoCopies::ofPlayer().newer.path;
+    const std::string draft = path + ".draft";
+    std::error_code error;
+    const auto editTime = std::filesystem::last_write_time(path, error);
+    if (error || !writeRecord(draft, save)) return false;
+
+    std::filesystem::last_write_time(draft, editTime, error);
+    if (!error) std::filesystem::rename(draft, path, error);
+    return !error;
+}
+
 bool SaveGameController::saveGameExists() {
     return veskutils::file::exists(pathInPlayerFolder(kFirstCopy)) ||
            veskutils::file::exists(pathInPlayerFolder(kSecondCopy));

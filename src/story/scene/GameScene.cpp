@@ -174,7 +174,8 @@ void GameScene::setEffect(OverlayEffect* newEffect, Callback callback, bool anim
 }
 
 void GameScene::dropEffect(Callback callback, bool animated) {
-    if (!effect) {
+    // During the callback of its end an effect is still held, but off the stage, where it would never end again.
+    if (!effect || !effect->getParent()) {
         if (callback) callback();
         return;
     }

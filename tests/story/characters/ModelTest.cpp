@@ -159,6 +159,20 @@ TEST_F(Character, TheHostWearsNothingAndPlaysHerOwnAnimations) {
     }
 }
 
+TEST_F(Character, TheHostIsWhollyInViewOnEitherSide) {
+    constexpr float kLanternRadius = 150;
+    for (const bool onTheLeft : {true, false}) {
+        Model* tova = game.addActor(*showPlace(Sample::kTerrace), Cast::Tova, onTheLeft);
+        player.step();
+        player.screenshot(onTheLeft ? "stage_host_left" : "stage_host_right");
+
+        const EngineVec2 middle = tova->getCenterForSlot("halo");
+        EXPECT_GT(tova->convertToWorldSpace(middle - EngineVec2(kLanternRadius, 0)).x, 0);
+        EXPECT_LT(tova->convertToWorldSpace(middle + EngineVec2(kLanternRadius, 0)).x,
+                  TestPlayer::kReferenceScreen.width);
+    }
+}
+
 TEST_F(Character, WearsTheSeasonsLookAndElseTheDefaultOne) {
     PlayerLook* look = game.season()->getLookForCast(Cast::Imani)->copy();
     look->setItemId(0, "hair");
