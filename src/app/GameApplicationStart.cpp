@@ -26,6 +26,7 @@
 #include "platform/files/EngineSettingsStore.h"
 #include "platform/scene/EngineDirector.h"
 #include "story/scene/GameScene.h"
+#include "menus/intro/IntroCutsceneMenu.h"
 #include "ui/sound/SoundManager.h"
 
 namespace {
@@ -71,7 +72,7 @@ void GameApplication::startGame() {
     startAttributionWhereWanted();
     sendAnalyticsGameStartedEvent();
     checkOpenFromNotification();
-    // PENDING(FTUEController): checkFTUECompletion()
+    FTUEController::checkFTUECompletion();
     if (areNotificationsEnabled()) {
         OrbSocial::get()->sendPushNotificationToken(
             EngineString::create(PalvexController::accessToken),

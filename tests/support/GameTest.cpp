@@ -33,6 +33,7 @@ GameTest::~GameTest() {
 void GameTest::launch() {
     beginLaunch();
     finishLoading();
+    player.waitUntil([] { return state().introCutsceneShown; });
 }
 
 void GameTest::launchFrom(const Preparation& prepare) {

@@ -28,7 +28,7 @@ protected:
 
     // Starting. Each of these ends with the game scene running and its cross-fade over.
 
-    /// Answers the start-up popup if it comes. Without a save, this is a fresh install.
+    /// Answers the start-up popup and watches the intro, if they come. Without a save, this is a fresh install.
     void launch();
     /// From a new game that `prepare` has changed; see `writeSave`.
     void launchFrom(const Preparation& prepare);

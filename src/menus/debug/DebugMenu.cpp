@@ -28,7 +28,6 @@
 #include "reading/debug/RelationshipDebugMenu.h"
 #include "story/engine/StoryEngine.h"
 #include "story/flow/StoryReadingController.h"
-#include "ui/animation/AnimationController.h"
 #include "ui/popups/GenericPopup.h"
 #include "ui/text/TextEntryFields.h"
 
@@ -96,15 +95,6 @@ MenuHandler DebugMenu::getHandleForSelector(std::string_view name) {
                             {"ifNotePopupClicked", &DebugMenu::ifNotePopupClicked},
                             {"introduceCastClicked", &DebugMenu::introduceCastClicked}});
     return handler ? handler : MenuHandler(&DebugMenu::exitMenu);
-}
-
-void DebugMenu::onEnter() {
-    LuxLayer::onEnter();
-    AnimationController::animatePopupAppear(layoutNode("rootNode"), AnimationController::kPopupSeconds);
-}
-
-float DebugMenu::runExitMenuActions() {
-    return AnimationController::animatePopupImplode(layoutNode("rootNode"));
 }
 
 void DebugMenu::onTouchEnded(EngineTouch* touch, EngineEvent*) {

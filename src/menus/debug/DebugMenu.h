@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/screen/LuxLayer.h"
+#include "ui/popups/RisingPopup.h"
 
 class CharacterState;
 class EngineEditBox;
@@ -9,7 +9,7 @@ class SeasonState;
 
 /// A developer's tools for trying a season without playing through it. Most take their number from one box, and act on
 /// the season that the home screen shows. The game itself never opens it. GL thread only.
-class DebugMenu : public LuxLayer {
+class DebugMenu : public RisingPopup {
 public:
     /// From 0.1 to 10.
     static inline float s_animationSpeedFactor = 1;
@@ -19,8 +19,6 @@ public:
     bool init() override;
     MenuType getType() const override { return MenuType::DebugMenu; }
     MenuHandler getHandleForSelector(std::string_view name) override;
-    void onEnter() override;
-    float runExitMenuActions() override;
     void onTouchEnded(EngineTouch* touch, EngineEvent* event) override;
 
 private:

@@ -22,6 +22,7 @@
 #include "ui/nodes/LabelLayout.h"
 #include "ui/nodes/NodeGeometry.h"
 #include "ui/scroll/CEFlowLayout.h"
+#include "menus/restart/ResetSeasonMenu.h"
 #include "ui/sound/SoundManager.h"
 
 namespace {
@@ -211,7 +212,7 @@ void MainMenuLayer::resumeStory() {
 
 void MainMenuLayer::replayClicked() {
     reportButton("Replay");
-    // PENDING(ResetSeasonMenu): HudLayer::get()->showMenu(ResetSeasonMenu::create(seasonId), false)
+    HudLayer::get()->showMenu(ResetSeasonMenu::create(seasonId), false);
 }
 
 void MainMenuLayer::recapClicked() {

@@ -13,6 +13,7 @@
 #include "platform/actions/Actions.h"
 #include "platform/base/EngineNotificationCenter.h"
 #include "platform/input/EngineMenuItem.h"
+#include "menus/settings/SettingsMenu.h"
 #include "ui/queue/ExecutionController.h"
 
 using Tab = MainMenuFooter::Tab;
@@ -121,7 +122,7 @@ void MainMenuFooter::selectTab(Tab tab) {
 
 LuxLayer* MainMenuFooter::getTab(Tab tab) {
     if (tab == Tab::Seasons) return SeasonPreviewMenu::create();
-    // PENDING(SettingsMenu): the screen of Tab::Settings
+    if (tab == Tab::Settings) return SettingsMenu::create();
     if (tab == Tab::Challenges) {
         LuxLayer* screen = AchievementsMenu::create(MainLayer::get()->getSeasonId());
         setAchievementsNotificator();

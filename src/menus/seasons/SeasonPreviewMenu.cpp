@@ -14,6 +14,8 @@
 #include "ui/animation/AnimationController.h"
 #include "ui/nodes/NodeBuilders.h"
 #include "ui/nodes/NodeGeometry.h"
+#include "menus/restart/ResetSeasonMenu.h"
+#include "menus/hud/HudLayer.h"
 #include "ui/scroll/ScrollableLayer.h"
 
 namespace {
@@ -114,8 +116,8 @@ void SeasonPreviewMenu::expandButtonClicked(EngineNode* button) {
     }
 }
 
-void SeasonPreviewMenu::restartButtonClicked([[maybe_unused]] EngineNode* button) {
-    // PENDING(ResetSeasonMenu): HudLayer::get()->showMenu(ResetSeasonMenu::create(seasonIds[button->getTag()]), false)
+void SeasonPreviewMenu::restartButtonClicked(EngineNode* button) {
+    HudLayer::get()->showMenu(ResetSeasonMenu::create(seasonIds[button->getTag()]), false);
 }
 
 // Opening a season

@@ -19,6 +19,7 @@ public:
     /// the moment it is put up, unless it is forced.
     void showTutorial(TutorialType type, std::function<void()> onClose = {}, bool force = false, bool queue = false);
     bool wasTutorialShown(TutorialType type) const;
+    bool hasShownAny() const { return !shownTutorials.empty(); }
 
     /// For the debug tools.
     void completeAllTutorials();

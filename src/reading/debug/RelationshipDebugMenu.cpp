@@ -9,7 +9,6 @@
 #include "platform/text/EngineLabel.h"
 #include "platform/text/entry/EngineEditBox.h"
 #include "reading/screen/ActiveChapter.h"
-#include "ui/animation/AnimationController.h"
 #include "ui/text/TextEntryFields.h"
 
 namespace {
@@ -64,15 +63,6 @@ int RelationshipDebugMenu::getSeasonId() const {
     return seasonId == kSeasonBeingRead ? ActiveChapter::seasonId() : seasonId;
 }
 
-void RelationshipDebugMenu::onEnter() {
-    LuxLayer::onEnter();
-    AnimationController::animatePopupAppear(layoutNode("rootNode"), AnimationController::kPopupSeconds);
-}
-
-float RelationshipDebugMenu::runExitMenuActions() {
-    return AnimationController::animatePopupImplode(layoutNode("rootNode"));
-}
-
 void RelationshipDebugMenu::onTouchEnded(EngineTouch* touch, EngineEvent*) {
-    if (!isTouchWithinNode(touch, layoutNode("rootNode"))) exitMenu();
+    if (isOutsideBody(touch)) exitMenu();
 }

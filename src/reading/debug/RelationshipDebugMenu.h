@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/screen/LuxLayer.h"
+#include "ui/popups/RisingPopup.h"
 
 class EngineEditBox;
 
 /// A developer's popup that shows and sets one character's relationship points. GL thread only.
-class RelationshipDebugMenu : public LuxLayer {
+class RelationshipDebugMenu : public RisingPopup {
 public:
     /// As the season: the one being read.
     static constexpr int kSeasonBeingRead = 0;
@@ -17,8 +17,6 @@ public:
     bool init(int characterId, const std::string& pointsText, int season);
     MenuType getType() const override { return MenuType::RelationshipDebugMenu; }
     MenuHandler getHandleForSelector(std::string_view name) override;
-    void onEnter() override;
-    float runExitMenuActions() override;
     void onTouchEnded(EngineTouch* touch, EngineEvent* event) override;
 
 private:

@@ -18,6 +18,8 @@
 #include "story/effects/OverlayEffect.h"
 #include "story/flow/StoryReadingController.h"
 #include "story/stage/GameLayer.h"
+#include "menus/hud/HudLayer.h"
+#include "menus/intro/IntroCutsceneMenu.h"
 #include "ui/sound/SoundManager.h"
 
 namespace {
@@ -107,7 +109,11 @@ void GameScene::gameStarted() {
 
 void GameScene::runIntro() {
     PalvexController::hideMenu();
-    // PENDING(IntroCutsceneMenu): queue it, with a callback of FTUEController::checkNextStep and then showMenu
+    const auto goOn = [] {
+        FTUEController::checkNextStep();
+        PalvexController::showMenu();
+    };
+    HudLayer::get()->showMenu(IntroCutsceneMenu::create(goOn), true);
     EngineNotificationCenter::get().removeObserver(this, PalvexController::kUiHiddenNotification);
 }
 

@@ -62,6 +62,9 @@ TEST_F(Tutorials, OneThatCannotBeShownCompletesAtOnceAndStaysUnseen) {
     EXPECT_TRUE(tutorials().wasTutorialShown(TutorialType::Gallery));
     EXPECT_FALSE(tutorials().wasTutorialShown(TutorialType::Closet));
     EXPECT_FALSE(tutorials().wasTutorialShown(TutorialType::CastView));
+
+    close();
+    EXPECT_EQ(closings, 3) << "the one that is up completes as the game closes";
 }
 
 TEST_F(Tutorials, TheBackKeyDuringAPageTurnLeavesTheGameTakingTouches) {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/popups/ListPopup.h"
+
+class EngineLabel;
+struct LanguageProfile;
+
+/// Lists the game's languages, the one in use first. Confirming another reloads the game in it. GL thread only.
+class ChangeLanguageMenu : public ListPopup {
+public:
+    static ChangeLanguageMenu* create() { return createObjectFunction<ChangeLanguageMenu>(); }
+    using ListPopup::init;
+    bool init() override;
+    MenuType getType() const override { return MenuType::ChangeLanguageMenu; }
+    MenuHandler getHandleForSelector(std::string_view name) override;
+
+private:
+    void setAppearance();
+    static std::vector<const LanguageProfile*> getLanguagesOrder();
+    void checkCellTouches(const EngineTouch* touch) override;
+    void languageClicked(EngineNode* row);
+    void selectLabel(EngineLabel* label);
+    void confirmButtonClicked();
+
+    std::string selectedCode;
+    EngineLabel* selectedLabel = nullptr;
+};
