@@ -9,6 +9,7 @@
 #include "core/device/IosFunctions.h"
 #include "core/publisher/PalvexController.h"
 #include "core/time/OrbTime.h"
+#include "menus/intro/IntroCutsceneMenu.h"
 #include "menus/popups/NotificationController.h"
 #include "model/achievements/AchievementController.h"
 #include "model/data/Parameters.h"
@@ -26,7 +27,6 @@
 #include "platform/files/EngineSettingsStore.h"
 #include "platform/scene/EngineDirector.h"
 #include "story/scene/GameScene.h"
-#include "menus/intro/IntroCutsceneMenu.h"
 #include "ui/sound/SoundManager.h"
 
 namespace {

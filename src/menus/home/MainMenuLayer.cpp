@@ -8,6 +8,7 @@
 #include "menus/hud/HudLayer.h"
 #include "menus/hud/MainLayer.h"
 #include "menus/hud/MainMenuHudRight.h"
+#include "menus/restart/ResetSeasonMenu.h"
 #include "menus/seasons/UpcomingMenu.h"
 #include "model/data/GameProfile.h"
 #include "model/records/ConversationProfile.h"
@@ -22,7 +23,6 @@
 #include "ui/nodes/LabelLayout.h"
 #include "ui/nodes/NodeGeometry.h"
 #include "ui/scroll/CEFlowLayout.h"
-#include "menus/restart/ResetSeasonMenu.h"
 #include "ui/sound/SoundManager.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include "menus/hud/HudLayer.h"
 #include "menus/hud/MainLayer.h"
 #include "menus/seasons/SeasonPreviewMenu.h"
+#include "menus/settings/SettingsMenu.h"
 #include "model/season/SeasonState.h"
 #include "model/state/GameState.h"
 #include "model/state/StateNotifications.h"
 #include "platform/actions/Actions.h"
 #include "platform/base/EngineNotificationCenter.h"
 #include "platform/input/EngineMenuItem.h"
-#include "menus/settings/SettingsMenu.h"
 #include "ui/queue/ExecutionController.h"
 
 using Tab = MainMenuFooter::Tab;

@@ -75,6 +75,7 @@ void IntroCutsceneMenu::resumeVideo(float) {
 }
 
 void FTUEController::checkNextStep() {
-    if (GameState::get()->introCutsceneShown) return EngineNotificationCenter::get().postNotification(kNotificationFTUESequenceCompleted);
+    if (GameState::get()->introCutsceneShown)
+        return EngineNotificationCenter::get().postNotification(kNotificationFTUESequenceCompleted);
     HudLayer::get()->showMenu(IntroCutsceneMenu::create(checkNextStep), true);
 }

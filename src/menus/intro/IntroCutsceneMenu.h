@@ -9,7 +9,9 @@
 /// missing or broken clip ends like a finished one. GL thread only.
 class IntroCutsceneMenu : public LuxLayer {
 public:
-    static IntroCutsceneMenu* create(std::function<void()> onFinished) { return createObjectFunction<IntroCutsceneMenu>(std::move(onFinished)); }
+    static IntroCutsceneMenu* create(std::function<void()> onFinished) {
+        return createObjectFunction<IntroCutsceneMenu>(std::move(onFinished));
+    }
     using LuxLayer::init;
     bool init(std::function<void()> completion);
     MenuType getType() const override { return MenuType::IntroCutsceneMenu; }

@@ -34,10 +34,14 @@ constexpr char kReplaySeason[] = "Replay Season";
 constexpr char kConfirmEvent[] = "Replay Season Confirm";
 constexpr char kPlacement[] = "HUD";
 
-constexpr char kNoChaptersText[] = "No chapters to restart, yet!\nFinish reading at least one chapter to be able to restart it!";
-constexpr char kReplayText[] = "Are you sure you want to replay the season? Don’t worry - you won’t lose your achievements progress!";
-constexpr char kRestartText[] = "Are you sure you want to restart the game from this chapter?\n\nYour progress in later chapters will be lost.";
-constexpr char kSaveMissingText[] = "Unfortunately, restarting this chapter is currently not possible.\n\nPlease, try again later or replay the season!";
+constexpr char kNoChaptersText[] =
+    "No chapters to restart, yet!\nFinish reading at least one chapter to be able to restart it!";
+constexpr char kReplayText[] =
+    "Are you sure you want to replay the season? Don’t worry - you won’t lose your achievements progress!";
+constexpr char kRestartText[] =
+    "Are you sure you want to restart the game from this chapter?\n\nYour progress in later chapters will be lost.";
+constexpr char kSaveMissingText[] = "Unfortunately, restarting this chapter is currently not possible.\n\nPlease, try "
+                                    "again later or replay the season!";
 
 }  // namespace
 
@@ -78,7 +82,8 @@ void ResetSeasonMenu::setAppearance(const SeasonProfile& season, int reachable) 
         const int episodeIndex = first / kChaptersPerEpisode;
         const int end = (episodeIndex + 1) * kChaptersPerEpisode;
         if (EngineNode* rows = generateEpisodeCell(season, episodeIndex, end - first, first < reachable)) {
-            for (int index = first; index < std::min(end, count); ++index) generateChapterCell(index - first, index + 1, *rows, index < reachable);
+            for (int index = first; index < std::min(end, count); ++index)
+                generateChapterCell(index - first, index + 1, *rows, index < reachable);
         }
         first = end;
     }
@@ -91,9 +96,12 @@ EngineNode* ResetSeasonMenu::generateEpisodeCell(const SeasonProfile& season, in
     EngineNode* chapters = layoutNode("episodeChapters");
 
     const EpisodeProfile* episode = season.getEpisodeProfile(episodeIndex);
-    const std::string description = active ? (episode ? episode->description : "") : episodeIndex == 0 ? translate(kNoChaptersText) : "";
+    const std::string description = active              ? (episode ? episode->description : "")
+                                    : episodeIndex == 0 ? translate(kNoChaptersText)
+                                                        : "";
     const float descriptionHeight = generateEpisodeDescription(description);
-    const float rowsHeight = active ? static_cast<float>(rows) * layoutNode("replaySeasonCell")->getContentSize().height + kRowsPadding : 0;
+    const float rowsHeight =
+        active ? static_cast<float>(rows) * layoutNode("replaySeasonCell")->getContentSize().height + kRowsPadding : 0;
     const float height = rowsHeight + descriptionHeight + header->getContentSize().height;
 
     header->setPositionY(height);
@@ -116,29 +124,34 @@ float ResetSeasonMenu::generateEpisodeDescription(const std::string& text) {
 }
 
 void ResetSeasonMenu::generateChapterCell(int position, int number, EngineNode& container, bool active) {
-    for (const char* label : {"textSelected", "textUnselected", "textNotPlayed"}) replaceNumberInLabel(label, number, "[N]");
+    for (const char* label : {"textSelected", "textUnselected", "textNotPlayed"})
+        replaceNumberInLabel(label, number, "[N]");
     for (const char* part : {"defaultBackground", "textUnselected"}) layoutNode(part)->setVisible(active);
     layoutNode("textNotPlayed")->setVisible(!active);
 
     EngineNode* row = widget->detachAndClone("cell");
     if (!row) return;
     const EngineSize room = container.getContentSize();
-    row->setPosition(room.width / 2, room.height - static_cast<float>(position) * layoutNode("replaySeasonCell")->getContentSize().height);
+    row->setPosition(room.width / 2, room.height - static_cast<float>(position) *
+                                                       layoutNode("replaySeasonCell")->getContentSize().height);
     row->setTag(number);
     container.addChild(row);
     if (active) activeChapterCells.push_back(row);
 }
 
 void ResetSeasonMenu::replaceNumberInLabel(std::string_view labelName, int number, std::string_view placeholder) {
-    setLabel(labelName, translateAndReplace(layoutNode<EngineLabel>(labelName)->getString(), placeholder, std::to_string(number)));
+    setLabel(labelName,
+             translateAndReplace(layoutNode<EngineLabel>(labelName)->getString(), placeholder, std::to_string(number)));
 }
 
 void ResetSeasonMenu::checkCellTouches(const EngineTouch* touch) {
     if (!isTouchWithinNode(touch, layoutNode("touchableArea"))) return;
-    if (EngineNode* cell = layoutNode("replaySeasonCell"); isTouchWithinNode(touch, cell)) return cellClicked(cell, kWholeSeason);
+    if (EngineNode* cell = layoutNode("replaySeasonCell"); isTouchWithinNode(touch, cell))
+        return cellClicked(cell, kWholeSeason);
     if (!isInsideList(touch)) return;
 
-    const auto row = std::ranges::find_if(activeChapterCells, [touch](const EngineNode* cell) { return isTouchWithinNode(touch, cell); });
+    const auto row = std::ranges::find_if(activeChapterCells,
+                                          [touch](const EngineNode* cell) { return isTouchWithinNode(touch, cell); });
     if (row != activeChapterCells.end()) cellClicked(*row, (*row)->getTag());
 }
 
@@ -166,19 +179,16 @@ void ResetSeasonMenu::confirm() {
 
     const EngineValueMap answer{{"Episode", EngineValue(selectedNumber / kChaptersPerEpisode)},
                                 {"Chapter", EngineValue(selectedNumber % kChaptersPerEpisode)}};
-    AnalyticsController::popupAnswered(kReplaySeason, kReplaySeason, JsonConverter::strFromValueMap(answer, false), kPlacement);
+    AnalyticsController::popupAnswered(kReplaySeason, kReplaySeason, JsonConverter::strFromValueMap(answer, false),
+                                       kPlacement);
 }
 
 void ResetSeasonMenu::handleChapterReset(int number) {
     const int previous = GameState::findSeason(seasonId)->getConversationForIndex(number - 2);
     switch (SaveGameController::compareServerTableAndLocalChapterState(seasonId, previous)) {
-        case ChapterSaveComparison::NoSave:
-            return showSaveMissingMessage();
-        case ChapterSaveComparison::LocalNewer:
-            resaveLocalSaveCheck(previous);
-            [[fallthrough]];
-        case ChapterSaveComparison::Same:
-            return showResetPopup(number);
+        case ChapterSaveComparison::NoSave: return showSaveMissingMessage();
+        case ChapterSaveComparison::LocalNewer: resaveLocalSaveCheck(previous); [[fallthrough]];
+        case ChapterSaveComparison::Same: return showResetPopup(number);
         case ChapterSaveComparison::ServerNewer:
             if (SaveGameController::get()->isWaitingForChapterSave()) return showSaveMissingMessage();
             isWaitingForServer = true;
@@ -206,17 +216,22 @@ void ResetSeasonMenu::refreshUI(EngineRef* succeeded) {
 void ResetSeasonMenu::showResetPopup(int number) {
     const char* title = number == kWholeSeason ? kReplaySeason : "Restart Chapter";
     const auto restart = [number, title, id = seasonId] {
-        if (SeasonState* season = GameState::findSeason(id)) number == kWholeSeason ? season->resetSeason() : season->resetSeasonFromChapter(number);
+        if (SeasonState* season = GameState::findSeason(id))
+            number == kWholeSeason ? season->resetSeason() : season->resetSeasonFromChapter(number);
         StoryReadingController::get()->setupStoryReadingFrameDelayed(id);
         AnalyticsController::popupAnswered(kConfirmEvent, title, "Yes", kPlacement);
     };
     const auto decline = [title] { AnalyticsController::popupAnswered(kConfirmEvent, title, "No", kPlacement); };
 
     AnalyticsController::popUpShown(kConfirmEvent, title, kPlacement);
-    HudLayer::get()->showMenuOnTop(GenericPopup::create(title, number == kWholeSeason ? kReplayText : kRestartText, "Yes", restart, "No", decline,
-                                                        displayMode, GenericPopupTapOutsideAction::CancelOrConfirm), true);
+    HudLayer::get()->showMenuOnTop(
+        GenericPopup::create(title, number == kWholeSeason ? kReplayText : kRestartText, "Yes", restart, "No", decline,
+                             displayMode, GenericPopupTapOutsideAction::CancelOrConfirm),
+        true);
 }
 
 void ResetSeasonMenu::showSaveMissingMessage() {
-    HudLayer::get()->showMenuOnTop(GenericPopup::create("Sorry!", kSaveMissingText, "OK", {}, "", {}, displayMode, GenericPopupTapOutsideAction::CancelOrConfirm), true);
+    HudLayer::get()->showMenuOnTop(GenericPopup::create("Sorry!", kSaveMissingText, "OK", {}, "", {}, displayMode,
+                                                        GenericPopupTapOutsideAction::CancelOrConfirm),
+                                   true);
 }

@@ -1,6 +1,8 @@
 #include "menus/seasons/SeasonPreviewMenu.h"
 
 #include "core/text/StringUtils.h"
+#include "menus/hud/HudLayer.h"
+#include "menus/restart/ResetSeasonMenu.h"
 #include "menus/seasons/EpisodesListMenu.h"
 #include "model/data/GameProfile.h"
 #include "model/prompts/TutorialController.h"
@@ -14,8 +16,6 @@
 #include "ui/animation/AnimationController.h"
 #include "ui/nodes/NodeBuilders.h"
 #include "ui/nodes/NodeGeometry.h"
-#include "menus/restart/ResetSeasonMenu.h"
-#include "menus/hud/HudLayer.h"
 #include "ui/scroll/ScrollableLayer.h"
 
 namespace {

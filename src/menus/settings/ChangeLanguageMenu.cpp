@@ -37,7 +37,8 @@ std::vector<const LanguageProfile*> ChangeLanguageMenu::getLanguagesOrder() {
     const auto& records = GameProfile::all<LanguageProfile>();
     std::vector<const LanguageProfile*> languages(records.begin(), records.end());
     const std::string applied = LocalizationController::get()->getAppliedLanguageCode();
-    std::ranges::stable_partition(languages, [&](const LanguageProfile* language) { return language->languageCode == applied; });
+    std::ranges::stable_partition(languages,
+                                  [&](const LanguageProfile* language) { return language->languageCode == applied; });
     return languages;
 }
 
@@ -74,7 +75,8 @@ void ChangeLanguageMenu::languageClicked(EngineNode* row) {
 
 void ChangeLanguageMenu::selectLabel(EngineLabel* label) {
     if (!label) return;
-    if (EngineLabel* previous = std::exchange(selectedLabel, label)) previous->setSystemFontSize(kPlainFontSize * ipadRetinaScaleFactor);
+    if (EngineLabel* previous = std::exchange(selectedLabel, label))
+        previous->setSystemFontSize(kPlainFontSize * ipadRetinaScaleFactor);
     label->setSystemFontSize(kSelectedFontSize * ipadRetinaScaleFactor);
 }
 

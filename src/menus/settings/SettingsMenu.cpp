@@ -47,7 +47,8 @@ bool SettingsMenu::init() {
     setInGameSettings();
     setRestoreAndVeskId();
     refreshAdjustableNodes();
-    EngineNotificationCenter::get().addObserver(this, &SettingsMenu::refreshAdjustableNodes, NotificationController::kPermissionsCheckedNotification);
+    EngineNotificationCenter::get().addObserver(this, &SettingsMenu::refreshAdjustableNodes,
+                                                NotificationController::kPermissionsCheckedNotification);
     return true;
 }
 
@@ -56,10 +57,11 @@ SettingsMenu::Slider SettingsMenu::findSlider(const std::string& name) {
 }
 
 MenuHandler SettingsMenu::getHandleForSelector(std::string_view name) {
-    const MenuHandler handler = handlerNamed(name, {{"vibrationsButtonClicked", &SettingsMenu::vibrationsButtonClicked},
-                                                    {"notificationsButtonClicked", &SettingsMenu::notificationsButtonClicked},
-                                                    {"languageButtonClicked", &SettingsMenu::languageButtonClicked},
-                                                    {"tutorialsClicked", &SettingsMenu::tutorialsClicked}});
+    const MenuHandler handler =
+        handlerNamed(name, {{"vibrationsButtonClicked", &SettingsMenu::vibrationsButtonClicked},
+                            {"notificationsButtonClicked", &SettingsMenu::notificationsButtonClicked},
+                            {"languageButtonClicked", &SettingsMenu::languageButtonClicked},
+                            {"tutorialsClicked", &SettingsMenu::tutorialsClicked}});
     return handler ? handler : MenuHandler(&SettingsMenu::exitMenu);
 }
 
@@ -67,7 +69,8 @@ void SettingsMenu::setInGameSettings() {
     showVolume(music, GameSettingsState::get()->musicVolume, kPercentKey);
     showVolume(sound, GameSettingsState::get()->soundEffectsVolume, kPercentKey);
     if (const LanguageProfile* language = LocalizationController::get()->getLanguageProfile()) {
-        setLabel("languageSelectedLabel", language->displayNameShort.empty() ? language->displayName : language->displayNameShort);
+        setLabel("languageSelectedLabel",
+                 language->displayNameShort.empty() ? language->displayName : language->displayNameShort);
     }
 }
 
@@ -75,7 +78,8 @@ void SettingsMenu::showVolume(const Slider& slider, float volume, const char* te
     constexpr float kPercent = 100;
     slider.knob->setPositionX(volume * barWidth);
     setContentWidth(slider.fill, volume * barWidth / ipadRetinaScaleFactor);
-    setLabel(slider.label, translateAndReplace(textKey, "[INDEX]", std::to_string(static_cast<int>(volume * kPercent))));
+    setLabel(slider.label,
+             translateAndReplace(textKey, "[INDEX]", std::to_string(static_cast<int>(volume * kPercent))));
 }
 
 void SettingsMenu::setRestoreAndVeskId() {
@@ -136,7 +140,8 @@ void SettingsMenu::onTouchMoved(EngineTouch* touch, EngineEvent*) {
     if (!dragged) return;
 
     const EngineNode* bar = dragged->knob->getParent();
-    const float moved = bar->convertToNodeSpace(touch->getLocation()).x - bar->convertToNodeSpace(touch->getStartLocation()).x;
+    const float moved =
+        bar->convertToNodeSpace(touch->getLocation()).x - bar->convertToNodeSpace(touch->getStartLocation()).x;
     const float share = (std::trunc(dragStartX) + std::trunc(moved)) / barWidth;
     const float volume = share < kSilentBelow ? 0 : share > kFullAbove ? 1 : share;
 

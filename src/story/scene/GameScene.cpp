@@ -3,7 +3,9 @@
 #include "core/app/AppNotifications.h"
 #include "core/publisher/PalvexController.h"
 #include "menus/cast/CastPreviewMenu.h"
+#include "menus/hud/HudLayer.h"
 #include "menus/hud/MainLayer.h"
+#include "menus/intro/IntroCutsceneMenu.h"
 #include "model/data/GameProfile.h"
 #include "model/records/PlaceProfile.h"
 #include "model/records/SeasonProfile.h"
@@ -18,8 +20,6 @@
 #include "story/effects/OverlayEffect.h"
 #include "story/flow/StoryReadingController.h"
 #include "story/stage/GameLayer.h"
-#include "menus/hud/HudLayer.h"
-#include "menus/intro/IntroCutsceneMenu.h"
 #include "ui/sound/SoundManager.h"
 
 namespace {

@@ -4,7 +4,8 @@
 
 class ScrollableLayer;
 
-/// A popup with a list, "scrollContent", that scrolls inside "scrollableArea". A tap outside it closes it. GL thread only.
+/// A popup with a list, "scrollContent", that scrolls inside "scrollableArea". A tap outside it closes it. GL thread
+/// only.
 class ListPopup : public RisingPopup {
 public:
     bool onTouchBegan(EngineTouch* touch, EngineEvent* event) override;
