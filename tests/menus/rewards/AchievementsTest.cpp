@@ -191,6 +191,40 @@ TEST_F(Challenges, TheRewardsGridShowsPhotosAndThenClothesInTwoColumns) {
     EXPECT_LT(cells[4]->getPositionY(), cells[3]->getPositionY());
 }
 
+TEST_F(Challenges, TheHeadersButtonsFollowTheScreenWhenATabClosesSeveralAtOnce) {
+    for (const char* tab : {"tab_0", "tab_1"}) {
+        openChallenges();
+        tapAndSettle("rewardsButton");
+        tapAndSettle(tab);
+        EXPECT_EQ(player.find("rewardsButton"), nullptr) << tab;
+    }
+    tapAndSettle("tab_0");
+
+    player.tapText("Robin");
+    settle();
+    tapAndSettle("galleryButton");
+    openChallenges();
+    EXPECT_EQ(topScreen(), MenuType::AchievementsMenu);
+    EXPECT_EQ(player.find("galleryButton"), nullptr);
+    EXPECT_NE(player.find("rewardsButton"), nullptr);
+}
+
+TEST_F(Challenges, TheClothesOfAFinishedOneCanBeWorn) {
+    constexpr EngineVec2 kChestOnPage{385, 800};
+    finish({SweetTalker});
+    player.tapText("Robin");
+    settle();
+    const EngineColor4B before = player.pixel(kChestOnPage);
+    EXPECT_NE(player.find("editNotificator"), nullptr);
+
+    tapAndSettle("editButton");
+    player.screenshot("closet_reward");
+    saveCloset();
+    settle();
+    EXPECT_NE(player.pixel(kChestOnPage), before);
+    EXPECT_EQ(player.find("editNotificator"), nullptr);
+}
+
 class RewardPopups : public Challenges {
 protected:
     void offer() {
