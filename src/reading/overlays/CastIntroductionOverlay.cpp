@@ -12,12 +12,15 @@
 #include "reading/overlays/CharacterOverlays.h"
 #include "story/characters/Model.h"
 #include "story/pictures/ContentController.h"
+#include "ui/nodes/NodeGeometry.h"
 
 namespace {
 
 /// On a screen of this height the figure has scale 1.
 constexpr float kFigureScreenHeight = 1450;
 constexpr float kMaleScale = 0.87f;
+constexpr EngineColor3B kLightPlate{255, 246, 236};
+constexpr float kNameOnlyPlateShare = 0.55f;
 constexpr EngineVec2 kBottomRight{1, 0};
 constexpr const char* kInfoLabels[] = {"characterName", "characterAgeAndCountry", "characterOccupation"};
 
@@ -73,7 +76,18 @@ void CastIntroductionOverlay::setAppearance(int seasonId, int characterId, CastI
     if (const float height = background->getContentSize().height; height > 0 && height < getContentSize().height) {
         background->setScale(getContentSize().height / height);
     }
+    fitInfoPlate(color, characterId == kPlayerId);
     if (rightDirection) mirrorCharacterInfo();
+}
+
+/// No one plate sets off all five colours: the layout's is dark, and the two dark colours get a light one.
+void CastIntroductionOverlay::fitInfoPlate(CastIntroductionColor color, bool nameOnly) {
+    EngineNode* plate = widget->findNode("infoPlate");
+    if (!plate) return;
+
+    if (color == CastIntroductionColor::Purple || color == CastIntroductionColor::DarkBlue)
+        plate->setColor(kLightPlate);
+    if (nameOnly) setContentHeight(plate, plate->getContentSize().height * kNameOnlyPlateShare);
 }
 
 void CastIntroductionOverlay::presentPlayer(int seasonId) {

@@ -31,6 +31,7 @@ private:
     void presentCastMember(int seasonId, int characterId);
     void showNameAndPicture(const std::string& characterName, int seasonId, int characterId, CharacterGender gender);
     void addModel(const PlayerLook* look, CharacterGender gender, bool customFacials);
+    void fitInfoPlate(CastIntroductionColor color, bool nameOnly);
     void mirrorCharacterInfo();
 
     // CastIntroductionTimeline.cpp

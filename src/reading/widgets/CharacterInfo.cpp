@@ -33,10 +33,8 @@ void CharacterInfo::setAppearance(int seasonId, int characterId) {
     const auto* character = GameProfile::find<CharacterProfile>(characterId);
     const SeasonState* season = GameState::findSeason(seasonId);
     const PlayerCastState* player = season && characterId == kPlayerId ? season->getPlayerCastState() : nullptr;
-    showLine("characterName", IosFunctions::toUppercase(player      ? player->playerName
-                                                        : character ? character->name
-                                                                    : "") +
-                                  ' ');
+    const std::string name = player ? player->playerName : character ? character->name : "";
+    showLine("characterName", IosFunctions::toUppercase(name) + ' ');
     if (!character) return showPlayersJob();
 
     showLine("characterAgeAndCountry", ageAndCountryOf(*character) + ' ');

@@ -19,6 +19,8 @@ namespace {
 
 class Widgets : public ReadingTest {
 protected:
+    using ReadingTest::ReadingTest;
+
     template <class Widget>
     float waitUntilGone() {
         return player.waitUntil([this] { return !player.find<Widget>(); });
@@ -58,6 +60,39 @@ TEST_F(Widgets, BothMetersShowThePicksGainAndLeave) {
     waitUntilGone<PersonalityMeter>();
     EXPECT_EQ(pointsWith(Cast::Imani), 13);
     EXPECT_TRUE(reader().canHeadshotsBeVisible());
+}
+
+TEST_F(Widgets, ALossShrinksTheBar) {
+    openScript(
+        R"([{"type": "choice", "relationshipInterestId": 5001, "text": "Well?",
+                    "options": [{"text": "Never", "gainRelationshipPoints": -3}]},
+                   {"type": "narration", "text": "Oh."}])",
+        [](GameState& game) { game.getCharacterStateForSeason(Sample::kSeason, Cast::Imani)->relationshipPoints = 8; });
+    readUntilChoice();
+    const AutoManagedPtr bar = player.find("progress");
+    const float before = bar->getContentSize().width;
+    player.tapText("Never");
+    player.waitForText("+-3");
+    waitUntilGone<RelationshipMeter>();
+    EXPECT_NEAR(bar->getContentSize().width, before * 5 / 8, 1);
+    EXPECT_EQ(pointsWith(Cast::Imani), 5);
+}
+
+TEST_F(Widgets, ThePlayersPanelShowsAJobOnceOneIsNoted) {
+    openScript(R"([{"type": "show_character_info", "characterId": 0}, {"type": "narration", "text": "Idle."},
+                   {"type": "hide_character_info"}, {"type": "note", "key": "job", "text": "baker"},
+                   {"type": "show_character_info", "characterId": 0}, {"type": "narration", "text": "Busy."}])");
+    readUntil("Idle.");
+    player.screenshot("info_player");
+    EXPECT_TRUE(player.sees("ADA"));
+    EXPECT_EQ(player.find("characterOccupation"), nullptr);
+    EXPECT_EQ(player.find("characterInfo")->getPositionY(), 65);
+
+    readUntil("Busy.");
+    player.screenshot("info_player_job");
+    EXPECT_TRUE(player.sees("Baker"));
+    EXPECT_EQ(player.find("characterAgeAndCountry"), nullptr);
+    EXPECT_EQ(player.find("characterInfo")->getPositionY(), 95);
 }
 
 TEST_F(Widgets, MetersWithoutAGainLeaveAtOnce) {
@@ -205,6 +240,67 @@ TEST_F(Widgets, ACompletedAchievementPutsUpItsBanner) {
                    {"type": "narration", "text": "Broke."}])");
     readUntil("Broke.");
     player.waitFor<InGameNotificationMenu>();
+}
+
+class WidgetsOnATablet : public Widgets {
+protected:
+    WidgetsOnATablet() : Widgets({1536, 2048}) {}
+};
+
+TEST_F(WidgetsOnATablet, TheBarFillsItsShareAndTheHeartKeepsItsSize) {
+    openScript(R"([{"type": "show_prize_money"}, {"type": "start_sex_ban_counter"},
+                   {"type": "show_hint_bubble", "text": "A hint that is long enough to need more rows than its panel has room for at first."},
+                   {"type": "show_character_info", "characterId": 5002}, {"type": "narration", "text": "All up."},
+                   {"type": "hide_hint_bubble"}, {"type": "hide_character_info"},
+                   {"type": "choice", "relationshipInterestId": 5001, "text": "Well?", "options": [
+                       {"text": "Yes", "gainRelationshipPoints": 8, "personality": {"type": 2, "points": 40}}]},
+                   {"type": "delay", "timeDelay": 4},
+                   {"type": "choose_npc", "description": "Who?", "options": [{"characterId": 5001}, {"characterId": 5002}]},
+                   {"type": "start_date", "characterId": 5001, "maxPoints": 8},
+                   {"type": "choice", "relationshipInterestId": 5001, "text": "First?", "options": [{"text": "Six", "gainRelationshipPoints": 6}]},
+                   {"type": "narration", "text": "Home."}, {"type": "end_date"},
+                   {"type": "introduce_character", "characterId": 5002},
+                   {"type": "show_overlay", "overlayType": 3, "character": 5003}, {"type": "narration", "text": "After."}])");
+    ASSERT_NE(LuxLayer::ipadRetinaScaleFactor, 1);
+    readUntil("All up.");
+    player.wait(2);
+    player.screenshot("tablet_widgets");
+
+    readUntilChoice();
+    const AutoManagedPtr meter = player.find<RelationshipMeter>();
+    const AutoManagedPtr bar = player.find("progress");
+    const float track = bar->getParent()->getContentSize().width;
+    player.tapText("Yes");
+    player.wait(2.2f);
+    player.screenshot("tablet_meters");
+    waitUntilGone<RelationshipMeter>();
+    EXPECT_NEAR(100 * bar->getBoundingBox().size.width / track, meter->getPercentage(), 0.5);
+
+    player.tapText("Mateo");
+    player.screenshot("tablet_choose_npc");
+    player.tap("selectButton");
+    player.waitFor("dateLogo");
+    player.wait(1.4f);
+    player.screenshot("tablet_date_start");
+    choose("Six");
+    player.wait(2.5f);
+    player.screenshot("tablet_date_meter");
+
+    waitUntilGone<InGameNotificationMenu>();
+    const float heartScale = player.find("heartNode")->getScale();
+    player.tapAt(kPage);
+    player.waitFor<EndDateOverlay>();
+    player.wait(2);
+    player.screenshot("tablet_date_end");
+    EXPECT_FLOAT_EQ(player.find("heartNode")->getScale(), heartScale);
+
+    player.waitFor("characterNameBig");
+    player.wait(4);
+    player.screenshot("tablet_introduction");
+    player.waitFor("modelHolder");
+    player.wait(1.5f);
+    player.screenshot("tablet_highlight");
+    readUntil("After.");
 }
 
 }  // namespace
