@@ -96,6 +96,7 @@ TEST_F(AvatarCreation, MakesThePlayerWhoIsThenInTheStory) {
     EXPECT_THAT((std::array{note("playerName"), note("playerGender"), note("pronounGender"), note("astrologySign"),
                             note("astrologySignLowercase")}),
                 ElementsAre("Sam", "male", "nonbinary", "Leo", "leo"));
+    EXPECT_EQ(engine().expanded("[playerName] takes [g:his/her/their] time"), "Sam takes their time");
     EXPECT_THAT(season().getPlayerCastState()->interestsIds, ElementsAre(42002, 42003, 42006));
     EXPECT_EQ(log.names().size(), 1);
     ASSERT_EQ(eventsNamed("appearance").size(), 1);

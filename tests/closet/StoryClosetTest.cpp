@@ -115,6 +115,39 @@ TEST_F(StoryCloset, ACharacterIsDressedForItsDomainAlone) {
     EXPECT_EQ(season().getLookForCast(Cast::Imani)->itemIds, ownClothes);
 }
 
+TEST_F(StoryCloset, ALookForADateIsReportedAsOneAndSparesTheSeasons) {
+    openStoryCloset(R"("character": 0, "characterLookDomain": 2, "looks": {"f": {"outfits": [1600530]}})");
+    const auto ownClothes = season().getCurrentPlayerLook()->itemIds;
+    const auto picked = worn().itemIds;
+    ASSERT_NE(picked, ownClothes);
+    readUntil("Dressed.");
+    EXPECT_EQ(eventsNamed("appearance").at(0)["Category"].asString(), "date");
+    EXPECT_EQ(season().getCurrentPlayerLook()->itemIds, picked);
+    EXPECT_EQ(season().getPlayerCastState()->looks.at(CharacterDataDomain::Season)->itemIds, ownClothes);
+}
+
+TEST_F(StoryCloset, InABonusConversationTheLookIsKeptForThatConversationAlone) {
+    openScript(R"([{"type": "narration", "text": "Hello."}])", [this](GameState&) {
+        replaceScript(Sample::kBonusConversation, R"([{"type": "enter", "character": 0, "to": 2},
+            {"type": "closet", "character": 0, "looks": {"f": {"outfits": [1600530]}}},
+            {"type": "narration", "text": "Dressed."}])");
+    });
+    waitForTurn();
+    goHome();
+    const auto ownClothes = season().getCurrentPlayerLook()->itemIds;
+
+    reader().setupBonusReading(Sample::kSeason, Sample::kBonusConversation);
+    const auto picked = worn().itemIds;
+    ASSERT_NE(picked, ownClothes);
+    readUntil("Dressed.");
+    const PlayerLook* kept = state().getBonusLookForCast(Sample::kBonusConversation, kPlayerId);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->itemIds, picked);
+    EXPECT_EQ(engine().getMenu()->getActor(kPlayerId)->getLook()->itemIds, picked);
+    goHome();
+    EXPECT_EQ(season().getCurrentPlayerLook()->itemIds, ownClothes);
+}
+
 TEST_F(StoryCloset, WonClothesComeSecondWithATrophyAfterTheTutorial) {
     openScript(R"([{"type": "closet", "looks": {"f": {"outfits": [1600530, 1600510]}}}])", [](GameState& game) {
         Achievement* sweetTalker = season().getAchievement(40002);

@@ -159,9 +159,10 @@ void ConversationMenu::showCloset(int id, CharacterDataDomain domain, bool choos
     const AutoManagedPtr<ConversationMenu> self(this);
     const auto dressAndGoOn = [self, id, completion] {
         const SeasonState* season = ActiveChapter::season();
-        if (const PlayerLook* look = season ? season->getLookForCast(id) : nullptr) {
-            self->setModelLookAndGender(id, season->getGenderForCast(id), look->copy());
-        }
+        // What is picked in a bonus conversation never reaches the season.
+        const PlayerLook* look = ActiveChapter::bonusLookOf(id);
+        if (!look && season) look = season->getLookForCast(id);
+        if (look && season) self->setModelLookAndGender(id, season->getGenderForCast(id), look->copy());
         completion();
     };
     const AutoManagedPtr<ClosetMenu> closet =
