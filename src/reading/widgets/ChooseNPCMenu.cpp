@@ -9,7 +9,6 @@
 #include "platform/input/EngineMenuItem.h"
 #include "platform/render/EngineSprite.h"
 #include "platform/text/EngineLabel.h"
-#include "reading/overlays/CharacterOverlays.h"
 #include "reading/screen/ActiveChapter.h"
 #include "reading/widgets/WidgetParts.h"
 #include "story/engine/StoryEngine.h"
@@ -87,7 +86,10 @@ float ChooseNPCMenu::fillGrid() {
 
 EngineNode* ChooseNPCMenu::createCell(const CharacterProfile& character) {
     layoutNode<EngineSprite>("npcPersonality")->setTexture(personalityIconName(character.personalityType));
-    showOnOneLine(layoutNode<EngineLabel>("npcName"), character.name + ' ');
+    auto* name = layoutNode<EngineLabel>("npcName");
+    name->enableWrap(false);
+    name->setOverflow(TextOverflow::Shrink);
+    name->setStringWithoutTranslation(character.name + ' ');
     addPortrait(*layoutNode("avatarHolder"), layoutNode("avatarMask"), character.profileId, ActiveChapter::seasonId(),
                 kPortrait);
     return widget->detachAndClone("castCell");
