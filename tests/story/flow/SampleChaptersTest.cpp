@@ -50,8 +50,7 @@ TEST_F(SampleChapters, TheChoicesOfTheFirstShapeTheSecond) {
     EXPECT_EQ(pointsWith(Cast::Imani), 3);
     choose("Half each");
     readLine();
-    // PENDING(ChooseNPCMenu): the pick is no longer optional
-    if (isChoiceOpen()) chooseOption(0);
+    chooseOption(0);
     readUntil("$50,000, for whoever");
     player.screenshot("check_in_pot");
     choose("The pot is safe");
