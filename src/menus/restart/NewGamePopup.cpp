@@ -21,6 +21,7 @@ bool NewGamePopup::init() {
 
 MenuHandler NewGamePopup::getHandleForSelector(std::string_view name) {
     if (name == "confirmBtnClicked") return &NewGamePopup::confirmClicked;
+    if (name == "cancelBtnClicked") return &NewGamePopup::cancelClicked;
     return &NewGamePopup::exitMenu;
 }
 
@@ -29,6 +30,10 @@ void NewGamePopup::confirmClicked() {
     EngineNotificationCenter::get().postNotification(kNotificationRestoreSaveMenusClosed);
 }
 
+void NewGamePopup::cancelClicked() {
+    exitMenu();
+}
+
 void NewGamePopup::onTouchEnded(EngineTouch* touch, EngineEvent*) {
-    if (isOutsideBody(touch)) exitMenu();
+    if (isOutsideBody(touch)) cancelClicked();
 }

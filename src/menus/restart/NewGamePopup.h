@@ -4,7 +4,8 @@
 
 inline constexpr const char* kNotificationRestoreSaveMenusClosed = "kNotificationRestoreSaveMenusClosed";
 
-/// Asks whether to begin a new game, and posts the notification above on a yes. Nothing opens it. GL thread only.
+/// Asks whether to begin a new game, and posts the notification above on a yes; a no, or a tap outside the panel, only
+/// closes it. Nothing opens it. GL thread only.
 class NewGamePopup : public RisingPopup {
 public:
     static NewGamePopup* create() { return createObjectFunction<NewGamePopup>(); }
@@ -16,4 +17,5 @@ public:
 
 private:
     void confirmClicked();
+    void cancelClicked();
 };

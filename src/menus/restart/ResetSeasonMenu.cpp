@@ -1,10 +1,12 @@
 #include "menus/restart/ResetSeasonMenu.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "backend/analytics/AnalyticsController.h"
 #include "core/events/GameEvents.h"
 #include "core/json/JsonConverter.h"
+#include "core/text/StringUtils.h"
 #include "menus/hud/HudLayer.h"
 #include "model/localization/Translate.h"
 #include "model/records/SeasonProfile.h"
@@ -15,8 +17,8 @@
 #include "platform/base/EngineBoxes.h"
 #include "platform/base/EngineNotificationCenter.h"
 #include "platform/text/EngineLabel.h"
+#include "platform/text/LabelFunctions.h"
 #include "story/flow/StoryReadingController.h"
-#include "ui/nodes/LabelLayout.h"
 #include "ui/nodes/NodeGeometry.h"
 #include "ui/popups/GenericPopup.h"
 
@@ -25,12 +27,17 @@ namespace {
 constexpr int kSelectedLookTag = 212;
 constexpr int kUnselectedLookTag = 213;
 
+/// The name of the replay-season entry, and the number that stands for it.
+constexpr char kWholeSeasonName[] = "0";
+constexpr int kWholeSeason = 0;
+
 // Points
 constexpr float kListPadding = 9;
 constexpr float kRowsPadding = 18;
 constexpr float kDescriptionPadding = 28;
 
 constexpr char kReplaySeason[] = "Replay Season";
+constexpr char kRestartChapter[] = "Restart Chapter";
 constexpr char kConfirmEvent[] = "Replay Season Confirm";
 constexpr char kPlacement[] = "HUD";
 
@@ -40,21 +47,29 @@ constexpr char kReplayText[] =
     "Are you sure you want to replay the season? Don’t worry - you won’t lose your achievements progress!";
 constexpr char kRestartText[] =
     "Are you sure you want to restart the game from this chapter?\n\nYour progress in later chapters will be lost.";
+constexpr char kSaveMissingTitle[] = "Sorry!";
 constexpr char kSaveMissingText[] = "Unfortunately, restarting this chapter is currently not possible.\n\nPlease, try "
                                     "again later or replay the season!";
+
+/// 0 for an empty name, as for the replay of the season.
+int numberOfName(std::string_view name) {
+    int number = kWholeSeason;
+    std::from_chars(name.data(), name.data() + name.size(), number);
+    return number;
+}
 
 }  // namespace
 
 bool ResetSeasonMenu::init(int season) {
     const SeasonState* state = GameState::findSeason(season);
-    const SeasonProfile* profile = state ? state->getProfile() : nullptr;
-    if (!profile || !LuxLayer::init("ResetSeasonMenu.plist", true, MenuDisplayMode::WithFooter)) return false;
+    if (!state || !state->getProfile() || !LuxLayer::init("ResetSeasonMenu.plist", true, MenuDisplayMode::WithFooter))
+        return false;
 
-    seasonId = season;
     showExitButton = true;
     headerOverlayType = HeaderOverlayType::None;
+    seasonId = season;
     addChild(layoutNode("rootNode"));
-    setAppearance(*profile, state->conversationIndex + (state->isNextConversationAvailable() ? 1 : 0));
+    setAppearance();
     EngineNotificationCenter::get().addObserver(this, &ResetSeasonMenu::refreshUI, kNotificationChapterSaveRefreshUI);
     return true;
 }
@@ -71,100 +86,148 @@ void ResetSeasonMenu::onEnter() {
 
 // The list
 
-void ResetSeasonMenu::setAppearance(const SeasonProfile& season, int reachable) {
-    highlightedCell = layoutNode("replaySeasonCell");
-    replaceNumberInLabel("replaySeasonCellTextSelected", season.seasonIndex, "[N]");
-    replaceNumberInLabel("replaySeasonCellTextUnselected", season.seasonIndex, "[N]");
+void ResetSeasonMenu::setAppearance() {
+    const SeasonState* state = GameState::findSeason(seasonId);
+    const SeasonProfile* season = state->getProfile();
 
-    // The first chapter has no row: to restart from it is to replay the season.
-    const int count = static_cast<int>(season.conversations.size());
-    for (int first = 1; first < count;) {
-        const int episodeIndex = first / kChaptersPerEpisode;
-        const int end = (episodeIndex + 1) * kChaptersPerEpisode;
-        if (EngineNode* rows = generateEpisodeCell(season, episodeIndex, end - first, first < reachable)) {
-            for (int index = first; index < std::min(end, count); ++index)
-                generateChapterCell(index - first, index + 1, *rows, index < reachable);
+    const int count = static_cast<int>(season->conversations.size());
+    const int reachable = std::min(state->conversationIndex + (state->isNextConversationAvailable() ? 1 : 0), count);
+    headerHeight = layoutNode("episodeHeader")->getContentSize().height;
+    rowHeight = layoutNode("replaySeasonCell")->getContentSize().height;
+    descriptionTemplate = layoutNode<EngineLabel>("episodeDescription");
+
+    // The first chapter has no row of its own: to restart from it is to replay the season.
+    highlightedCell = layoutNode("replaySeasonCell");
+    setSeasonCellAppearance(highlightedCell, season->seasonIndex);
+
+    EngineNode* content = layoutNode("scrollContent");
+    const float x = layoutNode("scrollableArea")->getContentSize().width / 2;
+    EngineNode* rows = nullptr;
+    for (int index = 1; index < count; ++index) {
+        const bool isFirstEpisode = index < kChaptersPerEpisode;
+        if (index == 1 || index % kChaptersPerEpisode == 0) {
+            rows = generateEpisodeCell(index, isFirstEpisode ? kChaptersPerEpisode - 1 : kChaptersPerEpisode, x,
+                                       content, isFirstEpisode, index < reachable);
         }
-        first = end;
+        if (rows)
+            generateChapterCell(index % kChaptersPerEpisode - (isFirstEpisode ? 1 : 0), index + 1, rows,
+                                index < reachable);
     }
     setupClippingAndScrollableLayer(contentHeight + kListPadding);
 }
 
-EngineNode* ResetSeasonMenu::generateEpisodeCell(const SeasonProfile& season, int episodeIndex, int rows, bool active) {
-    replaceNumberInLabel("episodeTitle", episodeIndex + 1, "[INDEX]");
+void ResetSeasonMenu::setSeasonCellAppearance(EngineNode* cell, int number) {
+    for (const int tag : {kSelectedLookTag, kUnselectedLookTag}) {
+        if (auto* label = dynamic_cast<EngineLabel*>(cell->getChildByTag(tag)))
+            replaceNumberInLabel(label, number, "[N]");
+    }
+}
+
+EngineNode* ResetSeasonMenu::generateEpisodeCell(int firstIndex, int rows, float x, EngineNode* container, bool first,
+                                                 bool active) {
+    const int episodeNumber = firstIndex / kChaptersPerEpisode + 1;
+    replaceNumberInLabel(layoutNode<EngineLabel>("episodeTitle"), episodeNumber, "[INDEX]");
+    EngineNode* cell = layoutNode("episodeCell");
+    // Taken now: once the cell is handed out, these names give the fresh template's nodes.
     EngineNode* header = layoutNode("episodeHeader");
     EngineNode* chapters = layoutNode("episodeChapters");
 
-    const EpisodeProfile* episode = season.getEpisodeProfile(episodeIndex);
-    const std::string description = active              ? (episode ? episode->description : "")
-                                    : episodeIndex == 0 ? translate(kNoChaptersText)
-                                                        : "";
-    const float descriptionHeight = generateEpisodeDescription(description);
-    const float rowsHeight =
-        active ? static_cast<float>(rows) * layoutNode("replaySeasonCell")->getContentSize().height + kRowsPadding : 0;
-    const float height = rowsHeight + descriptionHeight + header->getContentSize().height;
+    EngineLabel* description = generateEpisodeDescription(cell, episodeNumber, first, active);
+    const float descriptionHeight = description ? description->getContentSize().height + kDescriptionPadding : 0;
+    const float chapterArea = active ? static_cast<float>(rows) * rowHeight + kRowsPadding : 0;
+    const float height = chapterArea + headerHeight + descriptionHeight;
 
-    header->setPositionY(height);
-    layoutNode("episodeDescription")->setPositionY(rowsHeight + descriptionHeight - kDescriptionPadding);
-    setContentHeight(chapters, rowsHeight);
-    chapters->setPositionY(rowsHeight - kRowsPadding);
-
-    EngineNode* cell = widget->detachAndClone("episodeCell");
-    if (!cell) return nullptr;
     setContentHeight(cell, height);
-    cell->setPosition(layoutNode("scrollableArea")->getContentSize().width / 2, -kListPadding - contentHeight);
-    layoutNode("scrollContent")->addChild(cell);
+    cell->setPosition(x, -kListPadding - contentHeight);
+    header->setPositionY(height);
+    if (description) description->setPositionY(height - headerHeight - kDescriptionPadding);
     contentHeight += height;
-    return active ? chapters : nullptr;
+
+    if (!widget->detachAndClone("episodeCell")) return nullptr;
+    container->addChild(cell);
+
+    if (!active) {
+        chapters->removeFromParent();
+        return nullptr;
+    }
+    setContentHeight(chapters, chapterArea);
+    chapters->setPositionY(height - headerHeight - descriptionHeight - kRowsPadding);
+    return chapters;
 }
 
-float ResetSeasonMenu::generateEpisodeDescription(const std::string& text) {
-    setLabel("episodeDescription", text);
-    return text.empty() ? 0 : layoutNode("episodeDescription")->getContentSize().height + kDescriptionPadding;
+EngineLabel* ResetSeasonMenu::generateEpisodeDescription(EngineNode* cell, int episodeNumber, bool first, bool active) {
+    std::string text;
+    if (active) {
+        const SeasonProfile* season = GameState::findSeason(seasonId)->getProfile();
+        if (const EpisodeProfile* episode = season->getEpisodeProfile(episodeNumber - 1)) text = episode->description;
+    } else if (first) {
+        text = translate(kNoChaptersText);
+    }
+    if (text.empty()) return nullptr;
+
+    EngineLabel* label = cloneLabelTTF(descriptionTemplate, text, {descriptionTemplate->getContentSize().width, 0});
+    label->setColor(descriptionTemplate->getColor());
+    label->setOpacity(descriptionTemplate->getOpacity());
+    label->setAnchorPoint({0, 1});
+    label->setPositionX(descriptionTemplate->getPositionX());
+    cell->addChild(label);
+    return label;
 }
 
-void ResetSeasonMenu::generateChapterCell(int position, int number, EngineNode& container, bool active) {
-    for (const char* label : {"textSelected", "textUnselected", "textNotPlayed"})
-        replaceNumberInLabel(label, number, "[N]");
-    for (const char* part : {"defaultBackground", "textUnselected"}) layoutNode(part)->setVisible(active);
-    layoutNode("textNotPlayed")->setVisible(!active);
+void ResetSeasonMenu::generateChapterCell(int position, int number, EngineNode* container, bool active) {
+    EngineNode* row = layoutNode("cell");
+    if (active) {
+        replaceNumberInLabel(layoutNode<EngineLabel>("textSelected"), number, "[N]");
+        replaceNumberInLabel(layoutNode<EngineLabel>("textUnselected"), number, "[N]");
+        layoutNode("textNotPlayed")->removeFromParent();
+        row->setName(std::to_string(number));
+    } else {
+        for (const char* part : {"defaultBackground", "textSelected", "textUnselected"})
+            layoutNode(part)->removeFromParent();
+        replaceNumberInLabel(layoutNode<EngineLabel>("textNotPlayed"), number, "[N]");
+    }
 
-    EngineNode* row = widget->detachAndClone("cell");
-    if (!row) return;
-    const EngineSize room = container.getContentSize();
-    row->setPosition(room.width / 2, room.height - static_cast<float>(position) *
-                                                       layoutNode("replaySeasonCell")->getContentSize().height);
-    row->setTag(number);
-    container.addChild(row);
+    const EngineSize room = container->getContentSize();
+    row->setPosition(room.width / 2, room.height - static_cast<float>(position) * rowHeight);
+    if (!widget->detachAndClone("cell")) return;
+    container->addChild(row);
     if (active) activeChapterCells.push_back(row);
 }
 
-void ResetSeasonMenu::replaceNumberInLabel(std::string_view labelName, int number, std::string_view placeholder) {
-    setLabel(labelName,
-             translateAndReplace(layoutNode<EngineLabel>(labelName)->getString(), placeholder, std::to_string(number)));
+void ResetSeasonMenu::replaceNumberInLabel(EngineLabel* label, int number, std::string_view placeholder) {
+    std::string text = label->getString();
+    stringReplace(text, placeholder, std::to_string(number));
+    label->setStringWithoutTranslation(text);
 }
+
+// Selecting
 
 void ResetSeasonMenu::checkCellTouches(const EngineTouch* touch) {
     if (!isTouchWithinNode(touch, layoutNode("touchableArea"))) return;
     if (EngineNode* cell = layoutNode("replaySeasonCell"); isTouchWithinNode(touch, cell))
-        return cellClicked(cell, kWholeSeason);
+        return cellClicked(cell, true);
     if (!isInsideList(touch)) return;
 
     const auto row = std::ranges::find_if(activeChapterCells,
                                           [touch](const EngineNode* cell) { return isTouchWithinNode(touch, cell); });
-    if (row != activeChapterCells.end()) cellClicked(*row, (*row)->getTag());
+    if (row != activeChapterCells.end()) cellClicked(*row, false);
 }
 
-void ResetSeasonMenu::cellClicked(EngineNode* cell, int number) {
-    selectedNumber = number;
-    updateLabels(std::exchange(highlightedCell, cell), false);
-    updateLabels(cell, true);
+void ResetSeasonMenu::cellClicked(EngineNode* cell, bool isSeasonCell) {
+    selectedName = isSeasonCell ? kWholeSeasonName : cell->getName();
+    if (cell != highlightedCell) selectCell(cell);
 
-    const bool isChapter = number != kWholeSeason;
-    layoutNode("replaySeasonActive")->setVisible(!isChapter);
-    layoutNode("replaySeasonInactive")->setVisible(isChapter);
-    layoutNode("selectedBackground")->setVisible(isChapter);
-    if (isChapter) changeNodeParent(layoutNode("selectedBackground"), cell);
+    EngineNode* background = layoutNode("selectedBackground");
+    layoutNode("replaySeasonActive")->setVisible(isSeasonCell);
+    layoutNode("replaySeasonInactive")->setVisible(!isSeasonCell);
+    background->setVisible(!isSeasonCell);
+    if (!isSeasonCell) changeNodeParent(background, cell);
+}
+
+void ResetSeasonMenu::selectCell(EngineNode* cell) {
+    updateLabels(highlightedCell, false);
+    updateLabels(cell, true);
+    highlightedCell = cell;
 }
 
 void ResetSeasonMenu::updateLabels(EngineNode* cell, bool selected) {
@@ -175,63 +238,78 @@ void ResetSeasonMenu::updateLabels(EngineNode* cell, bool selected) {
 // Restarting
 
 void ResetSeasonMenu::confirm() {
-    selectedNumber == kWholeSeason ? showResetPopup(kWholeSeason) : handleChapterReset(selectedNumber);
+    const int number = numberOfName(selectedName);
+    number == kWholeSeason ? showResetPopup(kWholeSeason) : handleChapterReset(number);
 
-    const EngineValueMap answer{{"Episode", EngineValue(selectedNumber / kChaptersPerEpisode)},
-                                {"Chapter", EngineValue(selectedNumber % kChaptersPerEpisode)}};
+    const EngineValueMap answer{{"Episode", EngineValue(number / kChaptersPerEpisode)},
+                                {"Chapter", EngineValue(number % kChaptersPerEpisode)}};
     AnalyticsController::popupAnswered(kReplaySeason, kReplaySeason, JsonConverter::strFromValueMap(answer, false),
                                        kPlacement);
 }
 
 void ResetSeasonMenu::handleChapterReset(int number) {
-    const int previous = GameState::findSeason(seasonId)->getConversationForIndex(number - 2);
+    const SeasonState* season = GameState::findSeason(seasonId);
+    SaveGameController* saves = SaveGameController::get();
+    if (!season || !saves) return showSaveMissingMessage();
+
+    // The save of the chapter before holds the state from which the chosen one starts.
+    const int previous = season->getConversationForIndex(number - 2);
     switch (SaveGameController::compareServerTableAndLocalChapterState(seasonId, previous)) {
         case ChapterSaveComparison::NoSave: return showSaveMissingMessage();
         case ChapterSaveComparison::LocalNewer: resaveLocalSaveCheck(previous); [[fallthrough]];
         case ChapterSaveComparison::Same: return showResetPopup(number);
         case ChapterSaveComparison::ServerNewer:
-            if (SaveGameController::get()->isWaitingForChapterSave()) return showSaveMissingMessage();
+            if (saves->isWaitingForChapterSave()) return showSaveMissingMessage();
+            // Until the server answers, which it does also when the request is refused or lost.
             isWaitingForServer = true;
             blockScreen();
-            return SaveGameController::get()->requestChapterSave(previous);
+            return saves->requestChapterSave(previous);
     }
 }
 
 void ResetSeasonMenu::resaveLocalSaveCheck(int conversationId) const {
-    if (!GameState::findSeason(seasonId)->chaptersSavedThisSession.insert(conversationId).second) return;
-    if (const ChapterSaveState* snapshot = SaveGameController::loadLocalChapterSaveState(seasonId, conversationId)) {
+    SeasonState* season = GameState::findSeason(seasonId);
+    if (season->isChapterSavedThisSession(conversationId)) return;
+
+    if (const ChapterSaveState* snapshot = SaveGameController::loadLocalChapterSaveState(seasonId, conversationId))
         SaveGameController::get()->saveChapterState(snapshot, seasonId, conversationId);
-    }
+    season->chaptersSavedThisSession.insert(conversationId);
 }
 
 void ResetSeasonMenu::refreshUI(EngineRef* succeeded) {
-    // The answer to somebody else's request is no reason for a popup.
+    // The answer to the reading screen's request is no reason for a popup here.
     if (!std::exchange(isWaitingForServer, false)) return;
 
-    unblockScreen();
     const auto* ok = dynamic_cast<EngineBool*>(succeeded);
-    ok && ok->getValue() ? handleChapterReset(selectedNumber) : showSaveMissingMessage();
+    ok && ok->getValue() ? handleChapterReset(numberOfName(selectedName)) : showSaveMissingMessage();
 }
 
+// The dialogs, each of which takes the touches that the screen may have held back
+
 void ResetSeasonMenu::showResetPopup(int number) {
-    const char* title = number == kWholeSeason ? kReplaySeason : "Restart Chapter";
+    unblockScreen();
+    const char* title = number == kWholeSeason ? kReplaySeason : kRestartChapter;
     const auto restart = [number, title, id = seasonId] {
         if (SeasonState* season = GameState::findSeason(id))
             number == kWholeSeason ? season->resetSeason() : season->resetSeasonFromChapter(number);
-        StoryReadingController::get()->setupStoryReadingFrameDelayed(id);
+        if (StoryReadingController* reader = StoryReadingController::get()) reader->setupStoryReadingFrameDelayed(id);
         AnalyticsController::popupAnswered(kConfirmEvent, title, "Yes", kPlacement);
     };
     const auto decline = [title] { AnalyticsController::popupAnswered(kConfirmEvent, title, "No", kPlacement); };
 
     AnalyticsController::popUpShown(kConfirmEvent, title, kPlacement);
-    HudLayer::get()->showMenuOnTop(
-        GenericPopup::create(title, number == kWholeSeason ? kReplayText : kRestartText, "Yes", restart, "No", decline,
-                             displayMode, GenericPopupTapOutsideAction::CancelOrConfirm),
-        true);
+    HudLayer::get()->showMenuOnTop(GenericPopup::create(title, getResetPopupText(number), "Yes", restart, "No", decline,
+                                                        displayMode, GenericPopupTapOutsideAction::CancelOrConfirm),
+                                   true);
+}
+
+std::string ResetSeasonMenu::getResetPopupText(int number) {
+    return number == kWholeSeason ? kReplayText : kRestartText;
 }
 
 void ResetSeasonMenu::showSaveMissingMessage() {
-    HudLayer::get()->showMenuOnTop(GenericPopup::create("Sorry!", kSaveMissingText, "OK", {}, "", {}, displayMode,
-                                                        GenericPopupTapOutsideAction::CancelOrConfirm),
+    unblockScreen();
+    HudLayer::get()->showMenuOnTop(GenericPopup::create(kSaveMissingTitle, kSaveMissingText, "OK", {}, "", {},
+                                                        displayMode, GenericPopupTapOutsideAction::CancelOrConfirm),
                                    true);
 }

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "ui/popups/ListPopup.h"
 
-struct SeasonProfile;
+class EngineLabel;
 
 /// Replays a season, or restarts it from a chapter that has been reached. That takes the save of the chapter before,
 /// which may have to come from the server first. GL thread only.
+///
+/// Each entry is known by its name: "0" for the replay of the season, and the chapter's number, counted from 1, for a
+/// chapter's row.
 class ResetSeasonMenu : public ListPopup {
 public:
     /// Null for a season that has no state.
@@ -19,19 +23,18 @@ public:
     void onEnter() override;
 
 private:
-    /// In place of a chapter's number, which counts from 1.
-    static constexpr int kWholeSeason = 0;
-
-    void setAppearance(const SeasonProfile& season, int reachable);
+    void setAppearance();
+    void setSeasonCellAppearance(EngineNode* cell, int number);
     /// Gives the container of the episode's rows; null for an episode that has not been reached.
-    EngineNode* generateEpisodeCell(const SeasonProfile& season, int episodeIndex, int rows, bool active);
-    /// Gives the height that it takes.
-    float generateEpisodeDescription(const std::string& text);
-    void generateChapterCell(int position, int number, EngineNode& container, bool active);
-    void replaceNumberInLabel(std::string_view labelName, int number, std::string_view placeholder);
+    EngineNode* generateEpisodeCell(int firstIndex, int rows, float x, EngineNode* container, bool first, bool active);
+    /// Adds the description to the cell, and gives it to be placed; null for none.
+    EngineLabel* generateEpisodeDescription(EngineNode* cell, int episodeNumber, bool first, bool active);
+    void generateChapterCell(int position, int number, EngineNode* container, bool active);
+    static void replaceNumberInLabel(EngineLabel* label, int number, std::string_view placeholder);
 
     void checkCellTouches(const EngineTouch* touch) override;
-    void cellClicked(EngineNode* cell, int number);
+    void cellClicked(EngineNode* cell, bool isSeasonCell);
+    void selectCell(EngineNode* cell);
     static void updateLabels(EngineNode* cell, bool selected);
 
     void confirm();
@@ -39,13 +42,18 @@ private:
     void resaveLocalSaveCheck(int conversationId) const;
     void refreshUI(EngineRef* succeeded);
     void showResetPopup(int number);
+    static std::string getResetPopupText(int number);
     void showSaveMissingMessage();
 
     int seasonId = 0;
-    int selectedNumber = kWholeSeason;
+    /// Empty until the player taps an entry, which counts as the replay of the season.
+    std::string selectedName;
     EngineNode* highlightedCell = nullptr;
-    /// Each is tagged with its chapter's number.
     std::vector<EngineNode*> activeChapterCells;
+    EngineLabel* descriptionTemplate = nullptr;
+    float headerHeight = 0;
+    float rowHeight = 0;
     float contentHeight = 0;
+    /// Only the answer to this screen's own request moves it on.
     bool isWaitingForServer = false;
 };
