@@ -2,6 +2,8 @@
 #include "menus/restart/ResetSeasonMenu.h"
 #include "model/relationships/RelationshipController.h"
 #include "model/save/SaveGameController.h"
+#include "model/state/StateNotifications.h"
+#include "platform/base/EngineBoxes.h"
 #include "platform/base/EngineNotificationCenter.h"
 #include "support/HomeTest.h"
 #include "support/Json.h"
@@ -69,6 +71,11 @@ TEST_F(ResetSeason, BeforeTheSecondChapterOffersOnlyTheReplay) {
     EXPECT_TRUE(player.sees("No chapters to restart, yet!"));
     EXPECT_TRUE(player.sees("Episode 2") && player.sees("Episode 3"));
     EXPECT_FALSE(player.sees("Chapter 2"));
+
+    // The answer to the reading screen's request for a chapter save.
+    EngineNotificationCenter::get().postNotification(kNotificationChapterSaveRefreshUI, EngineBool::create(false));
+    settle();
+    EXPECT_FALSE(player.sees("Sorry!"));
 
     player.tapAt({375, 200});
     settle();
