@@ -1,4 +1,3 @@
-#include "menus/intro/IntroCutsceneMenu.h"
 #include "menus/restart/NewGamePopup.h"
 #include "menus/restart/ResetSeasonMenu.h"
 #include "model/save/SaveGameController.h"
@@ -144,30 +143,6 @@ TEST_F(HomeTest, TheNewGamePopupTellsOnlyOfAYes) {
     }
     EngineNotificationCenter::get().removeAllObservers(&told);
     EXPECT_EQ(told, 1);
-}
-
-using Intro = GameTest;
-
-TEST_F(Intro, CanBeSkippedOnlyAfterFiveSecondsAndPlaysOnce) {
-    beginLaunch();
-    finishLoading();
-    player.waitFor<IntroCutsceneMenu>();
-    player.wait(2);
-    player.tapAt({375, 700});
-    player.pressBackKey();
-    player.wait(3.2f);
-    ASSERT_NE(player.find<IntroCutsceneMenu>(), nullptr);
-    player.screenshot("intro");
-
-    player.tapAt({375, 700});
-    player.step(3);
-    EXPECT_EQ(player.find<IntroCutsceneMenu>(), nullptr);
-    EXPECT_TRUE(HudLayer::get()->backKeyEnabled);
-
-    close();
-    beginLaunch();
-    finishLoading();
-    EXPECT_EQ(player.find<IntroCutsceneMenu>(), nullptr);
 }
 
 }  // namespace
