@@ -26,7 +26,8 @@ public:
     bool onTouchBegan(EngineTouch* touch, EngineEvent* event) override;
     void onTouchEnded(EngineTouch* touch, EngineEvent* event) override;
 
-    // For a host that tells the intro of the background and takes over the music; the game itself needs none of them.
+    // For a host that tells the intro of the background or takes the music over. Of these the intro itself calls only
+    // `removeVideo`, as it is destroyed.
     void onEnterBackground();
     void stopSounds();
     void startSounds();
