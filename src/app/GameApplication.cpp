@@ -23,6 +23,8 @@
 #include "core/text/TextFilter.h"
 #include "core/threads/ThreadController.h"
 #include "core/time/OrbTime.h"
+#include "menus/debug/DebugSettings.h"
+#include "menus/intro/FTUEController.h"
 #include "menus/popups/NotificationController.h"
 #include "model/data/GameProfile.h"
 #include "model/data/Parameters.h"
@@ -112,6 +114,7 @@ void GameApplication::createControllers() {
     textFilter = std::make_unique<TextFilter>();
     deltaDNAController = makeManaged<DeltaDNAController>();
     nativeAlertHandler = makeManaged<NativeAlertHandler>();
+    ftueController = std::make_unique<FTUEController>();
 
     loadingScene = LoadingScene::create();
     EngineDirector::get().runWithScene(loadingScene);

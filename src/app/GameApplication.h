@@ -17,6 +17,7 @@ class DeltaDNAController;
 class DownloadChapterController;
 class DownloaderController;
 class DownloadsProfile;
+class FTUEController;
 class GameProfile;
 class GameReloadInstigator;
 class GameScene;
@@ -66,7 +67,8 @@ public:
     GameReloadInstigator* getReloadInstigator() const { return gameReloadInstigator; }
     LocalizationController* getLocalizationController() const { return localizationController.get(); }
     TextFilter* getTextFilter() const { return textFilter.get(); }
-    DebugSettings* getDebugSettings() const { return nullptr; }
+    /// Null: nothing makes the developer's switches.
+    DebugSettings* getDebugSettings() const { return debugSettings.get(); }
 
     bool areNotificationsEnabled() const override;
     std::string getPublisherLocale(const std::string& languageCode) const override;
@@ -130,6 +132,8 @@ private:
     std::unique_ptr<TextFilter> textFilter;
     AutoManagedPtr<DeltaDNAController> deltaDNAController;
     AutoManagedPtr<NativeAlertHandler> nativeAlertHandler;
+    std::unique_ptr<FTUEController> ftueController;
+    std::unique_ptr<DebugSettings> debugSettings;
     AutoManagedPtr<LoadingScene> loadingScene;
     AutoManagedPtr<GameState> gameState;
     AutoManagedPtr<GameScene> gameScene;

@@ -9,7 +9,7 @@
 #include "core/device/IosFunctions.h"
 #include "core/publisher/PalvexController.h"
 #include "core/time/OrbTime.h"
-#include "menus/intro/IntroCutsceneMenu.h"
+#include "menus/intro/FTUEController.h"
 #include "menus/popups/NotificationController.h"
 #include "model/achievements/AchievementController.h"
 #include "model/data/Parameters.h"
@@ -72,7 +72,7 @@ void GameApplication::startGame() {
     startAttributionWhereWanted();
     sendAnalyticsGameStartedEvent();
     checkOpenFromNotification();
-    FTUEController::checkFTUECompletion();
+    ftueController->checkFTUECompletion();
     if (areNotificationsEnabled()) {
         OrbSocial::get()->sendPushNotificationToken(
             EngineString::create(PalvexController::accessToken),

@@ -9,12 +9,14 @@
 #include "core/app/AppPaths.h"
 #include "core/app/ApplicationShell.h"
 #include "core/device/IosFunctions.h"
+#include "core/files/Files.h"
 #include "menus/debug/DebugSettings.h"
 #include "menus/hud/HudLayer.h"
 #include "menus/hud/MainLayer.h"
 #include "model/achievements/Achievement.h"
 #include "model/cast/CharacterState.h"
 #include "model/prompts/TutorialController.h"
+#include "model/records/CharacterTypes.h"
 #include "model/save/SaveGameController.h"
 #include "model/save/SaveSettings.h"
 #include "model/season/SeasonState.h"
@@ -26,8 +28,10 @@
 #include "platform/text/EngineLabel.h"
 #include "platform/text/entry/EngineEditBox.h"
 #include "reading/debug/RelationshipDebugMenu.h"
+#include "story/characters/Model.h"
 #include "story/engine/StoryEngine.h"
 #include "story/flow/StoryReadingController.h"
+#include "story/pictures/ContentController.h"
 #include "ui/popups/GenericPopup.h"
 #include "ui/text/TextEntryFields.h"
 
@@ -43,11 +47,11 @@ constexpr float kSpeedStep = 0.1f;
 constexpr char kError[] = "Error!";
 constexpr char kNotPlaying[] = "Start playing to have this option enabled";
 
+/// Without the application's switches, the menu keeps a set of its own.
 DebugSettings& flags() {
     if (DebugSettings* given = DebugSettings::get()) return *given;
-    static DebugSettings defaults;
-    defaults.resignCurrent();
-    return defaults;
+    static DebugSettings own;
+    return own;
 }
 
 StoryEngine* findEngine() {
@@ -207,25 +211,43 @@ void DebugMenu::setSpeed(float factor) {
 }
 
 void DebugMenu::saveNotePopupClicked() {
-    flags().saveNotePopup = !flags().saveNotePopup;
+    flags()[DebugSettings::SaveNotePopup] = !flags()[DebugSettings::SaveNotePopup];
     showFlags();
 }
 
 void DebugMenu::ifNotePopupClicked() {
-    flags().ifNotePopup = !flags().ifNotePopup;
+    flags()[DebugSettings::IfNotePopup] = !flags()[DebugSettings::IfNotePopup];
     showFlags();
 }
 
 void DebugMenu::showFlags() {
-    setLabel("saveNotePopupLabel", flags().saveNotePopup ? "Save Note popup: ENABLED" : "Save Note popup: DISABLED");
-    setLabel("ifNotePopupLabel", flags().ifNotePopup ? "If Note popup: ENABLED" : "If Note popup: DISABLED");
+    setLabel("saveNotePopupLabel",
+             flags()[DebugSettings::SaveNotePopup] ? "Save Note popup: ENABLED" : "Save Note popup: DISABLED");
+    setLabel("ifNotePopupLabel",
+             flags()[DebugSettings::IfNotePopup] ? "If Note popup: ENABLED" : "If Note popup: DISABLED");
 }
 
 void DebugMenu::introduceCastClicked() {
-    const bool before = std::exchange(flags().introduceCast, true);
+    const bool before = std::exchange(flags()[DebugSettings::IntroduceCast], true);
     EngineNotificationCenter::get().postNotification(kNotificationReturnFromChapter);
-    flags().introduceCast = before;
+    flags()[DebugSettings::IntroduceCast] = before;
     exitMenu();
+}
+
+// It answers nothing: what it finds is for a developer to see in a debugger.
+void DebugMenu::logAvatarImageData() {
+    const SeasonState* season = GameState::get() ? GameState::get()->getLastSeasonState() : nullptr;
+    if (!season) return;
+
+    const std::string& avatarsFolder = AppPaths::get().avatarsPath;
+    for (const CastState* member : season->getCastStates()) {
+        const int castId = member->getCharacterId();
+        const AutoManagedPtr<Model> dressed(
+            Model::create(season->getLookForCast(castId), season->getGenderForCast(castId), castId == kPlayerId));
+        [[maybe_unused]] const bool hasPicture =
+            veskutils::file::exists(ContentController::getProfileImagePath(castId, season->seasonId));
+        [[maybe_unused]] const bool hasFolder = veskutils::file::exists(avatarsFolder);
+    }
 }
 
 bool DebugNotePopup::init() {

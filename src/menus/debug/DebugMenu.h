@@ -28,8 +28,8 @@ private:
     void resetAchievements();
     void resetSaveGameClicked();
     void tutorialsClicked();
-    /// It has nothing to show.
-    void logAvatarImageData() {}
+    /// Dresses each of the last season's cast and looks for their pictures, and shows nothing.
+    void logAvatarImageData();
     void editInterestsClicked();
     void modifyNoteClicked();
     void editAstrologySignClicked();

@@ -1,6 +1,7 @@
 #include "menus/intro/IntroCutsceneMenu.h"
 
 #include "core/app/AppNotifications.h"
+#include "core/threads/ThreadController.h"
 #include "menus/hud/HudLayer.h"
 #include "model/state/GameState.h"
 #include "platform/base/EngineNotificationCenter.h"
@@ -10,32 +11,36 @@
 namespace {
 
 // Seconds
-constexpr float kStartDelay = 0.1f;
+constexpr float kSetUpDelay = 0.1f;
+constexpr float kResumeDelay = 0.1f;
 constexpr float kUnskippable = 5;
 
-void setBackKeyEnabled(bool enabled) {
-    if (HudLayer* hud = HudLayer::get()) hud->backKeyEnabled = enabled;
-}
+constexpr const char* kClipName = "CutScene_Intro.mp4";
 
 }  // namespace
+
+IntroCutsceneMenu::~IntroCutsceneMenu() {
+    removeVideo();
+}
 
 bool IntroCutsceneMenu::init(std::function<void()> completion) {
     if (!LuxLayer::init("IntroCutsceneMenu.plist", false, MenuDisplayMode::FullScreen)) return false;
 
     onFinished = std::move(completion);
+    stopSounds();
+    scheduleOnce(&IntroCutsceneMenu::setAppearance, kSetUpDelay);
+    claimsTouches = true;
     hideAllReturnButtons = true;
-    addChild(layoutNode("rootNode"));
-    SoundManager::get()->pauseBackgroundMusic();
-    setBackKeyEnabled(false);
-    scheduleOnce(&IntroCutsceneMenu::setAppearance, kStartDelay);
     EngineNotificationCenter::get().addObserver(this, &IntroCutsceneMenu::onEnterForeground, kNotificationGameResumed);
+    holdBackKey(true);
     return true;
 }
 
 void IntroCutsceneMenu::setAppearance(float) {
-    videoPlayer = createCoveringVideoPlayer("CutScene_Intro.mp4", getContentSize());
+    addChild(layoutNode("rootNode"));
+    videoPlayer = createCoveringVideoPlayer(kClipName, getContentSize());
     videoPlayer->addEventListener(std::bind_front(&IntroCutsceneMenu::videoEventCallback, this));
-    addChild(videoPlayer);
+    addChild(videoPlayer.get());
     videoPlayer->play();
 }
 
@@ -43,39 +48,70 @@ void IntroCutsceneMenu::videoEventCallback(EngineRef*, EngineVideoPlayer::Event 
     if (event == EngineVideoPlayer::Event::Completed) requestEnd();
 }
 
+bool IntroCutsceneMenu::onTouchBegan(EngineTouch*, EngineEvent*) {
+    return true;
+}
+
 void IntroCutsceneMenu::onTouchEnded(EngineTouch*, EngineEvent*) {
     if (videoPlayer && videoPlayer->getTimeElapsed() > kUnskippable) requestEnd();
 }
 
 void IntroCutsceneMenu::requestEnd() {
-    if (EngineVideoPlayer* ended = std::exchange(videoPlayer, nullptr)) {
-        ended->setVisible(false);
-        scheduleOnce(&IntroCutsceneMenu::endCutScene, 0);
-    }
+    if (!videoPlayer || std::exchange(isEnding, true)) return;
+
+    videoPlayer->setVisible(false);
+    // Whatever takes the intro away before the job runs has taken its end with it.
+    const AutoManagedPtr<IntroCutsceneMenu> self(this);
+    runWithDelay(
+        [self] {
+            if (self->isRunning()) self->endCutScene();
+        },
+        0, kEndJobTag);
 }
 
-void IntroCutsceneMenu::endCutScene(float) {
-    SoundManager::get()->startBackgroundMusic();
-    GameState::get()->introCutsceneShown = true;
+void IntroCutsceneMenu::endCutScene() {
+    cancelJobsWithTag(kEndJobTag);
+    if (std::exchange(hasEnded, true)) return;
+
+    const AutoManagedPtr<IntroCutsceneMenu> keepAlive(this);
+    startSounds();
+    if (GameState* state = GameState::get()) state->introCutsceneShown = true;
     if (onFinished) onFinished();
+    holdBackKey(false);
     exitMenu();
 }
 
 void IntroCutsceneMenu::onExit() {
-    setBackKeyEnabled(true);
+    holdBackKey(false);
     LuxLayer::onExit();
 }
 
+void IntroCutsceneMenu::holdBackKey(bool hold) {
+    if (std::exchange(holdsBackKey, hold) == hold) return;
+    if (HudLayer* hud = HudLayer::get()) hud->backKeyEnabled = !hold;
+}
+
 void IntroCutsceneMenu::onEnterForeground() {
-    scheduleOnce(&IntroCutsceneMenu::resumeVideo, kStartDelay);
+    scheduleOnce(&IntroCutsceneMenu::resumeVideo, kResumeDelay);
 }
 
 void IntroCutsceneMenu::resumeVideo(float) {
     if (videoPlayer && !videoPlayer->isPlaying()) videoPlayer->resume();
 }
 
-void FTUEController::checkNextStep() {
-    if (GameState::get()->introCutsceneShown)
-        return EngineNotificationCenter::get().postNotification(kNotificationFTUESequenceCompleted);
-    HudLayer::get()->showMenu(IntroCutsceneMenu::create(checkNextStep), true);
+void IntroCutsceneMenu::onEnterBackground() {
+    if (videoPlayer) videoPlayer->pause();
+}
+
+void IntroCutsceneMenu::stopSounds() {
+    if (SoundManager* sound = SoundManager::get()) sound->pauseBackgroundMusic();
+}
+
+void IntroCutsceneMenu::startSounds() {
+    if (SoundManager* sound = SoundManager::get()) sound->startBackgroundMusic();
+}
+
+void IntroCutsceneMenu::removeVideo() {
+    if (const AutoManagedPtr<EngineVideoPlayer> removed = std::exchange(videoPlayer, nullptr))
+        removed->removeFromParent();
 }

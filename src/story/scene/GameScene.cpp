@@ -5,6 +5,7 @@
 #include "menus/cast/CastPreviewMenu.h"
 #include "menus/hud/HudLayer.h"
 #include "menus/hud/MainLayer.h"
+#include "menus/intro/FTUEController.h"
 #include "menus/intro/IntroCutsceneMenu.h"
 #include "model/data/GameProfile.h"
 #include "model/records/PlaceProfile.h"
@@ -110,7 +111,7 @@ void GameScene::gameStarted() {
 void GameScene::runIntro() {
     PalvexController::hideMenu();
     const auto goOn = [] {
-        FTUEController::checkNextStep();
+        if (FTUEController* ftue = FTUEController::get()) ftue->checkNextStep();
         PalvexController::showMenu();
     };
     HudLayer::get()->showMenu(IntroCutsceneMenu::create(goOn), true);

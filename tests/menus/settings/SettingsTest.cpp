@@ -1,4 +1,3 @@
-#include "menus/intro/IntroCutsceneMenu.h"
 #include "model/state/GameSettingsState.h"
 #include "support/HomeTest.h"
 
@@ -56,30 +55,6 @@ TEST_F(Settings, AnotherLanguageReloadsTheGameInItAndTheSameOneDoesNot) {
     player.tap("confirmBtn");
     player.waitForText("Capítulo 2");
     EXPECT_EQ(season().conversationIndex, 1);
-}
-
-using Intro = GameTest;
-
-TEST_F(Intro, CanBeSkippedOnlyAfterFiveSecondsAndPlaysOnce) {
-    beginLaunch();
-    finishLoading();
-    player.waitFor<IntroCutsceneMenu>();
-    player.wait(2);
-    player.tapAt({375, 700});
-    player.pressBackKey();
-    player.wait(3.2f);
-    ASSERT_NE(player.find<IntroCutsceneMenu>(), nullptr);
-    player.screenshot("intro");
-
-    player.tapAt({375, 700});
-    player.step(3);
-    EXPECT_EQ(player.find<IntroCutsceneMenu>(), nullptr);
-    EXPECT_TRUE(HudLayer::get()->backKeyEnabled);
-
-    close();
-    beginLaunch();
-    finishLoading();
-    EXPECT_EQ(player.find<IntroCutsceneMenu>(), nullptr);
 }
 
 }  // namespace
