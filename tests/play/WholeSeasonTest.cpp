@@ -189,6 +189,17 @@ protected:
         player.drag(knob, knob + EngineVec2{distance, 0});
     }
 
+    /// The game reloads in the language, and shows the home screen again.
+    void switchLanguage(std::string_view name, std::string_view chapter) {
+        openAndSettle("languageButton");
+        player.tapText(name);
+        player.tap("confirmBtn");
+        player.waitForText(chapter);
+        settle();
+        passInterruptions();
+        EXPECT_EQ(topScreen(), MenuType::Plain);
+    }
+
     void visitTheSettings() {
         openAndSettle("tab_3");
         EXPECT_EQ(topScreen(), MenuType::SettingsMenu);
@@ -206,6 +217,11 @@ protected:
         player.pressBackKey();
         settle();
         EXPECT_EQ(topScreen(), MenuType::SettingsMenu);
+        switchLanguage("Español", "Capítulo 4");
+        player.screenshot("season_home_in_spanish");
+        openAndSettle("tab_3");
+        switchLanguage("English", "Chapter 4");
+        openAndSettle("tab_3");
 
         openAndSettle("tutorials");
         EXPECT_EQ(topScreen(), MenuType::TutorialsListMenu);
