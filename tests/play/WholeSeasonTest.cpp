@@ -27,7 +27,13 @@ protected:
     /// Tutorials and the invitation to rate the game come up between chapters.
     void passInterruptions() {
         for (settle(); player.find<TutorialMenu>() || player.sees("Maybe later"); settle()) {
-            player.find<TutorialMenu>() ? passTutorials() : player.tapText("Maybe later");
+            if (player.find<TutorialMenu>()) {
+                passTutorials();
+                continue;
+            }
+            EXPECT_TRUE(player.sees("Enjoying your stay?"));
+            player.screenshot("season_rating");
+            player.tapText("Maybe later");
         }
     }
 
@@ -344,6 +350,18 @@ TEST_F(WholeSeason, ANewPlayerPlaysEveryChapterAndMenuByTouchesAloneAndRestartsF
     openAndSettle("tab_2");
     EXPECT_EQ(static_cast<EngineLabel*>(player.find("seasonEndingsCount"))->getString(), "2/3");
     player.screenshot("season_two_endings");
+    tapAndSettle("seasonEndLocked");
+    EXPECT_TRUE(player.sees("ENDING LOCKED"));
+    player.tapText("Ok");
+    settle();
+    tapAndSettle("seasonEndFull");
+    EXPECT_EQ(topScreen(), MenuType::SeasonEpilogueMenu);
+    EXPECT_TRUE(player.sees("Season 1 epilogue"));
+    tapAndSettle("backButton");
+    EXPECT_EQ(topScreen(), MenuType::AchievementsMenu);
+    tapAndSettle("tab_0");
+    EXPECT_EQ(topScreen(), MenuType::Plain);
+    EXPECT_FALSE(TouchBlock::isScreenBlocked());
 }
 
 struct Ending {
