@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kChapters = 6;
 constexpr EngineVec2 kOnCastCard{375, 800};
-constexpr EngineVec2 kAboveAPopup{375, 200};
 
 class WholeSeason : public HomeTest {
 protected:
@@ -123,7 +122,7 @@ protected:
         expectHomeAnswering("the seasons");
     }
 
-    /// Collects the first reward that is offered, and watches it fly to the header.
+    /// The first reward on offer is the photo for the new look, which flies to the header.
     void visitTheChallenges() {
         openAndSettle("tab_2");
         EXPECT_EQ(topScreen(), MenuType::AchievementsMenu);
@@ -212,7 +211,7 @@ protected:
         EXPECT_TRUE(player.sees("100 %"));
         dragKnob("switch_music", -220);
         dragKnob("switch_sound", -110);
-        // While a drag lasts, and after it, the music's figure has no space.
+        // The music's figure keeps the form that it has during a drag.
         EXPECT_TRUE(player.sees("50%") && player.sees("75 %"));
         player.screenshot("season_settings");
 
@@ -256,7 +255,8 @@ protected:
         EXPECT_TRUE(player.sees("More stories await"));
         player.screenshot("season_cross_promo");
         tapAndSettle("playNowButton");
-        EXPECT_EQ(java().calls(JavaFunctions::openURL).size(), 1u);
+        EXPECT_THAT(java().calls(JavaFunctions::openURL),
+                    ElementsAre(std::tuple("https://www.marvane.example/more-stories")));
         tapAndSettle("exitButton");
         expectHomeAnswering("the cross-promotion");
 
