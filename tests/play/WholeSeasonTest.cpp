@@ -1,3 +1,5 @@
+#include <map>
+
 #include "core/device/JavaClasses.h"
 #include "menus/cast/CastPreviewCell.h"
 #include "menus/cast/CastPreviewMenu.h"
@@ -285,7 +287,7 @@ protected:
     }
 
     /// Through the season browser's restart button.
-    void restartFrom(std::string_view chapter) {
+    void restartFrom(const std::string& chapter) {
         openAndSettle("tab_1");
         openAndSettle("restartButton");
         EXPECT_EQ(topScreen(), MenuType::ResetSeasonMenu);
@@ -312,11 +314,11 @@ TEST_F(WholeSeason, ANewPlayerPlaysEveryChapterAndMenuByTouchesAloneAndRestartsF
     visitTheSeasons();
     player.tap("resumeButton");
 
-    int pointsBeforeTheLast = 0;
+    std::map<int, std::pair<int, int>> moneyAndPointsBefore;
     for (int chapter = 2; chapter <= kChapters; ++chapter) {
         player.waitUntil([] { return isReading(); });
         ASSERT_EQ(reader().getChapterIndex(), chapter - 1);
-        pointsBeforeTheLast = pointsWith(Cast::Imani);
+        moneyAndPointsBefore[chapter] = {season().prizeMoney, pointsWith(Cast::Imani)};
         readToEnd();
         if (chapter == kChapters) break;
 
@@ -328,19 +330,21 @@ TEST_F(WholeSeason, ANewPlayerPlaysEveryChapterAndMenuByTouchesAloneAndRestartsF
         if (chapter == 4) meetTheCrossPromotion();
         player.tap("resumeButton");
     }
-    const int moneyBeforeTheLast = 50000 - 500 - 3000;
     expectEpilogue("the prize in one hand");
     player.screenshot("season_epilogue");
-    EXPECT_EQ(season().prizeMoney, moneyBeforeTheLast);
+    EXPECT_EQ(season().prizeMoney, 50000 - 500 - 3000);
     EXPECT_EQ(season().loveInterestId, Cast::Imani);
     tapAndSettle("exitButton");
     visitTheEpilogueAndTheUpcoming();
 
-    restartFrom("Chapter 6");
+    constexpr int kRestarted = kChapters - 1;
+    restartFrom("Chapter " + std::to_string(kRestarted));
     player.waitUntil([] { return isReading(); });
-    EXPECT_EQ(reader().getChapterIndex(), kChapters - 1);
-    EXPECT_EQ(season().prizeMoney, moneyBeforeTheLast);
-    EXPECT_EQ(pointsWith(Cast::Imani), pointsBeforeTheLast);
+    EXPECT_EQ(reader().getChapterIndex(), kRestarted - 1);
+    EXPECT_EQ(std::pair(season().prizeMoney, pointsWith(Cast::Imani)), moneyAndPointsBefore[kRestarted]);
+    readToEnd();
+    leaveRecapBy("resumeButton");
+    player.waitUntil([] { return isReading(); });
     readToEnd(2);
     expectEpilogue("on your own");
     player.screenshot("season_epilogue_alone");
