@@ -120,6 +120,13 @@ TEST_F(Settings, TheMusicIsHeardAtItsNewVolumeWhileTheFingerMovesAndEffectsAtThe
     EXPECT_EQ(loudestHeard(), 0);
     player.lift();
     EXPECT_EQ(GameSettingsState::get()->musicVolume, 0);
+
+    // Music that was silent from the start comes back too.
+    relaunch();
+    open();
+    drag("switch_music", kBarWidth / 2);
+    EXPECT_FLOAT_EQ(EngineAudio::getVolume(musicId()), 0.5f);
+    EXPECT_GT(loudestHeard(), 0);
 }
 
 TEST_F(Settings, ASliderSnapsToItsEndsAndStopsThere) {
