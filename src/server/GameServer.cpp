@@ -1,5 +1,6 @@
 #include "server/GameServer.h"
 
+#include "core/crypto/Digests.h"
 #include "core/time/OrbTime.h"
 #include "platform/base/Numbers.h"
 
@@ -8,6 +9,19 @@ using veskwire::variant;
 namespace {
 
 using Data = variant::object;
+
+/// Each user always gets the same name, since the game keys its own saves by it. None for a request without a user.
+std::string usernameOf(const ClientRequest& request) {
+    const std::string& udid = request.header["udid"].get<std::string>();
+    if (udid.empty()) return {};
+
+    constexpr std::size_t kHalf = 4;
+    std::string name = veskutils::encryption::md5("username " + udid).substr(0, 2 * kHalf);
+    for (char& digit : name) {
+        if (digit >= 'a') digit = static_cast<char>(digit - 'a' + 'A');
+    }
+    return name.insert(kHalf, 1, '-');
+}
 
 Data outcome(bool succeeded) {
     return {{"status", succeeded ? OrbStatus::kOk : OrbStatus::kFailed}};
@@ -102,7 +116,7 @@ Messages GameServer::answer(const ClientRequest& request) {
         case Request::SessionInit: return startSession(request);
         case Request::FirstQueueConnect:
         case Request::SecondQueueConnect: return {};
-        case Request::FirstCommunication: return respond(Response::FirstCommunication);
+        case Request::FirstCommunication: return firstCommunication(request);
         case Request::SessionEnd: return respond(Response::SessionEnded);
         case Request::Ping:
         case Request::UpdateIdsForSaveGame: return respond(Response::Acknowledged);
@@ -130,6 +144,15 @@ Messages GameServer::startSession(const ClientRequest& request) {
     return {
         makePush(OrbResponseType::ServerTime, {{"serverTime", OrbTime::currentTimeLocal()}}),
         makeResponse(OrbResponseType::SessionStarted, request.id, {{"connection", std::to_string(++sessionCount)}})};
+}
+
+Messages GameServer::firstCommunication(const ClientRequest& request) {
+    Messages answers;
+    // The game takes a name only before the answer proper.
+    if (std::string name = usernameOf(request); !name.empty())
+        answers.push_back(makeResponse(OrbResponseType::Username, {}, {{"username", std::move(name)}}));
+    answers.push_back(makeResponse(OrbResponseType::FirstCommunication, request.id));
+    return answers;
 }
 
 Data GameServer::compareDesignData(const ClientRequest& request) const {

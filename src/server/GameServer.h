@@ -23,6 +23,7 @@ private:
     using Data = veskwire::variant::object;
 
     Messages startSession(const ClientRequest& request);
+    Messages firstCommunication(const ClientRequest& request);
     Data compareDesignData(const ClientRequest& request) const;
     /// A request that names no proper user fails without reaching `act`.
     Data withStore(const ClientRequest& request, Data (*act)(const SaveStore&, const ClientRequest&)) const;

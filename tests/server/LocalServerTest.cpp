@@ -108,6 +108,28 @@ TEST_F(LocalServerTest, ASaveFromBeforeTheClockWasSetBackNeitherWinsNorKeepsUplo
     EXPECT_EQ(storedSave(), "after");
 }
 
+TEST_F(LocalServerTest, NamesEachUserTheSameBeforeAnsweringTheFirstCommunication) {
+    const auto answersTo = [&](const std::string& udid) {
+        Messages answers;
+        server->visit([&](GameServer& game) {
+            answers = game.answer(parseRequests(pack(envelope(Request::FirstCommunication, {}, 1, udid))).at(0));
+        });
+        return answers;
+    };
+    const Messages first = answersTo(kUdid);
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_EQ(first[0]["header"]["responseType"], static_cast<int>(OrbResponseType::Username));
+    EXPECT_EQ(first[0]["data"]["status"], OrbStatus::kOk);
+    EXPECT_THAT(first[0]["data"]["username"].get<std::string>(), testing::MatchesRegex("[0-9A-F]{4}-[0-9A-F]{4}"));
+    EXPECT_EQ(first[1], makeResponse(OrbResponseType::FirstCommunication, "id"));
+
+    server.reset();
+    start();
+    EXPECT_EQ(answersTo(kUdid)[0], first[0]);
+    EXPECT_NE(answersTo(md5("another"))[0], first[0]);
+    EXPECT_EQ(answersTo(""), Messages{first[1]});
+}
+
 TEST_F(LocalServerTest, RefusesUsersThatWouldBePathsAndReportsAFailedWrite) {
     for (const char* udid : {"", "..", "../x", "/tmp/x", "a/b"}) {
         EXPECT_EQ(ask(envelope(Request::SavegameUpload, saveNamed("x", 1), 1, udid))["status"], OrbStatus::kFailed);

@@ -1,6 +1,6 @@
 #include "menus/settings/ChangeLanguageMenu.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "core/app/ApplicationShell.h"
 #include "model/data/GameProfile.h"
@@ -23,6 +23,7 @@ bool ChangeLanguageMenu::init() {
     if (!LuxLayer::init("ChangeLanguageMenu.plist", true, MenuDisplayMode::WithFooter)) return false;
 
     showExitButton = true;
+    selectedCode = LocalizationController::get()->getAppliedLanguageCode();
     addChild(layoutNode("rootNode"));
     setAppearance();
     return true;
@@ -33,31 +34,44 @@ MenuHandler ChangeLanguageMenu::getHandleForSelector(std::string_view name) {
     return &ChangeLanguageMenu::exitMenu;
 }
 
-std::vector<const LanguageProfile*> ChangeLanguageMenu::getLanguagesOrder() {
-    const auto& records = GameProfile::all<LanguageProfile>();
-    std::vector<const LanguageProfile*> languages(records.begin(), records.end());
-    const std::string applied = LocalizationController::get()->getAppliedLanguageCode();
-    std::ranges::stable_partition(languages,
-                                  [&](const LanguageProfile* language) { return language->languageCode == applied; });
-    return languages;
+std::vector<int> ChangeLanguageMenu::getLanguagesOrder() {
+    std::vector<int> order;
+    const LanguageProfile* applied = LocalizationController::get()->getLanguageProfile();
+    if (applied) order.push_back(applied->profileId);
+    for (const LanguageProfile* language : GameProfile::all<LanguageProfile>()) {
+        if (!applied || language->profileId != applied->profileId) order.push_back(language->profileId);
+    }
+    return order;
 }
 
 void ChangeLanguageMenu::setAppearance() {
-    EngineNode* list = layoutNode("scrollContent");
+    const float width = layoutNode("scrollableArea")->getContentSize().width;
     const float gap = kGap * ipadRetinaScaleFactor;
-    float height = gap;
-    for (const LanguageProfile* language : getLanguagesOrder()) {
-        setLabel("languageName", language->displayName);
-        EngineNode* row = widget->detachAndClone("cell");
-        if (!row) break;
+    const float rowStep = gap + layoutNode("cell")->getContentSize().height;
 
-        row->setName(language->languageCode);
-        row->setPosition(layoutNode("scrollableArea")->getContentSize().width / 2, -height);
-        list->addChild(row);
-        height += row->getContentSize().height + gap;
-        if (selectedCode.empty()) languageClicked(row);
+    // The first row is the template itself, so it alone opens with the look of the selection.
+    selectLabel(dynamic_cast<EngineLabel*>(layoutNode("cell")->getChildByTag(kNameTag)));
+    changeNodeParent(layoutNode("selectedBackground"), layoutNode("cell"));
+
+    const std::vector<int> order = getLanguagesOrder();
+    for (std::size_t index = 0; index < order.size(); ++index) {
+        generateLanguageCell(static_cast<int>(index), order[index], rowStep, gap, width, layoutNode("scrollContent"));
     }
-    setupClippingAndScrollableLayer(height);
+    setupClippingAndScrollableLayer(gap + rowStep * static_cast<float>(order.size()));
+}
+
+void ChangeLanguageMenu::generateLanguageCell(int index, int languageId, float rowStep, float gap, float width,
+                                              EngineNode* parent) {
+    const LanguageProfile* language = GameProfile::find<LanguageProfile>(languageId);
+    if (!language) return;
+
+    setLabel("languageName", language->displayName);
+    EngineNode* row = widget->detachAndClone("cell");
+    if (!row) return;
+
+    row->setName(language->languageCode);
+    row->setPosition(width / 2, -gap - static_cast<float>(index) * rowStep);
+    parent->addChild(row);
 }
 
 void ChangeLanguageMenu::checkCellTouches(const EngineTouch* touch) {
@@ -74,7 +88,7 @@ void ChangeLanguageMenu::languageClicked(EngineNode* row) {
 }
 
 void ChangeLanguageMenu::selectLabel(EngineLabel* label) {
-    if (!label) return;
+    if (!label || label == selectedLabel) return;
     if (EngineLabel* previous = std::exchange(selectedLabel, label))
         previous->setSystemFontSize(kPlainFontSize * ipadRetinaScaleFactor);
     label->setSystemFontSize(kSelectedFontSize * ipadRetinaScaleFactor);

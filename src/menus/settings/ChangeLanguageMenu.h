@@ -5,7 +5,6 @@
 #include "ui/popups/ListPopup.h"
 
 class EngineLabel;
-struct LanguageProfile;
 
 /// Lists the game's languages, the one in use first. Confirming another reloads the game in it. GL thread only.
 class ChangeLanguageMenu : public ListPopup {
@@ -18,7 +17,9 @@ public:
 
 private:
     void setAppearance();
-    static std::vector<const LanguageProfile*> getLanguagesOrder();
+    /// Language profile ids, the applied one first.
+    static std::vector<int> getLanguagesOrder();
+    void generateLanguageCell(int index, int languageId, float rowStep, float gap, float width, EngineNode* parent);
     void checkCellTouches(const EngineTouch* touch) override;
     void languageClicked(EngineNode* row);
     void selectLabel(EngineLabel* label);

@@ -1,7 +1,7 @@
 #include "menus/settings/SettingsMenu.h"
 
 #include <algorithm>
-#include <cmath>
+#include <vector>
 
 #include "core/identity/OrbDataManager.h"
 #include "menus/hud/HudLayer.h"
@@ -39,21 +39,16 @@ constexpr float kKnobInset = 4;
 bool SettingsMenu::init() {
     if (!LuxLayer::init("SettingsMenu.plist", false, MenuDisplayMode::WithFooter)) return false;
 
+    readToggles();
     widget->adoptInto(this);
-    music = findSlider("music");
-    sound = findSlider("sound");
+    music = {layoutNode("switch_music"), layoutNode("progress_music"), "label_music"};
+    sound = {layoutNode("switch_sound"), layoutNode("progress_sound"), "label_sound"};
     barWidth = std::max(layoutNode("musicProgressNode")->getContentSize().width, 1.0f);
 
-    setInGameSettings();
-    setRestoreAndVeskId();
-    refreshAdjustableNodes();
+    setAppearance();
     EngineNotificationCenter::get().addObserver(this, &SettingsMenu::refreshAdjustableNodes,
                                                 NotificationController::kPermissionsCheckedNotification);
     return true;
-}
-
-SettingsMenu::Slider SettingsMenu::findSlider(const std::string& name) {
-    return {layoutNode("switch_" + name), layoutNode("progress_" + name), "label_" + name};
 }
 
 MenuHandler SettingsMenu::getHandleForSelector(std::string_view name) {
@@ -65,19 +60,27 @@ MenuHandler SettingsMenu::getHandleForSelector(std::string_view name) {
     return handler ? handler : MenuHandler(&SettingsMenu::exitMenu);
 }
 
+void SettingsMenu::setAppearance() {
+    setInGameSettings();
+    setRestoreAndVeskId();
+    refreshAdjustableNodes();
+}
+
 void SettingsMenu::setInGameSettings() {
-    showVolume(music, GameSettingsState::get()->musicVolume, kPercentKey);
-    showVolume(sound, GameSettingsState::get()->soundEffectsVolume, kPercentKey);
+    for (const auto& [slider, volume] : {std::pair{&music, GameSettingsState::get()->musicVolume},
+                                         std::pair{&sound, GameSettingsState::get()->soundEffectsVolume}}) {
+        showVolume(*slider, volume * barWidth, volume, kPercentKey);
+    }
     if (const LanguageProfile* language = LocalizationController::get()->getLanguageProfile()) {
         setLabel("languageSelectedLabel",
                  language->displayNameShort.empty() ? language->displayName : language->displayNameShort);
     }
 }
 
-void SettingsMenu::showVolume(const Slider& slider, float volume, const char* textKey) {
+void SettingsMenu::showVolume(const Slider& slider, float knobX, float volume, const char* textKey) {
     constexpr float kPercent = 100;
-    slider.knob->setPositionX(volume * barWidth);
-    setContentWidth(slider.fill, volume * barWidth / ipadRetinaScaleFactor);
+    slider.knob->setPositionX(knobX);
+    setContentWidth(slider.fill, knobX / ipadRetinaScaleFactor);
     setLabel(slider.label,
              translateAndReplace(textKey, "[INDEX]", std::to_string(static_cast<int>(volume * kPercent))));
 }
@@ -92,15 +95,26 @@ void SettingsMenu::setRestoreAndVeskId() {
     setContentWidth(layoutNode("veskIdNode"), captionWidth + layoutNode("veskId")->getContentSize().width);
 }
 
+void SettingsMenu::readToggles() {
+    toggles[SettingsToggleType::Vibrations] = GameSettingsState::get()->isHapticFeedbackOn;
+    toggles[SettingsToggleType::Notifications] = NotificationController::areNotificationsEnabled();
+}
+
 void SettingsMenu::refreshAdjustableNodes() {
-    const bool notifies = NotificationController::areNotificationsEnabled();
-    setToggleButton(SettingsToggleType::Vibrations, GameSettingsState::get()->isHapticFeedbackOn);
-    setToggleButton(SettingsToggleType::Notifications, notifies);
-    partOfToggle("toggleNode", SettingsToggleType::Notifications)->setVisible(!notifies);
+    readToggles();
+    setToggleNode(SettingsToggleType::Vibrations, true);
+    // Once the player has allowed notifications there is nothing left to do here.
+    setToggleNode(SettingsToggleType::Notifications, !toggles[SettingsToggleType::Notifications]);
     adjustNodePositions();
 }
 
-void SettingsMenu::setToggleButton(SettingsToggleType type, bool on) {
+void SettingsMenu::setToggleNode(SettingsToggleType type, bool visible) {
+    partOfToggle("toggleNode", type)->setVisible(visible);
+    if (visible) setToggleButton(type);
+}
+
+void SettingsMenu::setToggleButton(SettingsToggleType type) {
+    const bool on = toggles[type];
     EngineNode* onImage = partOfToggle("toggleOn", type);
     EngineNode* knob = partOfToggle("toggleIcon", type);
     onImage->setVisible(on);
@@ -110,16 +124,26 @@ void SettingsMenu::setToggleButton(SettingsToggleType type, bool on) {
     knob->setPositionX(on ? travel - kKnobInset : kKnobInset);
 }
 
-EngineNode* SettingsMenu::partOfToggle(const std::string& name, SettingsToggleType type) {
-    return layoutNode(name + '_' + std::to_string(static_cast<int>(type)));
+void SettingsMenu::onToggleStateChanged(SettingsToggleType type) {
+    toggles[type] = !toggles[type];
+    setToggleButton(type);
+}
+
+EngineNode* SettingsMenu::partOfToggle(const std::string& part, SettingsToggleType type) {
+    return layoutNode(part + '_' + std::to_string(static_cast<int>(type)));
 }
 
 void SettingsMenu::adjustNodePositions() {
-    layoutNode("tutorialsNode")->setVisible(TutorialController::get()->hasShownAny());
+    std::vector<EngineNode*> rows;
+    while (EngineNode* row = widget->getNodeWithNameFormat("toggleNode_%d", static_cast<int>(rows.size())))
+        rows.push_back(row);
+    rows.push_back(layoutNode("languageNode"));
+    EngineNode* tutorials = layoutNode("tutorialsNode");
+    tutorials->setVisible(TutorialController::get()->hasShownAny());
+    rows.push_back(tutorials);
 
     float y = layoutNode("inGameSettings")->getContentSize().height - kSlidersHeight * ipadRetinaScaleFactor;
-    for (const char* name : {"toggleNode_0", "toggleNode_1", "languageNode", "tutorialsNode"}) {
-        EngineNode* row = layoutNode(name);
+    for (EngineNode* row : rows) {
         if (!row->isVisible()) continue;
         row->setPositionY(y - row->getContentSize().height / 2);
         y -= row->getContentSize().height;
@@ -127,10 +151,11 @@ void SettingsMenu::adjustNodePositions() {
 }
 
 bool SettingsMenu::onTouchBegan(EngineTouch* touch, EngineEvent*) {
+    dragged = nullptr;
     for (const Slider* slider : {&music, &sound}) {
         if (!isTouchWithinNode(touch, slider->knob) && !isTouchWithinNode(touch, slider->fill)) continue;
         dragged = slider;
-        dragStartX = slider->knob->getPositionX();
+        dragStartX = static_cast<int>(slider->knob->getPositionX());
         break;
     }
     return true;
@@ -142,10 +167,11 @@ void SettingsMenu::onTouchMoved(EngineTouch* touch, EngineEvent*) {
     const EngineNode* bar = dragged->knob->getParent();
     const float moved =
         bar->convertToNodeSpace(touch->getLocation()).x - bar->convertToNodeSpace(touch->getStartLocation()).x;
-    const float share = (std::trunc(dragStartX) + std::trunc(moved)) / barWidth;
+    const float x = std::clamp(static_cast<float>(dragStartX + static_cast<int>(moved)), 0.0f, barWidth);
+    const float share = x / barWidth;
     const float volume = share < kSilentBelow ? 0 : share > kFullAbove ? 1 : share;
 
-    showVolume(*dragged, volume, dragged == &music ? kDraggedMusicPercentKey : kPercentKey);
+    showVolume(*dragged, x, volume, dragged == &music ? kDraggedMusicPercentKey : kPercentKey);
     if (dragged == &music) {
         GameSettingsState::get()->musicVolume = volume;
         SoundManager::get()->setMusicToSettingsVolume();
@@ -154,10 +180,14 @@ void SettingsMenu::onTouchMoved(EngineTouch* touch, EngineEvent*) {
     }
 }
 
+void SettingsMenu::onTouchEnded(EngineTouch*, EngineEvent*) {
+    dragged = nullptr;
+    dragStartX = -1;
+}
+
 void SettingsMenu::vibrationsButtonClicked() {
-    bool& vibrates = GameSettingsState::get()->isHapticFeedbackOn;
-    vibrates = !vibrates;
-    setToggleButton(SettingsToggleType::Vibrations, vibrates);
+    onToggleStateChanged(SettingsToggleType::Vibrations);
+    GameSettingsState::get()->isHapticFeedbackOn = toggles[SettingsToggleType::Vibrations];
 }
 
 void SettingsMenu::notificationsButtonClicked() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "ui/screen/LuxLayer.h"
 
 /// The numbers are those in the names of a row's nodes.
@@ -20,8 +22,9 @@ public:
 
     bool onTouchBegan(EngineTouch* touch, EngineEvent* event) override;
     void onTouchMoved(EngineTouch* touch, EngineEvent* event) override;
-    void onTouchEnded(EngineTouch*, EngineEvent*) override { dragged = nullptr; }
-    void onTouchCancelled(EngineTouch*, EngineEvent*) override { dragged = nullptr; }
+    void onTouchEnded(EngineTouch* touch, EngineEvent* event) override;
+    /// A touch that the system takes away ends the drag too, or the next touch anywhere would go on with it.
+    void onTouchCancelled(EngineTouch* touch, EngineEvent* event) override { onTouchEnded(touch, event); }
 
 private:
     struct Slider {
@@ -30,23 +33,28 @@ private:
         std::string label;
     };
 
-    Slider findSlider(const std::string& name);
+    void setAppearance();
     void setInGameSettings();
-    void showVolume(const Slider& slider, float volume, const char* textKey);
+    void showVolume(const Slider& slider, float knobX, float volume, const char* textKey);
     void setRestoreAndVeskId();
     void refreshAdjustableNodes();
-    void setToggleButton(SettingsToggleType type, bool on);
+    void readToggles();
+    void setToggleNode(SettingsToggleType type, bool visible);
+    void setToggleButton(SettingsToggleType type);
+    void onToggleStateChanged(SettingsToggleType type);
     void adjustNodePositions();
-    EngineNode* partOfToggle(const std::string& name, SettingsToggleType type);
+    EngineNode* partOfToggle(const std::string& part, SettingsToggleType type);
 
     void vibrationsButtonClicked();
     void notificationsButtonClicked();
     void languageButtonClicked();
     void tutorialsClicked();
 
+    std::map<SettingsToggleType, bool> toggles;
     Slider music{};
     Slider sound{};
     float barWidth = 0;
     const Slider* dragged = nullptr;
-    float dragStartX = 0;
+    /// Where the dragged knob was when the touch began.
+    int dragStartX = -1;
 };
