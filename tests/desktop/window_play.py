@@ -33,6 +33,9 @@ NAME = "Zoë Lark"
 FIRST_PICTURE_SECONDS = 120
 STEP_SECONDS = 60
 EXIT_SECONDS = 60
+# A button that has shown nothing after this long is taken not to have heard its click.
+PRESS_SECONDS = 10
+PRESSES = 3
 
 CORAL = (241, 84, 117)
 WHITE = (255, 255, 255)
@@ -149,7 +152,12 @@ class Game:
         self.capture().save(self.screenshots / ("window_%s.png" % step))
 
     def wait_for(self, what, condition, patience=STEP_SECONDS):
-        """Until `condition` holds of two captures in a row, so that what it looks at has come to rest."""
+        if not self.settles(what, condition, patience):
+            self.last.save(self.screenshots / "window_failed.png")
+            raise Failure("waited %d s in vain for %s; the screen is in window_failed.png" % (patience, what))
+
+    def settles(self, what, condition, patience):
+        """Whether `condition` comes to hold of two captures in a row, so that what it looks at has come to rest."""
         deadline = time.monotonic() + patience
         held = False
         while time.monotonic() < deadline:
@@ -157,15 +165,24 @@ class Game:
                 raise Failure("the program ended with status %d while waiting for %s" % (self.process.returncode, what))
             holds = condition(self.capture())
             if holds and held:
-                return
+                return True
             held = holds
             time.sleep(0.25)
-        self.last.save(self.screenshots / "window_failed.png")
-        raise Failure("waited %d s in vain for %s; the screen is in window_failed.png" % (patience, what))
+        return False
 
     def click(self, point):
         self.xdotool("mousemove", "--window", self.window, str(point[0]), str(point[1]), "click", "1")
         time.sleep(0.3)
+
+    def press(self, point, what, condition):
+        """Clicks a button until what it leads to is shown, since a click that comes while the screen still moves may
+        be ignored."""
+        for _ in range(PRESSES - 1):
+            self.click(point)
+            if self.settles(what, condition, PRESS_SECONDS):
+                return
+        self.click(point)
+        self.wait_for(what, condition)
 
     def close(self):
         """As the close button of a window manager does: the window is asked to delete itself."""
@@ -327,30 +344,23 @@ def play(game):
     game.xdotool("key", "--repeat", "30", "--delay", "20", "BackSpace")
     game.xdotool("type", "--delay", "60", NAME)
     game.xdotool("key", "Return")
-    game.click((306, 357))
-    game.wait_for("They / Them to be chosen", THEY_CHOSEN)
+    game.press((306, 357), "They / Them to be chosen", THEY_CHOSEN)
     game.screenshot("name_typed")
     if region(game.last, NAME_BOX) == offered:
         raise Failure("the name box looks as it did before typing; see window_name_typed.png")
     log("the name is typed, and the pronouns are chosen")
-    game.click((187, 443))
 
-    game.wait_for("the star signs", SIGNS)
-    game.click((48, 355))
-    game.wait_for("the star sign to be taken", CONTINUE_ENABLED)
-    game.click((222, 566))
-    game.wait_for("the interests", INTERESTS)
+    game.press((187, 443), "the star signs", SIGNS)
+    game.press((48, 355), "the star sign to be taken", CONTINUE_ENABLED)
+    game.press((222, 566), "the interests", INTERESTS)
     for point in ((206, 280), (292, 280), (70, 348)):
         game.click(point)
     game.wait_for("three interests to be taken", CONTINUE_ENABLED)
-    game.click((222, 566))
 
-    game.wait_for("the closet", CLOSET)
+    game.press((222, 566), "the closet", CLOSET)
     game.screenshot("closet")
-    game.click((187, 682))
-    game.wait_for("the question whether the look is final", FINAL_LOOK_QUESTION)
-    game.click((271, 492))
-    game.wait_for("the first line of the chapter", NARRATION)
+    game.press((187, 682), "the question whether the look is final", FINAL_LOOK_QUESTION)
+    game.press((271, 492), "the first line of the chapter", NARRATION)
     game.screenshot("chapter")
     log("the chapter has begun")
 
