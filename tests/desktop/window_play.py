@@ -96,7 +96,7 @@ def virtual_display(folder):
 
 
 class Game:
-    """The program in a session of its own, seen and touched through the X server alone."""
+    """The program in a process group of its own, seen and touched through the X server alone."""
 
     def __init__(self, program, folder, display, screenshots):
         self.folder = folder
