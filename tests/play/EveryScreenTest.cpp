@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
 
 #include "closet/popups/AstrologySignPopup.h"
@@ -28,6 +30,8 @@ constexpr float kSmallestTouch = 88;
 /// Rounding, and the shrinking of a text to its box, may miss by this much.
 constexpr float kTextTolerance = 0.6f;
 constexpr float kEdgeTolerance = 1;
+/// In points of the screen.
+constexpr float kOverlap = 4;
 /// A text fainter than this is coming or going, and is not read.
 constexpr int kReadableOpacity = 64;
 
@@ -67,6 +71,44 @@ float worldLengthOf(const EngineNode& node, EngineVec2 unit) {
     return (node.convertToWorldSpace(unit) - node.convertToWorldSpace({0, 0})).length();
 }
 
+/// Where the letters of a label lie on the screen.
+EngineRect inkOf(const EngineLabel& label) {
+    const EngineSize& content = label.getContentSize();
+    const EngineSize text = label.getTextSize();
+    const float left = (content.width - text.width) * shareBefore(label.getHorizontalAlignment());
+    const float bottom = (content.height - text.height) * (1 - shareAbove(label.getVerticalAlignment()));
+    const EngineVec2 from = label.convertToWorldSpace({left, bottom});
+    const EngineVec2 to = label.convertToWorldSpace({left + text.width, bottom + text.height});
+    return {{std::min(from.x, to.x), std::min(from.y, to.y)}, {std::abs(to.x - from.x), std::abs(to.y - from.y)}};
+}
+
+/// The screen or cell that a node belongs to.
+const LuxLayer* ownerOf(const EngineNode& node) {
+    for (const EngineNode* above = node.getParent(); above; above = above->getParent()) {
+        if (const auto* layer = dynamic_cast<const LuxLayer*>(above)) return layer;
+    }
+    return nullptr;
+}
+
+/// Texts of one screen or cell that are written over each other.
+std::vector<std::string> overlapsAmong(const std::vector<const EngineLabel*>& labels) {
+    std::vector<std::string> faults;
+    for (std::size_t first = 0; first < labels.size(); ++first) {
+        // Lines touch where a text is set close, so only ink that reaches well into another text counts.
+        const EngineRect one = inkOf(*labels[first]);
+        const EngineRect inner{one.origin + EngineVec2{kOverlap, kOverlap},
+                               {one.size.width - 2 * kOverlap, one.size.height - 2 * kOverlap}};
+        for (std::size_t second = first + 1; second < labels.size(); ++second) {
+            if (ownerOf(*labels[first]) != ownerOf(*labels[second])) continue;
+            if (inner.size.width > 0 && inner.size.height > 0 && inner.intersectsRect(inkOf(*labels[second]))) {
+                faults.push_back(quoted(labels[first]->getString()) + " overlaps " +
+                                 quoted(labels[second]->getString()));
+            }
+        }
+    }
+    return faults;
+}
+
 /// What keeps a label from being read: a text under the smallest size, one that spills out of its box, or one that the
 /// edge of the screen cuts.
 std::vector<std::string> faultsOf(const EngineLabel& label) {
@@ -87,11 +129,8 @@ std::vector<std::string> faultsOf(const EngineLabel& label) {
     }
 
     if (isCutOnPurpose(label)) return faults;
-    const EngineSize& content = label.getContentSize();
-    const float left = (content.width - textSize.width) * shareBefore(label.getHorizontalAlignment());
-    const float bottom = (content.height - textSize.height) * (1 - shareAbove(label.getVerticalAlignment()));
-    const EngineVec2 corners[] = {label.convertToWorldSpace({left, bottom}),
-                                  label.convertToWorldSpace({left + textSize.width, bottom + textSize.height})};
+    const EngineRect ink = inkOf(label);
+    const EngineVec2 corners[] = {ink.origin, {ink.getMaxX(), ink.getMaxY()}};
     const EngineSize window = EngineDirector::get().getWinSize();
     const float lowest = std::min(corners[0].y, corners[1].y);
     const float highest = std::max(corners[0].y, corners[1].y);
@@ -126,16 +165,19 @@ protected:
     void look(const std::string& screen, bool checked = true) {
         player.screenshot("screen_" + screen + '_' + nameOf({GetParam(), 0}));
         if (!checked) return;
+        std::vector<std::string> faults;
+        std::vector<const EngineLabel*> texts;
         for (EngineNode* node : player.shownNodes()) {
-            std::vector<std::string> faults;
             if (const auto* label = dynamic_cast<EngineLabel*>(node)) {
-                if (!label->getString().empty() && label->getDisplayedOpacity() >= kReadableOpacity)
-                    faults = faultsOf(*label);
+                if (label->getString().empty() || label->getDisplayedOpacity() < kReadableOpacity) continue;
+                std::ranges::move(faultsOf(*label), std::back_inserter(faults));
+                texts.push_back(label);
             } else if (const auto* button = dynamic_cast<EngineMenuItem*>(node)) {
-                faults = faultsOf(*button);
+                std::ranges::move(faultsOf(*button), std::back_inserter(faults));
             }
-            for (const std::string& fault : faults) ADD_FAILURE() << "on " << screen << ": " << fault;
         }
+        std::ranges::move(overlapsAmong(texts), std::back_inserter(faults));
+        for (const std::string& fault : faults) ADD_FAILURE() << "on " << screen << ": " << fault;
     }
     void settleAndLook(const std::string& screen) {
         settle();
