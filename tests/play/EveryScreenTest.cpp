@@ -164,7 +164,9 @@ protected:
     /// Keeps a picture of the screen as it is now, named by the screen, the size and the language.
     void look(const std::string& screen, bool checked = true) {
         player.screenshot("screen_" + screen + '_' + nameOf({GetParam(), 0}));
-        if (!checked) return;
+        if (checked) check(screen);
+    }
+    void check(const std::string& screen) {
         std::vector<std::string> faults;
         std::vector<const EngineLabel*> texts;
         for (EngineNode* node : player.shownNodes()) {
@@ -206,6 +208,7 @@ protected:
         waitForTurn();
         while (isReading()) {
             lookAtWhatIsNew();
+            check(chapter + "line " + std::to_string(engine().getTrace().size()));
             isChoiceOpen() ? chooseOption(0) : readLine();
         }
     }
@@ -287,6 +290,29 @@ TEST_P(EveryScreen, ThroughADate) {
     readAndLook();
     awaitRecap();
     look("chapter_completed_date");
+}
+
+TEST_P(EveryScreen, ThroughTheRestOfTheSeason) {
+    openChapter(Sample::kFirstChapter + 1);
+    chapter = "season_";
+    for (int read = 2; read <= 6; ++read) {
+        readAndLook();
+        awaitRecap();
+        check("recap " + std::to_string(read));
+        player.waitUntil([this] {
+            passTutorials();
+            if (player.find("rateLaterBtn")) {
+                look("rating");
+                player.tap("rateLaterBtn");
+                player.waitUntil([this] { return !player.find("rateLaterBtn"); });
+            }
+            for (const char* wayOn : {"resumeButton", "theEndButton"}) {
+                if (player.find<ChapterCompletedMenu>() && player.find(wayOn)) player.tap(wayOn);
+            }
+            return isLineWaiting() || topScreen() == MenuType::SeasonEpilogueMenu;
+        });
+    }
+    settleAndLook("epilogue_of_the_season");
 }
 
 TEST_P(EveryScreen, AroundTheHomeScreen) {
