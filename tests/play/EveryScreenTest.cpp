@@ -27,6 +27,8 @@ using namespace Challenge;
 
 constexpr float kSmallestText = 26;
 constexpr float kSmallestTouch = 88;
+/// Texts keep the margin to the sides of the screen, give or take rounding.
+constexpr float kSmallestMargin = 30;
 /// Rounding, and the shrinking of a text to its box, may miss by this much.
 constexpr float kTextTolerance = 0.6f;
 constexpr float kEdgeTolerance = 1;
@@ -138,6 +140,10 @@ std::vector<std::string> faultsOf(const EngineLabel& label) {
     const bool isWhole = corners[0].x >= -kEdgeTolerance && corners[1].x <= window.width + kEdgeTolerance &&
                          lowest >= -kEdgeTolerance && highest <= window.height + kEdgeTolerance;
     if (isInView && !isWhole) faults.push_back(text + " runs off the screen");
+    const float margin = kSmallestMargin * scale;
+    const bool keepsMargin =
+        corners[0].x >= margin - kEdgeTolerance && corners[1].x <= window.width - margin + kEdgeTolerance;
+    if (isWhole && !keepsMargin) faults.push_back(text + " comes closer to the edge than the margin");
     return faults;
 }
 
@@ -313,6 +319,49 @@ TEST_P(EveryScreen, ThroughTheRestOfTheSeason) {
         });
     }
     settleAndLook("epilogue_of_the_season");
+}
+
+struct Card {
+    const char* name;
+    const char* instruction;
+    float seconds;
+};
+
+const Card kCards[] = {
+    {"card_title", R"({"type": "show_overlay", "overlayType": 0})", 1.91f},
+    {"card_rule_break", R"({"type": "show_overlay", "overlayType": 1})", 1.49f},
+    {"card_universal", R"({"type": "show_overlay", "overlayType": 2, "text": "Next day"})", 2.08f},
+    {"card_small", R"({"type": "show_overlay", "overlayType": 3, "character": 5002})", 2.8f},
+    {"card_big", R"({"type": "show_overlay", "overlayType": 4, "character": 5004, "showBg": true})", 2.8f},
+    {"card_workshop", R"({"type": "show_overlay", "overlayType": 5})", 1.49f},
+    {"card_money", R"({"type": "update_prize_money", "amount": -3000, "useOverlay": true})", 5.58f},
+    {"card_ban", R"({"type": "start_sex_ban_counter"})", 3.48f},
+    {"card_cast", R"({"type": "introduce_character", "characterId": 5004, "color": 3})", 7.46f},
+    {"card_player", R"({"type": "introduce_character", "characterId": 0, "color": 2})", 7.46f},
+};
+
+TEST_P(EveryScreen, ThroughTheCardsOfAChapter) {
+    std::string script = R"([{"type": "scene", "location": 502}, {"type": "enter", "character": 5001, "to": 2},
+                              {"type": "toggle_watches_availability", "isEnabled": true})";
+    for (const Card& card : kCards) {
+        script += std::string(R"(, {"type": "narration", "text": ")") + card.name + R"("}, )" + card.instruction;
+    }
+    openScript(script + R"(, {"type": "narration", "text": "The end."}])");
+    for (const Card& card : kCards) {
+        readUntil(card.name);
+        // A tap is lost while the camera moves, so it is given again until the card shows.
+        player.waitUntil([this] {
+            for (EngineNode* child : HudLayer::get()->getStoryNode()->getChildren()) {
+                const auto* layer = dynamic_cast<LuxLayer*>(child);
+                if (layer && layer->getLayoutFile().ends_with("Overlay.plist")) return true;
+            }
+            if (isLineWaiting()) player.tapAt(kPage);
+            return false;
+        });
+        player.wait(std::min(card.seconds * 0.45f, 1.3f));
+        look(card.name);
+    }
+    readUntil("The end.");
 }
 
 TEST_P(EveryScreen, AroundTheHomeScreen) {
