@@ -276,6 +276,10 @@ TEST_P(EveryScreen, FromTheFirstLaunchThroughTheFirstChapter) {
     player.waitFor<ClosetMenu>();
     player.waitUntil([] { return !TouchBlock::isScreenBlocked(); });
     settleAndLook("closet");
+    for (int tab = 1; tab < 8; ++tab) {
+        tapAndSettle("tab_" + std::to_string(tab));
+        look("closet_tab_" + std::to_string(tab));
+    }
     player.tap("shuffleButton");
     settleAndLook("closet_random");
     tapAndSettle("confirmOnlyBtn");
