@@ -92,7 +92,16 @@ const LuxLayer* ownerOf(const EngineNode& node) {
     return nullptr;
 }
 
-/// Texts of one screen or cell that are written over each other.
+/// The scrolled list that cuts a node at its edge, if any.
+const EngineNode* clipOf(const EngineNode& node) {
+    for (const EngineNode* above = node.getParent(); above; above = above->getParent()) {
+        if (dynamic_cast<const EngineClippingNode*>(above) || dynamic_cast<const CEFlowLayout*>(above)) return above;
+    }
+    return nullptr;
+}
+
+/// Texts of one screen or cell that are written over each other. What a list cuts off may lie under what stands
+/// beside the list.
 std::vector<std::string> overlapsAmong(const std::vector<const EngineLabel*>& labels) {
     std::vector<std::string> faults;
     for (std::size_t first = 0; first < labels.size(); ++first) {
@@ -101,7 +110,9 @@ std::vector<std::string> overlapsAmong(const std::vector<const EngineLabel*>& la
         const EngineRect inner{one.origin + EngineVec2{kOverlap, kOverlap},
                                {one.size.width - 2 * kOverlap, one.size.height - 2 * kOverlap}};
         for (std::size_t second = first + 1; second < labels.size(); ++second) {
-            if (ownerOf(*labels[first]) != ownerOf(*labels[second])) continue;
+            if (ownerOf(*labels[first]) != ownerOf(*labels[second]) ||
+                clipOf(*labels[first]) != clipOf(*labels[second]))
+                continue;
             if (inner.size.width > 0 && inner.size.height > 0 && inner.intersectsRect(inkOf(*labels[second]))) {
                 faults.push_back(quoted(labels[first]->getString()) + " overlaps " +
                                  quoted(labels[second]->getString()));
