@@ -20,7 +20,7 @@ double noonOfTheDayAfterTomorrow() {
 
 }  // namespace
 
-GameTest::GameTest(const EngineSize& screenSize) : player(screenSize) {
+GameTest::GameTest(const EngineSize& screenSize, const std::string& locale) : player(screenSize, locale) {
     player.clock().setWallSeconds(noonOfTheDayAfterTomorrow());
     player.holdTimeWhile([] { return ThreadController::get() && !ThreadController::get()->areWorkersIdle(); });
 }

@@ -23,7 +23,7 @@ class GameTest : public testing::Test {
 protected:
     using Preparation = std::function<void(GameState&)>;
 
-    explicit GameTest(const EngineSize& screenSize = TestPlayer::kReferenceScreen);
+    explicit GameTest(const EngineSize& screenSize = TestPlayer::kReferenceScreen, const std::string& locale = "en_US");
     ~GameTest() override;
 
     // Starting. Each of these ends with the game scene running and its cross-fade over.

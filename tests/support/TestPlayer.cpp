@@ -64,7 +64,8 @@ std::string inQuotes(std::string_view text) {
 
 }  // namespace
 
-TestPlayer::TestPlayer(const EngineSize& screenSize) : screenSize(screenSize) {
+TestPlayer::TestPlayer(const EngineSize& screenSize, std::string locale)
+    : screenSize(screenSize), locale(std::move(locale)) {
     openSharedWindow();
     restartPhone();
 }
@@ -77,7 +78,7 @@ TestPlayer::~TestPlayer() {
 
 void TestPlayer::restartPhone() {
     currentPhone.reset();
-    currentPhone = std::make_unique<Phone>(Phone::Setup{TestPaths::content(), dataFolder.path(), screenSize, "en_US"});
+    currentPhone = std::make_unique<Phone>(Phone::Setup{TestPaths::content(), dataFolder.path(), screenSize, locale});
     EngineTextureCache::get().setMissingImageHandler(
         [](const std::string& name) { ADD_FAILURE() << "missing image " << inQuotes(name); });
     LayoutFaults::setListener([](const std::string& fault) { ADD_FAILURE() << fault; });

@@ -24,7 +24,8 @@ public:
     static constexpr float kPatienceSeconds = 30;
     static constexpr EngineSize kReferenceScreen{750, 1448};
 
-    explicit TestPlayer(const EngineSize& screenSize = kReferenceScreen);
+    /// The phone's `locale`, such as "es_ES", is the language of a fresh install.
+    explicit TestPlayer(const EngineSize& screenSize = kReferenceScreen, std::string locale = "en_US");
     ~TestPlayer();
 
     Phone& phone() { return *currentPhone; }
@@ -99,6 +100,7 @@ private:
     [[noreturn]] void giveUp(const std::string& what);
 
     const EngineSize screenSize;
+    const std::string locale;
     ManualClock manualClock;
     TemporaryFolder dataFolder;
     std::unique_ptr<Phone> currentPhone;

@@ -265,6 +265,10 @@ float EngineLabel::getRenderedFontSize() const {
     return state->layout.getFontSize();
 }
 
+EngineSize EngineLabel::getTextSize() const {
+    return state->layout.getTextSize(state->shaped);
+}
+
 EngineRect EngineLabel::getCaretRect(size_t characterIndex) const {
     // An empty label has not shaped anything, but its caret has a height.
     if (const Font* font = state->findFont()) state->shaped.lineHeight = font->lineHeight();

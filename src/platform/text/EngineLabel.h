@@ -80,6 +80,8 @@ public:
     int getLineCount() const;
     /// The font size after shrinking to fit.
     float getRenderedFontSize() const;
+    /// How much room the text takes: its widest line, and its lines' height. It may exceed the dimensions.
+    EngineSize getTextSize() const;
     /// The place of a caret before the character with this index, in the node's space: no width, one line high.
     EngineRect getCaretRect(size_t characterIndex) const;
 

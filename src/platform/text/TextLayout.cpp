@@ -95,6 +95,12 @@ void TextLayout::measure(const ShapedText& text, const TextBox& box) {
     size.height = box.dimensions.height > 0 ? box.dimensions.height : wholePoints(height);
 }
 
+EngineSize TextLayout::getTextSize(const ShapedText& text) const {
+    float width = 0;
+    for (const Line& line : lines) width = std::max(width, line.width);
+    return {width, static_cast<float>(lines.size()) * text.lineHeight * fontSize};
+}
+
 void TextLayout::align(const ShapedText& text, const TextBox& box) {
     const float lineHeight = text.lineHeight * fontSize;
     const float spareHeight =

@@ -38,6 +38,8 @@ public:
     /// After shrinking.
     float getFontSize() const { return fontSize; }
     const EngineSize& getSize() const { return size; }
+    /// The widest line's ink and the lines' height, whatever the box.
+    EngineSize getTextSize(const ShapedText& text) const;
     EngineRect caretRect(const ShapedText& text, const TextBox& box, size_t characterIndex) const;
 
 private:

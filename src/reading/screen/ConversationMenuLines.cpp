@@ -24,6 +24,8 @@ constexpr int kBubbleZOrder = 12;
 
 /// Where a talk bubble's anchor lies: this far from the speaker's edge of the screen, in the stage's units.
 constexpr float kBubbleInset = 130;
+/// What a bubble leaves free at the sides of the screen, in layout units.
+constexpr float kBubbleMargin = 24;
 constexpr float kBubbleAnchorX = 0.36f;
 // The bubble's top, as a share of the screen's height
 constexpr float kBubbleTop = 0.58f;
@@ -122,8 +124,16 @@ void ConversationMenu::setTalkBubblePosition(BaseSpeechBubble& bubble, const Mod
     const GameLayer* stage = ActiveChapter::stage();
     const float inset = kBubbleInset * (stage ? stage->getBaseScale() : 1);
     const float top = getContentSize().height * (speaker && speaker->isHost() ? kHostBubbleTop : kBubbleTop);
-    bubble.setAnchorPoint({standsLeft(speaker) ? kBubbleAnchorX : 1 - kBubbleAnchorX, 1});
-    bubble.setPosition(standsLeft(speaker) ? inset : getContentSize().width - inset, top);
+    const float anchorX = standsLeft(speaker) ? kBubbleAnchorX : 1 - kBubbleAnchorX;
+    bubble.setAnchorPoint({anchorX, 1});
+
+    // Beside a speaker at the side of a wide screen, a long line would reach over the edge.
+    const float width = bubble.getContentSize().width * bubble.getScaleX();
+    const float margin = kBubbleMargin * ipadRetinaScaleFactor;
+    const float x = standsLeft(speaker) ? inset : getContentSize().width - inset;
+    const float left =
+        std::clamp(x - anchorX * width, margin, std::max(margin, getContentSize().width - margin - width));
+    bubble.setPosition(left + anchorX * width, top);
 }
 
 void ConversationMenu::showNarration(const std::string& text, bool characterStay, Completion completion) {

@@ -48,6 +48,8 @@ public:
     // The layout
 
     LuxWidget* getWidget() const { return widget.get(); }
+    /// The layout file that the screen was built from; empty for a screen without one.
+    const std::string& getLayoutFile() const { return widgetName; }
     /// The named node, never null. Where the layout lacks it, a hidden stand-in takes its place and runs its actions,
     /// so the screen leaves that piece out and still finishes what it does.
     template <class T = EngineNode>

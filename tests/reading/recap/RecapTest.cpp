@@ -34,6 +34,8 @@ TEST_F(Recap, ShowsThePickAgainstTheOtherPlayersAndWhatTheChapterCost) {
     EXPECT_EQ(player.find("moneyGained"), nullptr);
     EXPECT_EQ(player.waitForText("Ada waved")->getColor(), (EngineColor3B{39, 228, 115}));
     EXPECT_EQ(player.waitForText("50 %")->getColor(), (EngineColor3B{39, 228, 115}));
+    player.drag({375, 200}, {375, 700});
+    player.wait(1);
     EXPECT_EQ(player.waitForText("You ran")->getColor(), (EngineColor3B{189, 189, 189}));
     EXPECT_EQ(player.waitForText("You hid")->getColor(), (EngineColor3B{130, 130, 130}));
 }
