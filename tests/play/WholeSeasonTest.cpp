@@ -1,54 +1,11 @@
-#include "menus/tutorials/TutorialMenu.h"
-#include "reading/banners/InGameNotificationMenu.h"
-#include "reading/recap/ChapterCompletedMenu.h"
-#include "support/HomeTest.h"
+#include "support/SeasonTest.h"
 
 namespace {
 
-constexpr int kChapters = 6;
-
-class WholeSeason : public HomeTest {
-protected:
-    /// Tutorials and the invitation to rate the game come up between chapters.
-    void passInterruptions() {
-        for (settle(); player.find<TutorialMenu>() || player.sees("Maybe later"); settle()) {
-            player.find<TutorialMenu>() ? passTutorials() : player.tapText("Maybe later");
-        }
-    }
-
-    void leaveRecapBy(std::string_view button) {
-        player.waitFor<ChapterCompletedMenu>();
-        player.waitUntil([this] { return !player.find<InGameNotificationMenu>(); });
-        settle();
-        passInterruptions();
-        player.screenshot("season_recap_" + std::to_string(season().conversationIndex));
-        player.tap(button);
-        passInterruptions();
-    }
-
-    void expectEpilogue(std::string_view telling) {
-        leaveRecapBy("theEndButton");
-        player.waitUntil([] { return topScreen() == MenuType::SeasonEpilogueMenu; });
-        player.waitForText(telling);
-    }
-};
+using WholeSeason = SeasonTest;
 
 TEST_F(WholeSeason, ANewPlayerGoesFromTheFirstLaunchToTheEpilogueByTouchesAlone) {
-    launch();
-    player.waitUntil([] { return isReading(); });
-    readToEnd();
-    leaveRecapBy("resumeButton");
-    ASSERT_TRUE(state().isMainMenuActivated) << "the first recap leads home";
-    player.screenshot("season_home");
-    player.tap("resumeButton");
-
-    for (int chapter = 2; chapter <= kChapters; ++chapter) {
-        player.waitUntil([] { return isReading(); });
-        ASSERT_EQ(reader().getChapterIndex(), chapter - 1);
-        readToEnd();
-        if (chapter < kChapters) leaveRecapBy("resumeButton");
-    }
-    expectEpilogue("the prize in one hand");
+    playFromFirstLaunch();
     player.screenshot("season_epilogue");
     EXPECT_EQ(season().prizeMoney, 50000 - 500 - 3000);
     EXPECT_EQ(season().loveInterestId, Cast::Imani);
