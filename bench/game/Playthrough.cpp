@@ -25,6 +25,12 @@ auto screenOf() {
                            director.isTransitionRunning());
 }
 
+/// The renderer is the process's, and outlives a playthrough that fails.
+struct RasterisingAfterwards {
+    EngineRenderer& renderer;
+    ~RasterisingAfterwards() { renderer.setRasterisingScreen(true); }
+};
+
 class TimedSeason : public SeasonTest {
 public:
     void TestBody() override {}
@@ -43,13 +49,10 @@ public:
             result.frames.push_back({work, isChange});
             lastScreen = screen;
         });
-        try {
+        {
+            const RasterisingAfterwards restore{renderer};
             playFromFirstLaunch();
-        } catch (...) {
-            renderer.setRasterisingScreen(true);
-            throw;
         }
-        renderer.setRasterisingScreen(true);
         player.watchFrames(FrameMode::UpdateOnly, {});
         if (topScreen() != MenuType::SeasonEpilogueMenu) throw std::runtime_error("the season did not end");
         result.peakMegabytes = peakResidentMegabytes();
