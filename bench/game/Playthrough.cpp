@@ -42,7 +42,7 @@ public:
         auto lastScreen = screenOf();
         player.watchFrames(FrameMode::Draw, [&](std::chrono::nanoseconds work) {
             // As a swap would, so that the driver lets go of what the frame used.
-            if (renderer.isRasterisingScreen()) glFlush();
+            if (rasterising) glFinish();
             renderer.setRasterisingScreen(rasterising && result.frames.size() % kFramesPerRasterisedFrame == 0);
             const auto screen = screenOf();
             const bool isChange = screen != lastScreen || std::get<5>(screen) || !isGameRunning();
