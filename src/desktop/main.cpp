@@ -30,7 +30,7 @@ void launchGame(Phone& phone) {
 
 void play(const Options& options) {
     Window window("Marvane", options.phone.screenSize, Window::Kind::Shown);
-    const SoundDevice speakers;
+    SoundDevice speakers;
     Phone phone(options.phone);
     phone.setFrameSize(window.getSizeInPixels());
 
@@ -38,7 +38,7 @@ void play(const Options& options) {
     const std::unique_ptr<LocalServer> server = provideServer(options);
 
     launchGame(phone);
-    WindowLoop(window, phone).run();
+    WindowLoop(window, phone, speakers).run();
     phone.close();
 }
 

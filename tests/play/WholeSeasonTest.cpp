@@ -3,7 +3,6 @@
 #include "core/device/JavaClasses.h"
 #include "menus/cast/CastPreviewCell.h"
 #include "menus/cast/CastPreviewMenu.h"
-#include "menus/tutorials/TutorialMenu.h"
 #include "model/achievements/Achievement.h"
 #include "model/cast/PlayerCastState.h"
 #include "model/looks/PlayerLook.h"
@@ -12,48 +11,16 @@
 #include "platform/render/EngineTextureCache.h"
 #include "platform/text/EngineLabel.h"
 #include "platform/video/EngineVideoPlayer.h"
-#include "reading/banners/InGameNotificationMenu.h"
-#include "reading/recap/ChapterCompletedMenu.h"
-#include "support/HomeTest.h"
+#include "support/SeasonTest.h"
 
 using testing::ElementsAre;
 
 namespace {
 
-constexpr int kChapters = 6;
 constexpr EngineVec2 kOnCastCard{375, 800};
 
-class WholeSeason : public HomeTest {
+class WholeSeason : public SeasonTest {
 protected:
-    /// Tutorials and the invitation to rate the game come up between chapters.
-    void passInterruptions() {
-        for (settle(); player.find<TutorialMenu>() || player.sees("Maybe later"); settle()) {
-            if (player.find<TutorialMenu>()) {
-                passTutorials();
-                continue;
-            }
-            EXPECT_TRUE(player.sees("Enjoying your stay?"));
-            player.screenshot("season_rating");
-            player.tapText("Maybe later");
-        }
-    }
-
-    void leaveRecapBy(std::string_view button) {
-        player.waitFor<ChapterCompletedMenu>();
-        player.waitUntil([this] { return !player.find<InGameNotificationMenu>(); });
-        settle();
-        passInterruptions();
-        player.screenshot("season_recap_" + std::to_string(season().conversationIndex));
-        player.tap(button);
-        passInterruptions();
-    }
-
-    void expectEpilogue(std::string_view telling) {
-        leaveRecapBy("theEndButton");
-        player.waitUntil([] { return topScreen() == MenuType::SeasonEpilogueMenu; });
-        player.waitForText(telling);
-    }
-
     // The menus, as a player finds them between chapters. Each visit ends on the bare home screen.
 
     /// A screen explains itself the first time it opens.

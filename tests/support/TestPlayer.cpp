@@ -90,8 +90,22 @@ void TestPlayer::step(int frames) {
     for (int frame = 0; frame < frames; ++frame, ++frameCount) {
         awaitBackgroundWork();
         manualClock.advance(kFrameSeconds);
-        currentPhone->runFrame(FrameMode::UpdateOnly);
+        const auto start = std::chrono::steady_clock::now();
+        currentPhone->runFrame(frameMode);
+        const auto work = std::exchange(inputWork, {}) + (std::chrono::steady_clock::now() - start);
+        if (frameWatcher) frameWatcher(work);
     }
+}
+
+void TestPlayer::watchFrames(FrameMode mode, FrameWatcher watcher) {
+    frameMode = mode;
+    frameWatcher = std::move(watcher);
+}
+
+void TestPlayer::handOver(const std::function<void()>& input) {
+    const auto start = std::chrono::steady_clock::now();
+    input();
+    inputWork += std::chrono::steady_clock::now() - start;
 }
 
 void TestPlayer::wait(float seconds) {
@@ -195,18 +209,18 @@ EngineImage TestPlayer::screenshot(const std::string& name) {
 
 void TestPlayer::press(const EngineVec2& point) {
     finger = point;
-    currentPhone->touch(TouchPhase::Began, finger);
+    handOver([this] { currentPhone->touch(TouchPhase::Began, finger); });
     step();
 }
 
 void TestPlayer::moveTo(const EngineVec2& point) {
     finger = point;
-    currentPhone->touch(TouchPhase::Moved, finger);
+    handOver([this] { currentPhone->touch(TouchPhase::Moved, finger); });
     step();
 }
 
 void TestPlayer::lift() {
-    currentPhone->touch(TouchPhase::Ended, finger);
+    handOver([this] { currentPhone->touch(TouchPhase::Ended, finger); });
     step();
 }
 
@@ -260,17 +274,19 @@ void TestPlayer::drag(const EngineVec2& from, const EngineVec2& to, float second
 void TestPlayer::type(std::string_view text) {
     for (const char32_t character : Utf8::decode(text)) {
         if (!TextInput::isKeyboardOpen()) giveUp("an open keyboard");
-        switch (character) {
-            case U'\b': TextInput::pressKey(EditKey::Backspace); break;
-            case U'\n': TextInput::pressKey(EditKey::Return); break;
-            default: TextInput::insertText(Utf8::encode({&character, 1}));
-        }
+        handOver([character] {
+            switch (character) {
+                case U'\b': TextInput::pressKey(EditKey::Backspace); break;
+                case U'\n': TextInput::pressKey(EditKey::Return); break;
+                default: TextInput::insertText(Utf8::encode({&character, 1}));
+            }
+        });
         step();
     }
 }
 
 void TestPlayer::pressBackKey() {
-    currentPhone->pressBackKey();
+    handOver([this] { currentPhone->pressBackKey(); });
     step();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <source_location>
@@ -52,6 +53,11 @@ public:
     /// No frame starts while `isBusy` holds, so that work on other threads takes none of the game's time.
     void holdTimeWhile(std::function<bool()> isBusy) { backgroundWork.push_back(std::move(isBusy)); }
 
+    /// Hears of the game's own work in each frame from now on: the touches and keys since the last frame, and the
+    /// frame itself, which is drawn in `mode`. Waiting for other threads is not counted.
+    using FrameWatcher = std::function<void(std::chrono::nanoseconds work)>;
+    void watchFrames(FrameMode mode, FrameWatcher watcher);
+
     // Seeing. Of several matches the one drawn last counts; null when none is shown.
 
     /// All visible nodes, front to back.
@@ -98,6 +104,8 @@ private:
     void tapAtRest(const std::function<EngineNode*()>& findTarget, const std::string& description);
     void awaitBackgroundWork() const;
     [[noreturn]] void giveUp(const std::string& what);
+    /// Does what a touch or a key does, and counts its time as the next frame's.
+    void handOver(const std::function<void()>& input);
 
     const EngineSize screenSize;
     const std::string locale;
@@ -107,4 +115,7 @@ private:
     std::vector<std::function<bool()>> backgroundWork;
     EngineVec2 finger;
     long frameCount = 0;
+    FrameMode frameMode = FrameMode::UpdateOnly;
+    FrameWatcher frameWatcher;
+    std::chrono::nanoseconds inputWork{};
 };

@@ -16,7 +16,21 @@ void fillBuffer(void*, Uint8* buffer, int bytes) {
 }  // namespace
 
 SoundDevice::SoundDevice() : hasAudio(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    if (!hasAudio) return;
+    open();
+}
+
+SoundDevice::~SoundDevice() {
+    close();
+    if (hasAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// Even a paused device keeps a thread that wakes for every buffer, so a pause closes it.
+void SoundDevice::setPaused(bool paused) {
+    paused ? close() : open();
+}
+
+void SoundDevice::open() {
+    if (!hasAudio || device != 0) return;
 
     SDL_AudioSpec format{};
     format.freq = StereoFrame::kSampleRate;
@@ -31,10 +45,9 @@ SoundDevice::SoundDevice() : hasAudio(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     SDL_PauseAudioDevice(device, SDL_FALSE);
 }
 
-SoundDevice::~SoundDevice() {
-    if (device != 0) {
-        SDL_CloseAudioDevice(device);
-        AudioMixer::get().detachDevice();
-    }
-    if (hasAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+void SoundDevice::close() {
+    if (device == 0) return;
+    SDL_CloseAudioDevice(device);
+    AudioMixer::get().detachDevice();
+    device = 0;
 }

@@ -11,7 +11,13 @@ public:
     SoundDevice(const SoundDevice&) = delete;
     SoundDevice& operator=(const SoundDevice&) = delete;
 
+    /// A paused device asks for nothing, so a game in the background wakes no thread for its sound.
+    void setPaused(bool paused);
+
 private:
+    void open();
+    void close();
+
     bool hasAudio = false;
     /// 0 while there is none.
     uint32_t device = 0;

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "desktop/Phone.h"
+#include "desktop/window/SoundDevice.h"
 #include "desktop/window/Window.h"
 
 void WindowLoop::run() {
@@ -51,9 +52,13 @@ void WindowLoop::handleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MINIMIZED:
             isFingerDown = false;
             phone.enterBackground();
+            speakers.setPaused(true);
             break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: phone.enterForeground(); break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            speakers.setPaused(false);
+            phone.enterForeground();
+            break;
         default: break;
     }
 }

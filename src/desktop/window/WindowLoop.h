@@ -6,6 +6,7 @@
 #include "platform/input/EngineEventDispatcher.h"
 
 class Phone;
+class SoundDevice;
 class Window;
 struct SDL_WindowEvent;
 union SDL_Event;
@@ -14,7 +15,8 @@ union SDL_Event;
 /// background, where it uses no processor time. GL thread only.
 class WindowLoop {
 public:
-    WindowLoop(Window& window, Phone& phone) : window(window), phone(phone) {}
+    WindowLoop(Window& window, Phone& phone, SoundDevice& speakers)
+        : window(window), phone(phone), speakers(speakers) {}
 
     /// Returns when the window is closed or the game has quit.
     void run();
@@ -28,6 +30,7 @@ private:
 
     Window& window;
     Phone& phone;
+    SoundDevice& speakers;
     Keyboard keyboard;
     std::chrono::steady_clock::time_point frameDue;
     bool isFingerDown = false;

@@ -1,6 +1,8 @@
 #include "platform/render/EngineImage.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "platform/files/EngineFileUtils.h"
 #include "platform/files/FileAccess.h"
@@ -83,19 +85,37 @@ void EngineImage::unpremultiplyAlpha() {
     });
 }
 
+// Each transparent pixel takes the colour of the coloured neighbour that comes last in reading order, so that
+// filtering at an edge blends with the edge's own colour. Pictures are mostly empty or mostly full, so a map of the
+// coloured pixels, framed by a border of none, first finds the few pixels that have any coloured neighbour.
 void EngineImage::bleedColorOutward() {
     constexpr int kAlpha = kBytesPerPixel - 1;
+    const int stride = width + 2;
+    const auto at = [stride](int x, int y) { return static_cast<size_t>(y + 1) * stride + (x + 1); };
     const auto pixelAt = [this](int x, int y) { return &bytes[(static_cast<size_t>(y) * width + x) * kBytesPerPixel]; };
-    const auto colorNeighbours = [&](int x, int y) {
-        for (int row = std::max(y - 1, 0); row <= std::min(y + 1, height - 1); ++row) {
-            for (int column = std::max(x - 1, 0); column <= std::min(x + 1, width - 1); ++column) {
-                if (pixelAt(column, row)[kAlpha] == 0) std::copy_n(pixelAt(x, y), kAlpha, pixelAt(column, row));
-            }
-        }
-    };
+
+    std::vector<uint8_t> coloured(static_cast<size_t>(stride) * (height + 2));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) coloured[at(x, y)] = pixelAt(x, y)[kAlpha] > 0;
+    }
+    // Whether a pixel or one beside it in its row is coloured.
+    std::vector<uint8_t> besideColoured(coloured.size());
+    for (size_t i = 1; i + 1 < coloured.size(); ++i)
+        besideColoured[i] = coloured[i - 1] | coloured[i] | coloured[i + 1];
+
+    constexpr std::array<std::array<int, 2>, 8> kLastFirst{
+        {{1, 1}, {1, 0}, {1, -1}, {0, 1}, {0, -1}, {-1, 1}, {-1, 0}, {-1, -1}}};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            if (pixelAt(x, y)[kAlpha] > 0) colorNeighbours(x, y);
+            const size_t here = at(x, y);
+            if (coloured[here] ||
+                !(besideColoured[here - stride] | besideColoured[here] | besideColoured[here + stride]))
+                continue;
+            for (const auto& [down, right] : kLastFirst) {
+                if (!coloured[at(x + right, y + down)]) continue;
+                std::copy_n(pixelAt(x + right, y + down), kAlpha, pixelAt(x, y));
+                break;
+            }
         }
     }
 }

@@ -27,6 +27,22 @@ TEST_F(Textures, ImagesSurviveBothFormatsAndDamageGivesNull) {
     EXPECT_FALSE(quarters().saveToFile(files.path("no/such/folder.png")));
 }
 
+TEST(Images, BleedTheColourOfTheLastNeighbourIntoTransparentPixelsOnly) {
+    EngineImage image(5, 3);
+    image.setPixel(1, 1, {255, 0, 0, 255});
+    image.setPixel(2, 1, {0, 255, 0, 10});
+    image.bleedColorOutward();
+
+    // x, y, and the colour
+    const int expected[][6] = {
+        {0, 0, 255, 0, 0, 0},   {0, 2, 255, 0, 0, 0},  {1, 0, 0, 255, 0, 0}, {3, 2, 0, 255, 0, 0},
+        {1, 1, 255, 0, 0, 255}, {2, 1, 0, 255, 0, 10}, {4, 1, 0, 0, 0, 0},
+    };
+    for (const auto& [x, y, r, g, b, a] : expected) {
+        EXPECT_THAT(image.getPixel(x, y), IsColor(r, g, b, a)) << x << ',' << y;
+    }
+}
+
 TEST_F(Textures, TheCacheDropsWhatIsUnusedAndHeldTexturesStayValid) {
     EngineTextureCache& cache = EngineTextureCache::get();
     writeImage("held.png", quarters());
