@@ -20,7 +20,8 @@ double noonOfTheDayAfterTomorrow() {
 
 }  // namespace
 
-GameTest::GameTest(const EngineSize& screenSize) : player(screenSize) {
+GameTest::GameTest(const EngineSize& screenSize, const std::string& dataFolder)
+    : player(screenSize, dataFolder), server(player, dataFolder.empty() ? dataFolder : player.data().path("server/")) {
     player.clock().setWallSeconds(noonOfTheDayAfterTomorrow());
     player.holdTimeWhile([] { return ThreadController::get() && !ThreadController::get()->areWorkersIdle(); });
 }

@@ -64,7 +64,8 @@ std::string inQuotes(std::string_view text) {
 
 }  // namespace
 
-TestPlayer::TestPlayer(const EngineSize& screenSize) : screenSize(screenSize) {
+TestPlayer::TestPlayer(const EngineSize& screenSize, const std::string& keptData)
+    : screenSize(screenSize), dataFolder(keptData) {
     openSharedWindow();
     restartPhone();
 }
@@ -90,6 +91,7 @@ void TestPlayer::step(int frames) {
         awaitBackgroundWork();
         manualClock.advance(kFrameSeconds);
         currentPhone->runFrame(FrameMode::UpdateOnly);
+        for (const auto& observer : frameObservers) observer();
     }
 }
 

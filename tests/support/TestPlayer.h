@@ -24,7 +24,8 @@ public:
     static constexpr float kPatienceSeconds = 30;
     static constexpr EngineSize kReferenceScreen{750, 1448};
 
-    explicit TestPlayer(const EngineSize& screenSize = kReferenceScreen);
+    /// Without a data folder, the game's files go when the player does.
+    explicit TestPlayer(const EngineSize& screenSize = kReferenceScreen, const std::string& keptData = {});
     ~TestPlayer();
 
     Phone& phone() { return *currentPhone; }
@@ -50,6 +51,8 @@ public:
     }
     /// No frame starts while `isBusy` holds, so that work on other threads takes none of the game's time.
     void holdTimeWhile(std::function<bool()> isBusy) { backgroundWork.push_back(std::move(isBusy)); }
+    /// Called after each frame, such as to watch what the game writes.
+    void afterEachFrame(std::function<void()> observer) { frameObservers.push_back(std::move(observer)); }
 
     // Seeing. Of several matches the one drawn last counts; null when none is shown.
 
@@ -103,6 +106,7 @@ private:
     TemporaryFolder dataFolder;
     std::unique_ptr<Phone> currentPhone;
     std::vector<std::function<bool()>> backgroundWork;
+    std::vector<std::function<void()>> frameObservers;
     EngineVec2 finger;
     long frameCount = 0;
 };
