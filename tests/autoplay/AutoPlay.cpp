@@ -2,8 +2,8 @@
 // at random moments and starts it again. It tells on stdout where each save that it sees on the disk stands, and
 // where the game stands once it has resumed, so that the killer can hold the one against the other:
 //
-//     saved chapters=2 reading=1 chapter=7003 index=2 money=49500 points=0:{...};5001:3 trace=1,2,3 clock=...
-//     resumed chapters=2 reading=1 chapter=7003 index=2 money=49500 points=0:{...};5001:3 trace=1,2,3,4 clock=...
+//     saved chapters=2 reading=1 chapter=7003 index=2 money=49500 points=0:{...};5001:3 trace=1,2,3 checkpoint=none ...
+//     resumed chapters=2 reading=1 chapter=7003 index=2 money=49500 points=0:{...};5001:3 trace=1,2,3,4 ...
 //     finished clock=...
 //
 // Usage: marvane_autoplay DATA_FOLDER SEED [WALL_CLOCK_SECONDS]
@@ -18,12 +18,16 @@
 
 #include "closet/screen/ClosetMenu.h"
 #include "core/codec/Encoder.h"
+#include "core/files/Files.h"
+#include "core/identity/OrbDataManager.h"
 #include "core/json/JsonUtils.h"
 #include "menus/tutorials/TutorialMenu.h"
 #include "model/save/SaveFormat.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/ValueAccessors.h"
 #include "reading/banners/InGameNotificationMenu.h"
 #include "reading/recap/ChapterCompletedMenu.h"
+#include "server/SaveStore.h"
 #include "support/HomeTest.h"
 
 namespace {
@@ -55,13 +59,18 @@ std::string standingOf(const std::string& json) {
                   (personality.isNull() ? std::to_string(intForKey(state, "relationshipPoints"))
                                         : veskutils::json::fromEngineValue(personality));
     }
-    const EngineValueMap& chapter = valueMapForKey(valueMapForKey(season, "conversations"), std::to_string(chapterId));
-    const EngineValueVector& trace = valueVectorForKey(valueMapForKey(chapter, "engine"), "instructionsIndices");
+    const auto traceOf = [&](const char* chapters) -> std::string {
+        const EngineValueMap& kept = valueMapForKey(season, chapters);
+        const auto chapter = kept.find(std::to_string(chapterId));
+        if (chapter == kept.end() || !chapter->second.isMap()) return "none";
+        return join(valueVectorForKey(valueMapForKey(chapter->second.asValueMap(), "engine"), "instructionsIndices"));
+    };
 
     return "chapters=" + std::to_string(intForKey(game, "chaptersRead")) +
            " reading=" + std::to_string(boolForKey(game, "isReading")) + " chapter=" + std::to_string(chapterId) +
            " index=" + std::to_string(intForKey(season, "conversationIndex")) +
-           " money=" + std::to_string(intForKey(season, "prizeMoney")) + " points=" + points + " trace=" + join(trace);
+           " money=" + std::to_string(intForKey(season, "prizeMoney")) + " points=" + points +
+           " trace=" + traceOf("conversations") + " checkpoint=" + traceOf("conversationsWithCheckpoint");
 }
 
 class AutoPlayer : public HomeTest {
@@ -148,10 +157,22 @@ private:
             if (stat(path.c_str(), &status) != 0 || status.st_ino == seenFile) continue;
             seenFile = status.st_ino;
             SavegameInfo save;
-            if (!isFolderNew &&
-                SaveGameController::updateSavegameInfo(SaveGameController::getSavegameData(path), save)) {
-                say("saved " + standingOf(save.data));
-            }
+            if (!SaveGameController::updateSavegameInfo(SaveGameController::getSavegameData(path), save)) continue;
+            say((isFolderNew ? "found " : "saved ") + standingOf(save.data) + " file=" + name + " saveTime=" +
+                formatFixed(save.timestamp) + " fileTime=" + formatFixed(veskutils::file::lastEditTime(path)));
+        }
+        if (isFolderNew) reportServerSave();
+    }
+
+    /// What the server has, for the record of a failure.
+    void reportServerSave() {
+        const std::optional<SaveStore> store =
+            SaveStore::open(player.data().path("server/"), OrbDataManager::getUdid());
+        const std::optional<StoredSave> save = store ? store->getSave() : std::nullopt;
+        if (!save) return;
+        SavegameInfo info;
+        if (SaveGameController::updateSavegameInfo(SaveGameController::extractSavegame(save->payload), info)) {
+            say("found " + standingOf(info.data) + " file=server saveTime=" + formatFixed(save->timestamp));
         }
     }
 
