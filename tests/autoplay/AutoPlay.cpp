@@ -109,10 +109,10 @@ private:
         } else {
             settle();
             if (isReading() || player.find<ChapterCompletedMenu>()) return;
-            // Before the player has an avatar, the home screen offers to start.
             if (topScreen() != MenuType::Plain) {
                 player.pressBackKey();
             } else {
+                // Before the player has an avatar, the home screen offers to start instead.
                 player.tap(player.find("startButton") ? "startButton" : "resumeButton");
             }
             settle();
