@@ -2,8 +2,8 @@
 // at random moments and starts it again. It tells on stdout where each save that it sees on the disk stands, and
 // where the game stands once it has resumed, so that the killer can hold the one against the other:
 //
-//     saved chapters=2 reading=1 chapter=7003 index=2 money=49500 points=0:{...};5001:3 trace=1,2,3 checkpoint=none ...
-//     resumed chapters=2 reading=1 chapter=7003 index=2 money=49500 points=0:{...};5001:3 trace=1,2,3,4 ...
+//     saved chapters=2 season=100002 reading=1 chapter=7003 index=2 money=49500 points=... trace=1,2,3 ...
+//     resumed chapters=2 season=100002 reading=1 chapter=7003 index=2 money=49500 points=... trace=1,2,3,4 ...
 //     finished clock=...
 //
 // Usage: marvane_autoplay DATA_FOLDER SEED [WALL_CLOCK_SECONDS]
@@ -48,7 +48,8 @@ std::string standingOf(const std::string& json) {
     const EngineValueMap& game = valueMapForKey(root.asValueMap(), SaveFormat::kGameStateKey);
     const int chapterId = intForKey(game, "lastChapterId");
     const EngineValueMap& seasons = valueMapForKey(game, "seasons");
-    const EngineValueMap& season = valueMapForKey(seasons, std::to_string(intForKey(game, "lastStoryId")));
+    const std::string seasonId = std::to_string(intForKey(game, "lastStoryId"));
+    const EngineValueMap& season = valueMapForKey(seasons, seasonId);
 
     std::string points;
     for (const auto& [castId, member] : valueMapForKey(season, "cast")) {
@@ -66,7 +67,7 @@ std::string standingOf(const std::string& json) {
         return join(valueVectorForKey(valueMapForKey(chapter->second.asValueMap(), "engine"), "instructionsIndices"));
     };
 
-    return "chapters=" + std::to_string(intForKey(game, "chaptersRead")) +
+    return "chapters=" + std::to_string(intForKey(game, "chaptersRead")) + " season=" + seasonId +
            " reading=" + std::to_string(boolForKey(game, "isReading")) + " chapter=" + std::to_string(chapterId) +
            " index=" + std::to_string(intForKey(season, "conversationIndex")) +
            " money=" + std::to_string(intForKey(season, "prizeMoney")) + " points=" + points +
