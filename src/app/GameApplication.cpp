@@ -33,6 +33,7 @@
 #include "model/state/GameState.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/files/EngineFileUtils.h"
+#include "platform/files/FileAccess.h"
 #include "platform/java/EngineJniBridge.h"
 #include "platform/scene/EngineDirector.h"
 #include "ui/layout/LuxDeviceInfo.h"
@@ -149,6 +150,8 @@ void GameApplication::createDirectories() {
         IosFunctions::addSkipBackupAttributeToItem(folder);
     }
     SaveGameController::createSaveDirectories();
+    // A game that was killed while it wrote leaves its temporary file behind, once for each time.
+    removeAbandonedWrites(EngineFileUtils::get().getWritablePath());
     updateProfileAssetsIfNeeded(OrbDataManager::getUdid());
 }
 

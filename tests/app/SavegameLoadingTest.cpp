@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "app/LoadingTest.h"
 #include "core/device/IosFunctions.h"
 #include "core/device/UserLocale.h"
@@ -55,6 +58,19 @@ TEST_F(SavegameLoading, ALocalSaveThatIsAheadOfTheServersSurvivesAKill) {
     kill();
     launch();
     EXPECT_EQ(state().chaptersRead, 4);
+}
+
+TEST_F(SavegameLoading, TheHalfWrittenFilesOfAKilledGameAreClearedAtTheNextLaunch) {
+    playAndClose();
+    const pid_t ended = fork();
+    if (ended == 0) std::_Exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string halfWritten = folder + "game_1.sav." + std::to_string(ended) + "-0.partial";
+    ASSERT_TRUE(writeFileSafely(halfWritten, "half a save"));
+
+    launch();
+    EXPECT_FALSE(std::filesystem::exists(halfWritten));
+    EXPECT_EQ(state().chaptersRead, 3);
 }
 
 TEST_F(SavegameLoading, UnreadableSavesAreKeptAsideWhenANewGameStarts) {

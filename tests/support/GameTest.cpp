@@ -20,7 +20,9 @@ double noonOfTheDayAfterTomorrow() {
 
 }  // namespace
 
-GameTest::GameTest(const EngineSize& screenSize, const std::string& locale) : player(screenSize, locale) {
+GameTest::GameTest(const EngineSize& screenSize, const std::string& locale, const std::string& dataFolder)
+    : player(screenSize, locale, dataFolder),
+      server(player, dataFolder.empty() ? dataFolder : player.data().path("server/")) {
     player.clock().setWallSeconds(noonOfTheDayAfterTomorrow());
     player.holdTimeWhile([] { return ThreadController::get() && !ThreadController::get()->areWorkersIdle(); });
 }

@@ -23,7 +23,9 @@ class GameTest : public testing::Test {
 protected:
     using Preparation = std::function<void(GameState&)>;
 
-    explicit GameTest(const EngineSize& screenSize = TestPlayer::kReferenceScreen, const std::string& locale = "en_US");
+    /// A data folder that is given stays, and the server keeps its saves in its "server/".
+    explicit GameTest(const EngineSize& screenSize = TestPlayer::kReferenceScreen, const std::string& locale = "en_US",
+                      const std::string& dataFolder = {});
     ~GameTest() override;
 
     // Starting. Each of these ends with the game scene running and its cross-fade over.

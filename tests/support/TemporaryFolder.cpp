@@ -8,14 +8,19 @@
 
 namespace fs = std::filesystem;
 
-TemporaryFolder::TemporaryFolder() : root(fs::temp_directory_path() / "marvane-XXXXXX") {
-    if (!mkdtemp(root.data())) throw std::runtime_error("cannot make " + root);
-    root += '/';
+TemporaryFolder::TemporaryFolder(std::string keptFolder) : root(std::move(keptFolder)), isKept(!root.empty()) {
+    if (isKept) {
+        fs::create_directories(root);
+    } else {
+        root = fs::temp_directory_path() / "marvane-XXXXXX";
+        if (!mkdtemp(root.data())) throw std::runtime_error("cannot make " + root);
+    }
+    if (!root.ends_with('/')) root += '/';
 }
 
 TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
-    fs::remove_all(root, ignored);
+    if (!isKept) fs::remove_all(root, ignored);
 }
 
 std::string TemporaryFolder::path(std::string_view name) const {

@@ -3,10 +3,11 @@
 #include <string>
 #include <string_view>
 
-/// A fresh folder that is removed, with all it holds, when this object goes.
+/// A fresh folder that is removed, with all it holds, when this object goes; or a given one, which stays.
 class TemporaryFolder {
 public:
-    TemporaryFolder();
+    /// An empty path asks for a fresh folder. A given one is made if need be.
+    explicit TemporaryFolder(std::string keptFolder = {});
     ~TemporaryFolder();
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
@@ -21,4 +22,5 @@ public:
 
 private:
     std::string root;
+    bool isKept;
 };

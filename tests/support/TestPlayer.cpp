@@ -64,8 +64,8 @@ std::string inQuotes(std::string_view text) {
 
 }  // namespace
 
-TestPlayer::TestPlayer(const EngineSize& screenSize, std::string locale)
-    : screenSize(screenSize), locale(std::move(locale)) {
+TestPlayer::TestPlayer(const EngineSize& screenSize, std::string locale, const std::string& keptData)
+    : screenSize(screenSize), locale(std::move(locale)), dataFolder(keptData) {
     openSharedWindow();
     restartPhone();
 }
@@ -94,6 +94,7 @@ void TestPlayer::step(int frames) {
         currentPhone->runFrame(frameMode);
         const auto work = std::exchange(inputWork, {}) + (std::chrono::steady_clock::now() - start);
         if (frameWatcher) frameWatcher(work);
+        for (const auto& observer : frameObservers) observer();
     }
 }
 

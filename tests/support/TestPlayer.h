@@ -25,8 +25,10 @@ public:
     static constexpr float kPatienceSeconds = 30;
     static constexpr EngineSize kReferenceScreen{750, 1448};
 
-    /// The phone's `locale`, such as "es_ES", is the language of a fresh install.
-    explicit TestPlayer(const EngineSize& screenSize = kReferenceScreen, std::string locale = "en_US");
+    /// The phone's `locale`, such as "es_ES", is the language of a fresh install. Without a data folder, the game's
+    /// files go when the player does.
+    explicit TestPlayer(const EngineSize& screenSize = kReferenceScreen, std::string locale = "en_US",
+                        const std::string& keptData = {});
     ~TestPlayer();
 
     Phone& phone() { return *currentPhone; }
@@ -52,6 +54,8 @@ public:
     }
     /// No frame starts while `isBusy` holds, so that work on other threads takes none of the game's time.
     void holdTimeWhile(std::function<bool()> isBusy) { backgroundWork.push_back(std::move(isBusy)); }
+    /// Called after each frame, such as to watch what the game writes.
+    void afterEachFrame(std::function<void()> observer) { frameObservers.push_back(std::move(observer)); }
 
     /// Hears of the game's own work in each frame from now on: the touches and keys since the last frame, and the
     /// frame itself, which is drawn in `mode`. Waiting for other threads is not counted.
@@ -113,6 +117,7 @@ private:
     TemporaryFolder dataFolder;
     std::unique_ptr<Phone> currentPhone;
     std::vector<std::function<bool()>> backgroundWork;
+    std::vector<std::function<void()>> frameObservers;
     EngineVec2 finger;
     long frameCount = 0;
     FrameMode frameMode = FrameMode::UpdateOnly;

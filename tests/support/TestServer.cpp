@@ -59,7 +59,8 @@ struct TestServer::Script {
     std::vector<std::string> fileRequests;
 };
 
-TestServer::TestServer(TestPlayer& player) : script(std::make_shared<Script>()) {
+TestServer::TestServer(TestPlayer& player, const std::string& keptStore)
+    : storeFolder(keptStore), script(std::make_shared<Script>()) {
     server = std::make_unique<LocalServer>(LocalServer::Setup{
         .contentFolder = TestPaths::content(),
         .storeFolder = storeFolder.path(),

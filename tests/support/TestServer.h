@@ -24,7 +24,8 @@ public:
     /// Runs on the server's thread.
     using Answer = std::function<Messages(const ClientRequest&)>;
 
-    explicit TestServer(TestPlayer& player);
+    /// Without a store folder, the players' saves go when the server does.
+    explicit TestServer(TestPlayer& player, const std::string& keptStore = {});
     ~TestServer();
 
     /// For its host, and to send or cut: `local().send(makePush(OrbResponseType::OtherDevice))`.

@@ -6,7 +6,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <utility>
@@ -63,10 +65,31 @@ private:
     int descriptor;
 };
 
+constexpr std::string_view kTemporaryEnding = ".partial";
+
 /// Distinct for every write, so that two threads or processes writing one path do not mix their bytes.
 std::string temporaryPathFor(const std::string& path) {
     static std::atomic<unsigned> writes{0};
-    return path + '.' + std::to_string(getpid()) + '-' + std::to_string(writes++) + ".partial";
+    return path + '.' + std::to_string(getpid()) + '-' + std::to_string(writes++) + std::string(kTemporaryEnding);
+}
+
+/// The process that named a temporary file "<name>.<process>-<write>.partial"; nothing for another name.
+std::optional<pid_t> writerOf(std::string_view name) {
+    if (!name.ends_with(kTemporaryEnding)) return std::nullopt;
+    name.remove_suffix(kTemporaryEnding.size());
+    const std::size_t dash = name.rfind('-');
+    const std::size_t dot = name.rfind('.', dash);
+    if (dash == std::string_view::npos || dot == std::string_view::npos) return std::nullopt;
+
+    const std::string_view digits = name.substr(dot + 1, dash - dot - 1);
+    pid_t process = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), process);
+    if (error != std::errc() || end != digits.data() + digits.size() || process <= 0) return std::nullopt;
+    return process;
+}
+
+bool isRunning(pid_t process) {
+    return kill(process, 0) == 0 || errno != ESRCH;
 }
 
 bool writeAndFlush(const std::string& path, std::string_view bytes) {
@@ -100,6 +123,15 @@ bool writeFileSafely(const std::string& path, std::string_view bytes) {
     flushFolderOf(path);
     EngineFileUtils::get().removeCachedEntry(path);
     return true;
+}
+
+void removeAbandonedWrites(const std::string& folder) {
+    std::error_code error;
+    for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+        const std::optional<pid_t> writer = writerOf(entry->path().filename().native());
+        if (writer && !isRunning(*writer) && entry->is_regular_file(error)) unlink(entry->path().c_str());
+    }
 }
 
 std::optional<std::string> readWholeFile(const std::string& path) {

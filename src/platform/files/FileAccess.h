@@ -9,6 +9,9 @@
 /// The one way to write a file: to a temporary file beside it, flushed to the disk, then renamed over it. After a
 /// failure or a crash the old contents are still there. The folder must exist. The file carries the time of `Clock`.
 [[nodiscard]] bool writeFileSafely(const std::string& path, std::string_view bytes);
+/// Removes, in the folder and those below it, the temporary files of writes whose process ended before renaming them,
+/// such as one that was killed. Those of running processes stay.
+void removeAbandonedWrites(const std::string& folder);
 
 /// Nothing for a missing or unreadable file, and for a folder.
 std::optional<std::string> readWholeFile(const std::string& path);

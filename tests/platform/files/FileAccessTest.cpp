@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -70,6 +72,23 @@ TEST_F(FileAccess, AFolderOrAMissingPlaceIsNoFile) {
         EXPECT_EQ(readWholeFile(bad), std::nullopt) << bad;
     }
     EXPECT_EQ(fileCount(), 1);
+}
+
+TEST_F(FileAccess, OnlyTheTemporaryFilesOfEndedProcessesAreRemoved) {
+    const pid_t ended = fork();
+    if (ended == 0) std::_Exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string deadWriter = "." + std::to_string(ended) + "-3.partial";
+    const std::string liveWriter = "." + std::to_string(getpid()) + "-4.partial";
+    const std::vector<std::string> kept{"game.sav", "orb/cache.orb" + liveWriter, "game.sav.partial", "a.b-c.partial"};
+    for (const std::string& name : kept) folder.write(name, "x");
+    folder.write("game.sav" + deadWriter, "half");
+    folder.write("orb/cache.orb" + deadWriter, "half");
+
+    removeAbandonedWrites(folder.path());
+    for (const std::string& name : kept) EXPECT_TRUE(folder.holds(name)) << name;
+    EXPECT_FALSE(folder.holds("game.sav" + deadWriter));
+    EXPECT_FALSE(folder.holds("orb/cache.orb" + deadWriter));
 }
 
 TEST_F(FileAccess, RivalWritersNeverShowAMixedFile) {

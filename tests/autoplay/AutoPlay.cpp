@@ -1,0 +1,212 @@
+// Plays the sample season by touches, over a data folder that outlives it, until it is killed; tools/kills kills it
+// at random moments and starts it again. It tells on stdout where each save that it sees on the disk stands, and
+// where the game stands once it has resumed, so that the killer can hold the one against the other:
+//
+//     saved chapters=2 season=100002 reading=1 chapter=7003 index=2 money=49500 points=... trace=1,2,3 ...
+//     resumed chapters=2 season=100002 reading=1 chapter=7003 index=2 money=49500 points=... trace=1,2,3,4 ...
+//     finished clock=...
+//
+// Usage: marvane_autoplay DATA_FOLDER SEED [WALL_CLOCK_SECONDS]
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "closet/screen/ClosetMenu.h"
+#include "core/codec/Encoder.h"
+#include "core/files/Files.h"
+#include "core/identity/OrbDataManager.h"
+#include "core/json/JsonUtils.h"
+#include "menus/tutorials/TutorialMenu.h"
+#include "model/save/SaveFormat.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/ValueAccessors.h"
+#include "reading/banners/InGameNotificationMenu.h"
+#include "reading/recap/ChapterCompletedMenu.h"
+#include "server/SaveStore.h"
+#include "support/HomeTest.h"
+
+namespace {
+
+/// A report of the game's clock at least this often, in the game's seconds, so that the next run can go on from it.
+constexpr double kClockReportSeconds = 10;
+
+std::string join(const EngineValueVector& values) {
+    std::string text;
+    for (const EngineValue& value : values) text += (text.empty() ? "" : ",") + value.asString();
+    return text;
+}
+
+/// Where a saved game stands, on one line.
+std::string standingOf(const std::string& json) {
+    const EngineValue root = veskutils::json::toEngineValue(json);
+    if (!root.isMap()) return "unreadable";
+    const EngineValueMap& game = valueMapForKey(root.asValueMap(), SaveFormat::kGameStateKey);
+    const int chapterId = intForKey(game, "lastChapterId");
+    const EngineValueMap& seasons = valueMapForKey(game, "seasons");
+    const std::string seasonId = std::to_string(intForKey(game, "lastStoryId"));
+    const EngineValueMap& season = valueMapForKey(seasons, seasonId);
+
+    std::string points;
+    for (const auto& [castId, member] : valueMapForKey(season, "cast")) {
+        if (!member.isMap()) continue;
+        const EngineValueMap& state = member.asValueMap();
+        const EngineValue& personality = valueForKey(state, "personalityPoints");
+        points += (points.empty() ? "" : ";") + castId + ':' +
+                  (personality.isNull() ? std::to_string(intForKey(state, "relationshipPoints"))
+                                        : veskutils::json::fromEngineValue(personality));
+    }
+    const auto traceOf = [&](const char* chapters) -> std::string {
+        const EngineValueMap& kept = valueMapForKey(season, chapters);
+        const auto chapter = kept.find(std::to_string(chapterId));
+        if (chapter == kept.end() || !chapter->second.isMap()) return "none";
+        return join(valueVectorForKey(valueMapForKey(chapter->second.asValueMap(), "engine"), "instructionsIndices"));
+    };
+
+    return "chapters=" + std::to_string(intForKey(game, "chaptersRead")) + " season=" + seasonId +
+           " reading=" + std::to_string(boolForKey(game, "isReading")) + " chapter=" + std::to_string(chapterId) +
+           " index=" + std::to_string(intForKey(season, "conversationIndex")) +
+           " money=" + std::to_string(intForKey(season, "prizeMoney")) + " points=" + points +
+           " trace=" + traceOf("conversations") + " checkpoint=" + traceOf("conversationsWithCheckpoint");
+}
+
+class AutoPlayer : public HomeTest {
+public:
+    AutoPlayer(const std::string& dataFolder, unsigned seed, std::optional<double> wallSeconds)
+        : HomeTest(TestPlayer::kReferenceScreen, "en_US", dataFolder), random(seed) {
+        if (wallSeconds) player.clock().setWallSeconds(*wallSeconds);
+        player.afterEachFrame([this] {
+            reportNewSaves();
+            if (player.clock().wallSeconds() >= lastClockReport + kClockReportSeconds) say("clock");
+        });
+    }
+
+    [[noreturn]] void playOn() {
+        launch();
+        awaitResumption();
+        say("resumed " + standingOf(liveJson()));
+        for (;;) takeATurn();
+    }
+
+private:
+    void TestBody() override {}
+
+    void takeATurn() {
+        passTutorials();
+        if (isReading()) {
+            waitForTurn();
+            if (!isReading()) return;
+            isChoiceOpen() ? chooseOption(std::uniform_int_distribution(0, 2)(random)) : readLine();
+        } else if (player.find<ChapterCompletedMenu>()) {
+            leaveRecap();
+        } else if (season().didFinishMainStoryOnCurrentPlaythrough()) {
+            finish();
+        } else if (player.sees("Maybe later")) {
+            player.tapText("Maybe later");
+        } else {
+            settle();
+            if (isReading() || player.find<ChapterCompletedMenu>()) return;
+            if (topScreen() != MenuType::Plain) {
+                player.pressBackKey();
+            } else {
+                // Before the player has an avatar, the home screen offers to start instead.
+                player.tap(player.find("startButton") ? "startButton" : "resumeButton");
+            }
+            settle();
+        }
+    }
+
+    /// The game waits for the player: a resumed chapter has replayed what was read of it, or the home screen or a
+    /// recap has stayed up for a while without opening one.
+    void awaitResumption() {
+        player.waitUntil([this] {
+            passTutorials();
+            if (isReading()) return ClosetMenu::get() || isLineWaiting() || isChoiceOpen();
+            settle();
+            return !isReading() && !state().isReading && !reader().isActive();
+        });
+    }
+
+    void leaveRecap() {
+        player.waitUntil([this] { return !player.find<InGameNotificationMenu>(); });
+        settle();
+        for (; player.find<TutorialMenu>() || player.sees("Maybe later"); settle()) {
+            player.find<TutorialMenu>() ? passTutorials() : player.tapText("Maybe later");
+        }
+        player.tap(player.find("theEndButton") ? "theEndButton" : "resumeButton");
+        settle();
+    }
+
+    [[noreturn]] void finish() {
+        say("finished");
+        for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+
+    /// Each rename gives a copy a new file, so a copy that is merely back-dated does not count as saved again. The
+    /// copies that were there before this run are known by the time that the player's folder is.
+    void reportNewSaves() {
+        const bool isFolderNew = !isPlayerFolderKnown;
+        for (auto& [name, seenFile] : copies) {
+            const std::string path = SaveFormat::pathInPlayerFolder(name);
+            struct stat status {};
+            if (path.empty()) return;
+            isPlayerFolderKnown = true;
+            if (stat(path.c_str(), &status) != 0 || status.st_ino == seenFile) continue;
+            seenFile = status.st_ino;
+            SavegameInfo save;
+            if (!SaveGameController::updateSavegameInfo(SaveGameController::getSavegameData(path), save)) continue;
+            say((isFolderNew ? "found " : "saved ") + standingOf(save.data) + " file=" + name + " saveTime=" +
+                formatFixed(save.timestamp) + " fileTime=" + formatFixed(veskutils::file::lastEditTime(path)));
+        }
+        if (isFolderNew) reportServerSave();
+    }
+
+    /// What the server has, for the record of a failure.
+    void reportServerSave() {
+        const std::optional<SaveStore> store =
+            SaveStore::open(player.data().path("server/"), OrbDataManager::getUdid());
+        const std::optional<StoredSave> save = store ? store->getSave() : std::nullopt;
+        if (!save) return;
+        SavegameInfo info;
+        if (SaveGameController::updateSavegameInfo(SaveGameController::extractSavegame(save->payload), info)) {
+            say("found " + standingOf(info.data) + " file=server saveTime=" + formatFixed(save->timestamp));
+        }
+    }
+
+    static std::string liveJson() {
+        Encoder encoder;
+        encoder.encodeData(*SaveGameController::get());
+        return encoder.createString().value_or(std::string());
+    }
+
+    void say(const std::string& line) {
+        lastClockReport = player.clock().wallSeconds();
+        std::cout << line << " clock=" << std::fixed << lastClockReport << std::endl;
+    }
+
+    std::mt19937 random;
+    std::array<std::pair<const char*, ino_t>, 2> copies{{{SaveFormat::kFirstCopy, 0}, {SaveFormat::kSecondCopy, 0}}};
+    bool isPlayerFolderKnown = false;
+    double lastClockReport = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::cerr << "usage: marvane_autoplay DATA_FOLDER SEED [WALL_CLOCK_SECONDS]\n";
+        return 2;
+    }
+    try {
+        const std::optional<double> wallSeconds =
+            argc > 3 ? std::optional(std::strtod(argv[3], nullptr)) : std::nullopt;
+        AutoPlayer(argv[1], static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)), wallSeconds).playOn();
+    } catch (const std::exception& error) {
+        std::cout << "error " << error.what() << std::endl;
+        return 1;
+    }
+}
