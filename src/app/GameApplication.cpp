@@ -68,6 +68,8 @@ GameApplication::~GameApplication() {
     gameState.reset();
     resignCurrent();
     forgetThisRun();
+    if (EngineDirector::get().getThreadingDelegate() == threadController)
+        EngineDirector::get().setThreadingDelegate(nullptr);
 }
 
 bool GameApplication::applicationDidFinishLaunching() {
@@ -76,10 +78,11 @@ bool GameApplication::applicationDidFinishLaunching() {
     inBackground = false;
     glThread = std::this_thread::get_id();
     wiring = std::make_unique<Wiring>(*this);
-    threadController = std::make_unique<ThreadController>();
+    threadController = std::make_shared<ThreadController>();
     std::srand(static_cast<unsigned>(OrbTime::currentTimeLocal()));
 
     EngineDirector& director = EngineDirector::get();
+    director.setThreadingDelegate(threadController);
     if (!director.getGLView()) director.setGLView(EngineGLView("Lanthe"));
     director.setContentScaleFactor(1);
     director.setAnimationInterval(kFrameInterval);

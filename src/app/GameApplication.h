@@ -116,7 +116,7 @@ private:
 
     // Each may use those above it until its own end.
     std::unique_ptr<Wiring> wiring;
-    std::unique_ptr<ThreadController> threadController;
+    std::shared_ptr<ThreadController> threadController;
     std::unique_ptr<LocalizationController> localizationController;
     std::unique_ptr<GameProfile> gameProfile;
     std::unique_ptr<Parameters> parameters;

@@ -5,7 +5,6 @@
 #include "backend/downloads/DownloaderController.h"
 #include "core/app/ApplicationShell.h"
 #include "core/device/UserLocale.h"
-#include "core/threads/ThreadController.h"
 #include "menus/home/MainMenuLayer.h"
 #include "menus/hud/HudHeader.h"
 #include "menus/hud/HudLayer.h"
@@ -42,10 +41,6 @@ class GameEngineHooks : public EngineHooks {
     }
 
     bool isHapticFeedbackOn() override { return GameSettingsState::get()->isHapticFeedbackOn; }
-
-    void onFrame() override {
-        if (ThreadController* threads = ThreadController::get()) threads->glThreadLoop();
-    }
 
     void releaseAtlas(SkeletonAtlas* atlas) override { AtlasCache::disposeOfAtlas(atlas); }
 };

@@ -12,9 +12,9 @@
 #include "core/identity/OrbDataManager.h"
 #include "core/time/OrbTime.h"
 #include "platform/base/EngineDictionary.h"
-#include "platform/base/EngineHooks.h"
 #include "platform/files/FileAccess.h"
 #include "support/EngineTest.h"
+#include "support/FrameThreads.h"
 #include "support/GameStateTest.h"
 #include "support/NotificationLog.h"
 #include "support/TestServer.h"
@@ -29,14 +29,7 @@ using testing::IsEmpty;
 /// The real client and the real server over a real socket, with the sample's saved state and no application.
 class ClientTest : public EngineTest {
 protected:
-    struct Hooks : EngineHooks {
-        void onFrame() override { threads.glThreadLoop(); }
-
-        ThreadController threads{1};
-    };
-
     ClientTest() {
-        EngineHooks::install(&hooks);
         ModelServer::install(&modelServer);
         createDirectories(AppPaths::get().orbPath);
     }
@@ -74,7 +67,7 @@ protected:
         return readWholeFile(AppPaths::get().orbPath + name).value_or("");
     }
 
-    Hooks hooks;
+    FrameThreads threads{1};
     BackgroundTaskController tasks;
     BackendModelServer modelServer;
     SampleGame game;

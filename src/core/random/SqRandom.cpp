@@ -20,9 +20,11 @@ constexpr int kHexDigitsPerSeed = 8;
 SqRandom::SqRandom()
     : sequenceSeed(static_cast<std::uint32_t>(static_cast<std::int64_t>(OrbTime::currentTimeLocal()))) {}
 
+std::unique_ptr<SqRandom> SqRandom::m_instance;
+
 SqRandom* SqRandom::get() {
-    static SqRandom shared;
-    return &shared;
+    if (!m_instance) m_instance = std::make_unique<SqRandom>();
+    return m_instance.get();
 }
 
 std::uint32_t SqRandom::noise(std::uint32_t position, std::uint32_t seed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 /// Repeatable random numbers: the n-th draw is a hash of n and the seed, so any draw can be worked out again.
@@ -29,6 +30,9 @@ public:
     std::uint32_t random(std::uint32_t low, std::uint32_t high);
 
 private:
+    /// The shared generator, made by the first static operation.
+    static std::unique_ptr<SqRandom> m_instance;
+
     std::uint32_t position = 0;
     std::uint32_t sequenceSeed;
 };

@@ -8,10 +8,12 @@
 
 #include "core/app/Current.h"
 #include "core/threads/ThreadPool.h"
+#include "platform/base/ThreadingDelegate.h"
 
 /// The one place where work changes threads: long jobs go to the workers, and results come back as GL jobs.
-/// Any thread may queue or cancel; the two loops run on the GL thread. No job runs or is destroyed under a lock.
-class ThreadController : public Current<ThreadController, BecomesCurrent::WhenTold> {
+/// Any thread may queue or cancel; the two loops run on the GL thread, where the director runs the first once a frame.
+/// No job runs or is destroyed under a lock.
+class ThreadController : public ThreadingDelegate, public Current<ThreadController, BecomesCurrent::WhenTold> {
 public:
     using Work = std::function<void()>;
 
@@ -22,10 +24,10 @@ public:
     /// Starts the loading worker, and one more for each hardware thread, but at least one; then becomes current.
     ThreadController();
     explicit ThreadController(std::size_t hardwareThreads);
-    ~ThreadController();
+    ~ThreadController() override;
 
     /// Once a frame: runs the jobs that are due, in the order queued, and then a share of the limited ones.
-    void glThreadLoop(float dt = 0);
+    void glThreadLoop(float dt = 0) override;
     void glThreadWithLimitedJobsPerFrameLoop(float dt = 0);
 
     void runOnGLThread(Work work);

@@ -27,9 +27,6 @@ public:
     virtual void playClick(const std::string& /*soundName*/) {}
     virtual bool isHapticFeedbackOn() { return false; }
 
-    /// Once a frame, after the scheduler and before drawing, also while the director is paused.
-    virtual void onFrame() {}
-
     /// A skeleton node no longer needs its atlas.
     virtual void releaseAtlas(SkeletonAtlas*) {}
 };

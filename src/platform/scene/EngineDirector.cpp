@@ -6,7 +6,6 @@
 #include "platform/actions/EngineActionManager.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/Clock.h"
-#include "platform/base/EngineHooks.h"
 #include "platform/files/EngineFileUtils.h"
 #include "platform/input/EngineEventDispatcher.h"
 #include "platform/render/EngineRenderer.h"
@@ -108,7 +107,8 @@ void EngineDirector::runFrame(float dt, FrameMode mode) {
         scheduler->update(dt);
         scenes->advanceFade(dt);
     }
-    EngineHooks::get().onFrame();
+    // A job may replace the delegate, or end the application that owns it.
+    if (const std::shared_ptr<ThreadingDelegate> delegate = threadingDelegate) delegate->glThreadLoop(dt);
     scenes->showTop();
 
     if (mode == FrameMode::Draw) {

@@ -3,9 +3,11 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/base/AutoManagedPtr.h"
 #include "platform/base/Geometry.h"
+#include "platform/base/ThreadingDelegate.h"
 #include "platform/scene/EngineGLView.h"
 
 class EngineActionManager;
@@ -63,12 +65,15 @@ public:
 
     /// Runs one frame for the time that the clock has moved since the last, unless the animation is stopped.
     void mainLoop(FrameMode mode = FrameMode::Draw);
-    /// Steps actions and schedules by `dt` seconds, calls `EngineHooks::onFrame`, draws, and drains the pool.
+    /// Steps actions and schedules by `dt` seconds, runs the threading delegate's loop, draws, and drains the pool.
     void runFrame(float dt, FrameMode mode = FrameMode::Draw);
     float getDeltaTime() const { return deltaTime; }
     /// The seconds between frames that the platform's loop should aim for.
     float getAnimationInterval() const { return animationInterval; }
     void setAnimationInterval(float seconds) { animationInterval = seconds; }
+    /// Kept until replaced; null leaves frames without one. Whoever sets it takes it away before it ends.
+    void setThreadingDelegate(std::shared_ptr<ThreadingDelegate> delegate) { threadingDelegate = std::move(delegate); }
+    const std::shared_ptr<ThreadingDelegate>& getThreadingDelegate() const { return threadingDelegate; }
 
     /// While paused, frames go on but actions and schedules stand still.
     void pause() { paused = true; }
@@ -107,6 +112,7 @@ private:
     std::unique_ptr<EngineRenderer> renderer;
     std::optional<EngineGLView> view;
     AutoManagedPtr<EngineNode> overlay;
+    std::shared_ptr<ThreadingDelegate> threadingDelegate;
     std::optional<double> lastFrameTime;
     float deltaTime = 0;
     float animationInterval = kDefaultAnimationInterval;

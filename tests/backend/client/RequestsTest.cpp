@@ -181,7 +181,7 @@ TEST_F(Requests, WhoeverAsksForAChapterSaveHearsBackOnce) {
     const auto reloaded = [&] {
         ask();
         orb->stop();
-        hooks.threads.clear();
+        threads.clear();
     };
     mishaps.push_back({"stopped by a reload", reloaded});
     expectOneNotice(mishaps, kNotificationChapterSaveRefreshUI);

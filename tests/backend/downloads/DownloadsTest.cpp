@@ -10,12 +10,12 @@
 #include "desktop/java/DesktopJava.h"
 #include "model/season/SeasonState.h"
 #include "platform/base/EngineBoxes.h"
-#include "platform/base/EngineHooks.h"
 #include "platform/files/EngineFileUtils.h"
 #include "platform/files/EngineSettingsStore.h"
 #include "platform/scene/EngineDirector.h"
 #include "server/ContentHost.h"
 #include "support/EngineTest.h"
+#include "support/FrameThreads.h"
 #include "support/GameStateTest.h"
 #include "support/Json.h"
 #include "support/NotificationLog.h"
@@ -31,18 +31,15 @@ namespace {
 /// The server has every shipped file by its digest, so this one stands in for content under any other name.
 constexpr char kShippedFile[] = "2900_interface_click.m4a";
 
-class Downloads : public EngineTest, EngineHooks {
+class Downloads : public EngineTest {
 protected:
     Downloads() {
-        EngineHooks::install(this);
         player.holdTimeWhile([this] { return !threads.areWorkersIdle(); });
         for (const std::string& folder : {AppPaths::get().downloadsPath, AppPaths::get().profilesPath}) {
             std::filesystem::create_directories(folder);
             EngineFileUtils::get().addSearchPath(folder, true);
         }
     }
-
-    void onFrame() override { threads.glThreadLoop(); }
 
     /// Makes a list of one category, in which every file has the content of the shipped one.
     void listItems(const std::map<int, std::vector<std::string>>& items) {
@@ -76,7 +73,7 @@ protected:
     TestServer server{player};
     DownloadsProfile list;
     DownloaderController downloader;
-    ThreadController threads{2};
+    FrameThreads threads{2};
     const std::string digest = fileMd5(EngineFileUtils::get().fullPathForFilename(kShippedFile));
     NotificationLog reports{kNotificationFileDownloaded, kNotificationFileDownloadDismissed};
 };

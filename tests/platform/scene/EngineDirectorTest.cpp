@@ -1,5 +1,4 @@
 #include "platform/base/Clock.h"
-#include "platform/base/EngineHooks.h"
 #include "platform/scene/EngineApplication.h"
 #include "support/NotificationLog.h"
 #include "support/SceneTest.h"
@@ -15,9 +14,9 @@ struct Director : SceneTest {
     }
 };
 
-struct FrameHook : EngineHooks {
-    explicit FrameHook(std::string& log) : log(log) { install(this); }
-    void onFrame() override { log += "hook "; }
+struct LoggingDelegate : ThreadingDelegate {
+    explicit LoggingDelegate(std::string& log) : log(log) {}
+    void glThreadLoop(float dt) override { log += "loop " + std::to_string(dt).substr(0, 4) + " "; }
 
     std::string& log;
 };
@@ -32,13 +31,15 @@ struct CountingApplication : EngineApplication {
 
 }  // namespace
 
-TEST_F(Director, RunsTheHookAfterTheSchedulesAndAlsoWhilePaused) {
-    const FrameHook hook(log);
+TEST_F(Director, RunsTheThreadingLoopAfterTheSchedulesAndAlsoWhilePaused) {
+    director.setThreadingDelegate(std::make_shared<LoggingDelegate>(log));
     scene->schedule("tick", logs("tick "));
-    frame();
+    frame(0.5f);
     director.pause();
-    frame();
-    EXPECT_EQ(log, "tick hook hook ");
+    frame(0.25f);
+    director.setThreadingDelegate(nullptr);
+    frame(0.5f);
+    EXPECT_EQ(log, "tick loop 0.50 loop 0.25 ");
 }
 
 TEST_F(Director, DoesNotMakeUpForTheTimeItWasStopped) {
