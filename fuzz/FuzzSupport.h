@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+/// What the fuzzers share: each is one program whose `LLVMFuzzerTestOneInput` hands the bytes to one reader of outside
+/// input, which must refuse what it cannot use and never crash, hang or read out of bounds.
+
+/// The input as text.
+inline std::string_view textOf(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+/// Takes the first byte of the input, for a harness that chooses with it; 0 for an empty input.
+std::uint8_t takeChoice(std::string_view& input);
+/// Takes the first line of the input, for a harness that is told by name what the rest is.
+std::string_view takeLine(std::string_view& input);
+
+/// The packed sample, as MARVANE_CONTENT says, or else the one of the build.
+std::string contentFolder();
+
+/// Opens an offscreen GL context and gives the engine the packed sample's search paths, for readers that load
+/// textures or build nodes. Call it once, from `LLVMFuzzerInitialize`.
+void startEngine();
+
+/// Stops the fuzzer when `holds` is false: for what the reader promises besides not crashing.
+void expect(bool holds, const char* promise);
+
+class EngineNode;
+
+/// Shows the node in the running scene for one frame, drawn, and takes it away again.
+void showForAFrame(EngineNode* node);
