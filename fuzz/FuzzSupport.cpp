@@ -1,6 +1,7 @@
 #include "FuzzSupport.h"
 
 #include <sanitizer/lsan_interface.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +60,19 @@ void startEngine() {
     director.startAnimation();
     director.runWithScene(EngineScene::create());
     director.setNextScene();
+}
+
+std::string writeInput(std::string_view input, const std::string& fileName) {
+    static const std::string folder = [] {
+        char pattern[] = "/tmp/marvane_fuzz.XXXXXX";
+        return std::string(mkdtemp(pattern));
+    }();
+    const std::string path = folder + "/" + fileName;
+    if (FILE* file = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(input.data(), 1, input.size(), file);
+        std::fclose(file);
+    }
+    return path;
 }
 
 void showForAFrame(EngineNode* node) {

@@ -28,6 +28,10 @@ void startEngine();
 /// Stops the fuzzer when `holds` is false: for what the reader promises besides not crashing.
 void expect(bool holds, const char* promise);
 
+/// Writes the input to a file of that name in a folder of this process's own, for readers that take a file, and gives
+/// its path.
+std::string writeInput(std::string_view input, const std::string& fileName);
+
 class EngineNode;
 
 /// Shows the node in the running scene for one frame, drawn, and takes it away again.
