@@ -8,6 +8,7 @@
 
 #include "desktop/window/Window.h"
 #include "platform/files/EngineFileUtils.h"
+#include "platform/render/EngineTextureCache.h"
 #include "platform/scene/EngineDirector.h"
 #include "platform/scene/EngineGLView.h"
 #include "platform/scene/EngineScene.h"
@@ -73,6 +74,13 @@ std::string writeInput(std::string_view input, const std::string& fileName) {
         std::fclose(file);
     }
     return path;
+}
+
+EngineInput::~EngineInput() {
+    constexpr int kInputsBetweenPurges = 1000;
+    static int inputs = 0;
+    pool.drain();
+    if (++inputs % kInputsBetweenPurges == 0) EngineTextureCache::get().removeUnusedTextures();
 }
 
 void showForAFrame(EngineNode* node) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/AutoreleasePool.h"
+
 /// What the fuzzers share: each is one program whose `LLVMFuzzerTestOneInput` hands the bytes to one reader of outside
 /// input, which must refuse what it cannot use and never crash, hang or read out of bounds.
 
@@ -31,6 +33,20 @@ void expect(bool holds, const char* promise);
 /// Writes the input to a file of that name in a folder of this process's own, for readers that take a file, and gives
 /// its path.
 std::string writeInput(std::string_view input, const std::string& fileName);
+
+/// For one input of a reader that uses the engine: what it autoreleased is released at the end. Now and then so are the
+/// textures that nothing holds any more, as a game does between screens, so that memory does not pile up from input to
+/// input while the images of the sample need not be read again each time.
+class EngineInput {
+public:
+    EngineInput() = default;
+    EngineInput(const EngineInput&) = delete;
+    EngineInput& operator=(const EngineInput&) = delete;
+    ~EngineInput();
+
+private:
+    AutoreleasePool pool;
+};
 
 class EngineNode;
 

@@ -2,7 +2,6 @@
 /// the pages are looked for, so that those of the sample's atlases load.
 
 #include "FuzzSupport.h"
-#include "platform/base/AutoreleasePool.h"
 #include "platform/skeleton/data/SkeletonAtlas.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -11,7 +10,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const AutoreleasePool pool;
+    const EngineInput engineInput;
     std::string_view input = textOf(data, size);
     const std::string_view folder = takeLine(input);
     if (folder != "items-hd" && folder != "places") return 0;

@@ -1,7 +1,6 @@
 /// A screen's layout: a property list that the toolkit builds into a node tree, which is then placed and drawn.
 
 #include "FuzzSupport.h"
-#include "platform/base/AutoreleasePool.h"
 #include "platform/scene/EngineNode.h"
 #include "ui/layout/LuxWidget.h"
 
@@ -11,7 +10,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const AutoreleasePool pool;
+    const EngineInput engineInput;
     LuxWidget widget(writeInput(textOf(data, size), "Screen.plist"), LuxLoadingSettings{});
     if (!widget.isLoaded()) return 0;
     EngineNode* screen = EngineNode::create();

@@ -1,7 +1,6 @@
 /// A particle file: the property list of an emitter, which then runs for a while and is drawn.
 
 #include "FuzzSupport.h"
-#include "platform/base/AutoreleasePool.h"
 #include "platform/render/EngineParticleSystem.h"
 
 namespace {
@@ -17,7 +16,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const AutoreleasePool pool;
+    const EngineInput engineInput;
     EngineParticleSystem* particles = EngineParticleSystem::create();
     if (!particles->initWithFile(writeInput(textOf(data, size), "particles.plist"))) return 0;
     for (int step = 0; step < kSteps; ++step) particles->update(kStepSeconds);

@@ -5,7 +5,6 @@
 #include <map>
 
 #include "FuzzSupport.h"
-#include "platform/base/AutoreleasePool.h"
 #include "platform/skeleton/SkeletonAnimationNode.h"
 #include "platform/skeleton/data/SkeletonAtlas.h"
 #include "platform/skeleton/data/SkeletonData.h"
@@ -45,7 +44,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const AutoreleasePool pool;
+    const EngineInput engineInput;
     std::string_view input = textOf(data, size);
     const auto named = atlases.find(takeLine(input));
     const SkeletonAtlas* atlas = named == atlases.end() ? nullptr : named->second.get();

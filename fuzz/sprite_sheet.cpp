@@ -1,7 +1,6 @@
 /// A sprite sheet: the property list of the frames of an image. Each frame that it gives is shown as a sprite.
 
 #include "FuzzSupport.h"
-#include "platform/base/AutoreleasePool.h"
 #include "platform/base/ValueAccessors.h"
 #include "platform/files/PropertyList.h"
 #include "platform/render/EngineSprite.h"
@@ -14,7 +13,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const AutoreleasePool pool;
+    const EngineInput engineInput;
     const std::string path = writeInput(textOf(data, size), "sheet.plist");
     EngineSpriteFrameCache& cache = EngineSpriteFrameCache::get();
     if (!cache.addSpriteFramesWithFile(path)) return 0;
