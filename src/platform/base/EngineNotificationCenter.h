@@ -34,10 +34,11 @@ public:
     requires(!std::convertible_to<Handler, std::string_view>) void addObserver(T* observer, Handler handler,
                                                                                std::string_view name) {
         add(observer, name, [observer, handler = std::move(handler)](EngineRef* object) mutable {
-            if constexpr (!std::is_member_function_pointer_v<Handler>) {
-                call(handler, object);
-            } else {
+            if constexpr (std::is_member_function_pointer_v<Handler>) {
                 call(handler, object, observer);
+            } else {
+                (void)observer;  // only a member function needs it
+                call(handler, object);
             }
         });
     }

@@ -138,7 +138,7 @@ void LuxNodeFactory::loadProgressTimer(EngineProgressTimer& timer, NodeDescripti
 }
 
 void LuxNodeFactory::loadParticleSystemQuad(EngineParticleSystem& particles, NodeDescription keys) {
-    using enum EngineParticleSystem::PositionType;
+    using enum ParticlePositionType;
     if (keys.has("file")) particles.initWithFile(keys.text("file"));
     const auto type = keys.find("posType");
     particles.setPositionType(type == "relative" ? Relative : type == "grouped" ? Grouped : Free);

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "platform/base/Clock.h"
 #include "ui/scroll/CEFlowLayout.h"
@@ -44,8 +43,9 @@ EngineMenuItem* findTouchedMenuItem(EngineNode* root, EngineVec2 worldPoint) {
     if (!root->isVisible()) return nullptr;
 
     root->sortAllChildren();
-    for (EngineNode* child : root->getChildren() | std::views::reverse) {
-        if (EngineMenuItem* hit = findTouchedMenuItem(child, worldPoint)) return hit;
+    const EngineNode::Children& children = root->getChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (EngineMenuItem* hit = findTouchedMenuItem(child->get(), worldPoint)) return hit;
     }
     auto* item = dynamic_cast<EngineMenuItem*>(root);
     return item && item->isEnabled() && item->isPointInRect(worldPoint) ? item : nullptr;
