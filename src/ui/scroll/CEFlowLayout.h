@@ -163,18 +163,6 @@ private:
         int lastColumn = 0;
     };
 
-    /// What is known of the one finger that the grid follows.
-    struct Finger {
-        bool active = false;
-        bool dragging = false;
-        bool voided = false;      ///< Ended or stopped by force, though still down.
-        EngineVec2 stepStart;     ///< In world space.
-        double lastMoveTime = 0;  ///< Whole seconds of the wall clock.
-        EngineVec2 cell;
-        AutoManagedPtr<EngineMenuItem> item;
-        bool itemWasSelected = false;
-    };
-
     int indexOf(int row, int column) const { return row + rows.count() * column; }
     void measure(int rowCount, int columnCount);
     CellRange findVisibleRange() const;
@@ -198,6 +186,8 @@ private:
     void reportTap(EngineTouch* touch, EngineEvent* event);
     void finishTouch(EngineTouch* touch, EngineEvent* event);
     void abandonTouch();
+    /// The finger is still down, but its touch no longer drags, highlights or taps.
+    bool isTouchVoided() const { return touchForceEnded || scrollingForceStopped; }
 
     /// The scroll position at the content's top and right ends; the other two ends are at 0.
     EngineVec2 farEnds() const { return (getContentSize() - getTotalSize()).toVec2(); }
@@ -232,7 +222,17 @@ private:
     EngineVec2 cellOffset;  ///< The anchor offset that the live cells are placed with.
     std::vector<int> lockEnabledElements;
 
-    Finger finger;
+    // The one finger that the grid follows.
+    bool touchActive = false;
+    bool dragging = false;
+    bool touchForceEnded = false;
+    bool scrollingForceStopped = false;
+    EngineVec2 touchStart = kNoCell;  ///< Where the current drag step began, in world space.
+    double lastMoveTime = 0;          ///< Whole seconds of the wall clock.
+    EngineVec2 touchedIndex;          ///< As a (column, row).
+    AutoManagedPtr<EngineMenuItem> touchedItem;
+    bool itemWasSelected = false;
+
     EngineVec2 velocity;
     bool settlePending = false;  ///< A glide has begun and not come to rest, though a touch may hold it.
     std::bitset<kCEFlowLayoutSideNone> reachedSides;

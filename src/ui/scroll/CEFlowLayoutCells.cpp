@@ -109,7 +109,7 @@ void CEFlowLayout::reload(kCEFlowLayoutSide side, bool endTouch) {
     if (!endTouch) return;
 
     forceTouchEnd();
-    finger.active = false;
+    touchActive = false;
 }
 
 void CEFlowLayout::forceUpdateRememberPosition(kCEFlowLayoutSide side) {

@@ -88,7 +88,7 @@ EngineVec2 CEFlowLayout::takeGlideStep(float dt) {
     // Capped, or a long frame would take more than the whole velocity and turn the glide around.
     const float share = std::min(getScrollSmoothness() * kGlideRate * dt, 1.0f);
     EngineVec2 step = velocity * share;
-    velocity -= finger.dragging ? step : step * getScrollStopFactor();
+    velocity -= dragging ? step : step * getScrollStopFactor();
 
     const EngineVec2 view = getContentSize().toVec2();
     for (const auto axis : kAxes) {

@@ -52,58 +52,62 @@ EngineMenuItem* findTouchedMenuItem(EngineNode* root, EngineVec2 worldPoint) {
 }
 
 bool CEFlowLayout::onTouchBegan(EngineTouch* touch, EngineEvent* /*event*/) {
-    if (finger.active || std::exchange(finger.voided, false)) return false;
+    if (touchActive) return false;
+    if (isTouchVoided()) {
+        touchForceEnded = scrollingForceStopped = false;
+        return false;
+    }
     if (!isVisible() || !isTouchEnabled() || !getViewRect().containsPoint(touch->getLocation())) return false;
 
     unschedulePaging();
     if (isScrolling()) unscheduleScrolling();
 
-    finger.active = true;
-    finger.dragging = false;
-    finger.stepStart = touch->getLocation();
-    finger.lastMoveTime = wholeWallSeconds();
-    EngineNode* cell = detectNode(*touch, &finger.cell);
+    touchActive = true;
+    dragging = false;
+    touchStart = touch->getLocation();
+    lastMoveTime = wholeWallSeconds();
+    EngineNode* cell = detectNode(*touch, &touchedIndex);
     if (cell) pressItem(findTouchedMenuItem(cell, touch->getLocation()));
 
     if (delegate)
-        delegate->layoutTouchBegan(this, static_cast<int>(finger.cell.y), static_cast<int>(finger.cell.x), cell);
+        delegate->layoutTouchBegan(this, static_cast<int>(touchedIndex.y), static_cast<int>(touchedIndex.x), cell);
     return true;
 }
 
 void CEFlowLayout::onTouchMoved(EngineTouch* touch, EngineEvent* event) {
     const EngineVec2 location = touch->getLocation();
-    if (!finger.voided && !finger.dragging) {
-        if (finger.stepStart.distance(location) < getToucRadiusTreshold()) return;
-        finger.dragging = true;
-        finger.stepStart = location;
+    if (!isTouchVoided() && !dragging) {
+        if (touchStart.distance(location) < getToucRadiusTreshold()) return;
+        dragging = true;
+        touchStart = location;
         releaseItem();
     }
 
     if (delegate) delegate->layoutTouchMoved(this, touch, event, detectNode(*touch));
-    if (!finger.active || finger.voided || getLock() || !(getAllowMoveLR() || getAllowMoveUD())) return;
+    if (!touchActive || isTouchVoided() || getLock() || !(getAllowMoveLR() || getAllowMoveUD())) return;
 
-    const EngineVec2 moved = location - finger.stepStart;
+    const EngineVec2 moved = location - touchStart;
     const EngineVec2 delta{getAllowMoveLR() ? moved.x : 0, getAllowMoveUD() ? moved.y : 0};
     if (getSwipeAction() == kCEFlowLayoutSwipeActionScroll) {
         drag(location, delta);
     } else {
         swipePage(location, delta);
     }
-    finger.lastMoveTime = wholeWallSeconds();
+    lastMoveTime = wholeWallSeconds();
 }
 
 void CEFlowLayout::onTouchEnded(EngineTouch* touch, EngineEvent* event) {
-    if (finger.voided) {
+    if (isTouchVoided()) {
         // Nothing glides on, but content that was pulled past an end must still go back.
         velocity = {};
-        if (finger.dragging && getTableOffset() != EngineVec2::ZERO) settlePending = true;
-    } else if (finger.dragging) {
+        if (dragging && getTableOffset() != EngineVec2::ZERO) settlePending = true;
+    } else if (dragging) {
         fling();
     } else {
         reportTap(touch, event);
     }
     // A callback that turned touches off, or removed the grid, has finished the touch already.
-    if (finger.active || finger.voided) finishTouch(touch, event);
+    if (touchActive || isTouchVoided()) finishTouch(touch, event);
 }
 
 void CEFlowLayout::onTouchCancelled(EngineTouch* touch, EngineEvent* event) {
@@ -124,17 +128,19 @@ void CEFlowLayout::onExit() {
 }
 
 void CEFlowLayout::abandonTouch() {
-    if (finger.active) onTouchCancelled(nullptr, nullptr);
+    if (touchActive) onTouchCancelled(nullptr, nullptr);
 }
 
 void CEFlowLayout::forceTouchEnd() {
-    if (!finger.active) return;
-    finger.voided = true;
+    if (!touchActive || isTouchVoided()) return;
+    touchForceEnded = true;
     releaseItem();
 }
 
 void CEFlowLayout::forceUnscheduleScrolling() {
-    if (!std::exchange(finger.voided, true)) unscheduleScrolling();
+    if (isTouchVoided()) return;
+    scrollingForceStopped = true;
+    unscheduleScrolling();
 }
 
 EngineVec2 CEFlowLayout::toContentSpace(EngineVec2 worldPoint) const {
@@ -149,10 +155,10 @@ EngineNode* CEFlowLayout::detectNode(const EngineTouch& touch, EngineVec2* cell)
 }
 
 void CEFlowLayout::pressItem(EngineMenuItem* item) {
-    finger.item = item;
+    touchedItem = item;
     if (!item) return;
 
-    finger.itemWasSelected = item->isSelected();
+    itemWasSelected = item->isSelected();
     if (getTouchedMenuItemSelectDelay() > 0) {
         scheduleOnce(&CEFlowLayout::selectTouchedMenuItem, getTouchedMenuItemSelectDelay());
     } else {
@@ -161,22 +167,22 @@ void CEFlowLayout::pressItem(EngineMenuItem* item) {
 }
 
 void CEFlowLayout::selectTouchedMenuItem(float /*dt*/) {
-    if (finger.item && !finger.voided && !getLock()) setHighlighted(*finger.item, !finger.itemWasSelected);
+    if (touchedItem && !isTouchVoided() && !getLock()) setHighlighted(*touchedItem, !itemWasSelected);
 }
 
 void CEFlowLayout::releaseItem() {
     unschedule(&CEFlowLayout::selectTouchedMenuItem);
-    const AutoManagedPtr<EngineMenuItem> item = std::exchange(finger.item, nullptr);
-    if (item) setHighlighted(*item, finger.itemWasSelected);
+    const AutoManagedPtr<EngineMenuItem> item = std::exchange(touchedItem, nullptr);
+    if (item) setHighlighted(*item, itemWasSelected);
 }
 
 void CEFlowLayout::drag(EngineVec2 location, EngineVec2 delta) {
-    const float pause = wholeSecondsSince(finger.lastMoveTime);
+    const float pause = wholeSecondsSince(lastMoveTime);
     float kept = pause < 1 ? kKeptBySwipe : 1 / pause;
     if (isWithin(delta, getScrollSensitivity())) kept = kKeptByCreep;
 
     velocity = delta + velocity * kept;
-    finger.stepStart = location;
+    touchStart = location;
     moveTableWithOffset(delta);
 }
 
@@ -185,19 +191,19 @@ void CEFlowLayout::swipePage(EngineVec2 location, EngineVec2 delta) {
     const int pagesY = pagesFor(delta.y, getPagingTreshold().y);
     if (pagesX == 0 && pagesY == 0) return;
 
-    finger.stepStart = location;
+    touchStart = location;
     if (!isPagePending()) pageForContentSize(pagesX, pagesY);
 }
 
 void CEFlowLayout::fling() {
-    velocity *= std::exp(-wholeSecondsSince(finger.lastMoveTime));
+    velocity *= std::exp(-wholeSecondsSince(lastMoveTime));
     if (isWithin(velocity, getScrollSensitivity())) velocity = {};
     scheduleScrolling();
 }
 
 bool CEFlowLayout::activateItem() {
-    const AutoManagedPtr<EngineMenuItem> item = finger.item;
-    const bool activates = item && getActivateTouchedMenuItems() && indexIsLockValid(finger.cell);
+    const AutoManagedPtr<EngineMenuItem> item = touchedItem;
+    const bool activates = item && getActivateTouchedMenuItems() && indexIsLockValid(touchedIndex);
     if (activates) item->activate();
     releaseItem();
     return activates;
@@ -231,8 +237,8 @@ void CEFlowLayout::finishTouch(EngineTouch* touch, EngineEvent* event) {
     }
 
     releaseItem();
-    finger.active = false;
-    finger.dragging = false;
+    touchActive = false;
+    dragging = false;
     if (delegate) delegate->layoutTouchEnded(this, touch, event);
-    finger.voided = false;
+    touchForceEnded = scrollingForceStopped = false;
 }

@@ -12,23 +12,19 @@
 namespace {
 
 constexpr float kDragThreshold = 50;
-/// The share of its way to the finger that the layer covers in a frame.
-constexpr float kDragSmoothing = 0.2f;
+constexpr float kDefaultDragSmoothing = 0.2f;
 
 constexpr float kSpeedKeptPerSecond = 0.1f;
 constexpr float kRestSpeed = 60;
 /// A glide looks this many steps ahead, and so slows down before a bound.
 constexpr float kLookAheadSteps = 8;
 
-constexpr float kSelectDelay = 0.15f;
-constexpr float kLongTapDelay = 1;
-constexpr float kLongTapForce = 5;
-
 }  // namespace
 
 bool ScrollableLayer::init(int axes) {
     if (!TouchableLayer::init()) return false;
     scrollAxes = axes;
+    dragSmoothing = kDefaultDragSmoothing;
     dragThreshold = kDragThreshold * LuxDeviceInfo::getDeviceScale();
     enableSingleTouches();
     setCascadeOpacityEnabled(true);
@@ -74,6 +70,7 @@ bool ScrollableLayer::onTouchBegan(EngineTouch* touch, EngineEvent* /*event*/) {
     tapPossible = true;
     touchTime = 0;
     touchForce = 0;
+    lastDelta = {};
     touchStartLocation = touch->getLocation();
     targetPosition = getPosition();
     velocity = {};
@@ -95,7 +92,9 @@ void ScrollableLayer::onTouchMoved(EngineTouch* touch, EngineEvent* /*event*/) {
             unselectItem();
         }
     }
-    if (scrollEnabled) targetPosition = adjustPositionForLayer(targetPosition + touch->getDelta(), false, true);
+    if (!scrollEnabled) return;
+    lastDelta = touch->getDelta();
+    targetPosition = adjustPositionForLayer(targetPosition + lastDelta, false, true);
 }
 
 void ScrollableLayer::onTouchEnded(EngineTouch* /*touch*/, EngineEvent* /*event*/) {
@@ -116,6 +115,7 @@ void ScrollableLayer::disableAllExcept(int itemTag) {
 }
 
 void ScrollableLayer::dragUpdate(float dt) {
+    lastDt = dt;
     if (touching) {
         followFinger(dt);
     } else {
@@ -124,7 +124,7 @@ void ScrollableLayer::dragUpdate(float dt) {
 }
 
 void ScrollableLayer::followFinger(float dt) {
-    const EngineVec2 step = (targetPosition - getPosition()) * kDragSmoothing;
+    const EngineVec2 step = (targetPosition - getPosition()) * dragSmoothing;
     setPosition(getPosition() + step);
     if (dt > 0) velocity = step / dt;
 }
@@ -144,10 +144,10 @@ void ScrollableLayer::comeToRest() {
 
 void ScrollableLayer::checkLongTap(float dt) {
     touchTime += dt;
-    if (touchTime >= kLongTapDelay || touchForce > kLongTapForce) {
+    if (touchTime >= longTapDelay || touchForce > longTapForce) {
         activateLongTap();
         unschedule(&ScrollableLayer::checkLongTap);
-    } else if (touchTime >= kSelectDelay && currentItem) {
+    } else if (touchTime >= selectDelay && currentItem) {
         currentItem->selected();
     }
 }

@@ -71,6 +71,18 @@ protected:
 
     void visitChild(EngineNode& child, EngineRenderer& renderer, const EngineTransform& world) override;
 
+    // Tuning and the last step, for layers built on this one.
+
+    /// The share of its way to the finger that the layer covers in a frame.
+    float dragSmoothing = 0.2f;
+    /// Seconds of a still press before the item is highlighted, and before the long tap; or a force that is enough.
+    float selectDelay = 0.15f;
+    float longTapDelay = 1;
+    float longTapForce = 5;
+    /// What the finger last moved by, and the frame time of the last step.
+    EngineVec2 lastDelta;
+    float lastDt = 0;
+
 private:
     void followFinger(float dt);
     void glide(float dt);

@@ -13,14 +13,6 @@ namespace {
 
 constexpr const char* kShippedMainMenuMusic = "2999_mainmenu.m4a";
 
-/// The music's level under a voice-over.
-constexpr float kDuckingVolume = 0.5f;
-// In seconds: down from level 1; until the voice-over starts, at most; from its end to the rise; and the rise.
-constexpr float kDuckingFadeOutTime = 0.05f;
-constexpr float kDuckingVoiceoverDelay = 0.05f;
-constexpr float kDuckingHoldTime = 5;
-constexpr float kDuckingFadeInTime = 1.5f;
-
 float musicVolume() {
     return UiHost::get().getMusicVolume();
 }
@@ -68,7 +60,13 @@ void MusicManager::trackChangingSetFadeTimes(float fadeOut, float fadeIn, float 
 
 void MusicManager::trackChangingAddFadeOutActions(EngineActionList& steps, bool hadTrack) {
     const float volume = trackVolume();
-    if (volume > 0 && hadTrack) steps.push_back(createMusicFadeOutAction(volume, 0));
+    if (volume > 0) {
+        if (trackChangingFadeOutTime > 0 && hadTrack) {
+            steps.push_back(createMusicFadeOutAction(volume, 0));
+        } else {
+            steps.push_back(CallLambda::create([this] { musicToMinVolume(); }));
+        }
+    }
     // A track that was fading out to silence has lost its name, but it still plays.
     if (musicAudioId != EngineAudio::kNoneId) steps.push_back(CallLambda::create([this] { musicStop(); }));
 }
@@ -77,7 +75,11 @@ void MusicManager::trackChangingAddFadeInToDuckingVolumeActions(EngineActionList
     steps.push_back(EngineDelayTime::create(trackChangingDelay));
     // It starts silent, since the sound device may take samples before the fade's first step.
     steps.push_back(CallLambda::create([this] { musicPlay(0); }));
-    steps.push_back(createMusicFadeInAction(0, kDuckingVolume));
+    if (trackChangingFadeInTime > 0) {
+        steps.push_back(createMusicFadeInAction(0, duckingVolume));
+    } else {
+        steps.push_back(CallLambda::create([this] { musicToDuckingVolume(); }));
+    }
 }
 
 void MusicManager::trackChangingFadeInToDuckingVolumeFinished() {
@@ -89,7 +91,13 @@ void MusicManager::trackChangingFadeInToDuckingVolumeFinished() {
 }
 
 void MusicManager::trackChangingFadeInToMaxVolume() {
-    taggedAction->run({createMusicFadeInAction(kDuckingVolume, 1)}, MusicActionTag::FadeInToMaxVolume);
+    EngineActionList steps;
+    if (trackChangingFadeInTime > 0) {
+        steps.push_back(createMusicFadeInAction(duckingVolume, 1));
+    } else {
+        steps.push_back(CallLambda::create([this] { musicToMaxVolume(); }));
+    }
+    taggedAction->run(steps, MusicActionTag::FadeInToMaxVolume);
 }
 
 EngineActionInterval* MusicManager::createMusicFadeOutAction(float from, float to) const {
@@ -107,29 +115,41 @@ void MusicManager::duckBackgroundMusic(float duration) {
 
     EngineActionList steps;
     duckingAddFadeOutActions(steps);
-    const float hold = kDuckingHoldTime + duckingVoiceoverDelayDuration() - duckingFadeOutDuration() + duration;
-    steps.push_back(EngineDelayTime::create(hold));
-    steps.push_back(MusicFadeTo::create(kDuckingFadeInTime, kDuckingVolume, 1));
+    const float hold = duckingHoldTime + duckingVoiceoverDelayDuration() - duckingFadeOutDuration() + duration;
+    if (hold > 0) steps.push_back(EngineDelayTime::create(hold));
+    duckingAddFadeInActions(steps);
     taggedAction->run(steps, MusicActionTag::Ducking);
 }
 
 /// A track change ducks at its end, if a voice-over still speaks then.
 bool MusicManager::duckingCanExecute() const {
-    return trackVolume() != 0 && taggedAction->getCurrentTag() != MusicActionTag::TrackChanging;
+    return !isMusicMuted() && taggedAction->getCurrentTag() != MusicActionTag::TrackChanging;
 }
 
-void MusicManager::duckingAddFadeOutActions(EngineActionList& steps) const {
+void MusicManager::duckingAddFadeOutActions(EngineActionList& steps) {
     const float volume = trackVolume();
-    if (volume > kDuckingVolume) steps.push_back(MusicFadeTo::create(duckingFadeOutDuration(), volume, kDuckingVolume));
+    if (volume <= duckingVolume) return;
+    if (duckingFadeOutTime > 0) {
+        steps.push_back(MusicFadeTo::create(duckingFadeOutDuration(), volume, duckingVolume));
+    } else {
+        steps.push_back(CallLambda::create([this] { musicToDuckingVolume(); }));
+    }
+}
+
+void MusicManager::duckingAddFadeInActions(EngineActionList& steps) {
+    if (duckingFadeInTime > 0) {
+        steps.push_back(MusicFadeTo::create(duckingFadeInTime, duckingVolume, 1));
+    } else {
+        steps.push_back(CallLambda::create([this] { musicToMaxVolume(); }));
+    }
 }
 
 float MusicManager::duckingFadeOutDuration() const {
-    return SoundManager::getRemainingFadeDuration(kDuckingFadeOutTime, 1, kDuckingVolume, trackVolume(),
-                                                  kDuckingVolume);
+    return SoundManager::getRemainingFadeDuration(duckingFadeOutTime, 1, duckingVolume, trackVolume(), duckingVolume);
 }
 
 float MusicManager::duckingVoiceoverDelayDuration() const {
-    return std::max(kDuckingVoiceoverDelay - (kDuckingFadeOutTime - duckingFadeOutDuration()), 0.f);
+    return std::max(duckingVoiceoverDelay - (duckingFadeOutTime - duckingFadeOutDuration()), 0.f);
 }
 
 // The playing track

@@ -32,6 +32,11 @@ public:
     void resumeBackgroundMusic();
     void stopBackgroundMusic();
     void setBackgroundMusicVolume(float level);
+    void musicToMinVolume() { setBackgroundMusicVolume(0); }
+    void musicToDuckingVolume() { setBackgroundMusicVolume(duckingVolume); }
+    void musicToMaxVolume() { setBackgroundMusicVolume(1); }
+    /// Whether the track is silent, which it is also while the player's music volume is 0.
+    bool isMusicMuted() const { return trackVolume() == 0; }
 
     const std::string& getCurrentBackgroundMusic() const { return currentBackgroundMusic; }
     int getMusicAudioId() const { return musicAudioId; }
@@ -53,7 +58,8 @@ private:
 
     bool duckingCanExecute() const;
     float duckingFadeOutDuration() const;
-    void duckingAddFadeOutActions(EngineActionList& steps) const;
+    void duckingAddFadeOutActions(EngineActionList& steps);
+    void duckingAddFadeInActions(EngineActionList& steps);
 
     void musicStop();
     /// The back end's volume. Fades set out from it as if it were a level.
@@ -69,4 +75,12 @@ private:
     float trackChangingFadeOutTime = 0;
     float trackChangingDelay = 0;
     float trackChangingFadeInTime = 0;
+
+    /// The music's level under a voice-over.
+    float duckingVolume = 0.5f;
+    // Seconds: down from level 1; until the voice-over starts, at most; from its end to the rise; and the rise.
+    float duckingFadeOutTime = 0.05f;
+    float duckingVoiceoverDelay = 0.05f;
+    float duckingHoldTime = 5;
+    float duckingFadeInTime = 1.5f;
 };

@@ -24,10 +24,6 @@ constexpr std::array kPreloadedEffects{
     kBarFeedbackSound,
 };
 
-// In seconds: from the effects volume down to nothing, and the pause after it.
-constexpr float kVoiceoverFadeOutTime = 0.1f;
-constexpr float kVoiceoverRestoreDelay = 0.05f;
-
 float effectsVolume() {
     return UiHost::get().getSoundEffectsVolume();
 }
@@ -75,8 +71,8 @@ void SoundEffectsManager::stopAllEffects() {
 // The voice-over
 
 void SoundEffectsManager::playVoiceover(const std::string& name, float duration) {
-    if (name.empty()) return;
     voiceoverName = name;
+    if (name.empty()) return;
 
     EngineActionList steps;
     if (voiceoverTaggedAction->isBusy()) {
@@ -98,11 +94,16 @@ void SoundEffectsManager::stopVoiceover() {
 }
 
 void SoundEffectsManager::voiceoverAddFadeOutActions(EngineActionList& steps) {
-    const float fadeTime =
-        SoundManager::getRemainingFadeDuration(kVoiceoverFadeOutTime, effectsVolume(), 0, voiceoverLevel, 0);
-    steps.push_back(SoundEffectsFadeTo::create(fadeTime, voiceoverLevel, 0));
+    if (voiceoverLevel > 0) {
+        if (voiceoverFadeOutTime > 0) {
+            steps.push_back(
+                createSoundEffectsFadeToAction(voiceoverFadeOutTime, effectsVolume(), 0, voiceoverLevel, 0));
+        } else {
+            steps.push_back(CallLambda::create([this] { setVoiceoverMinVolume(); }));
+        }
+    }
     steps.push_back(CallLambda::create([this] { voiceoverStop(); }));
-    steps.push_back(EngineDelayTime::create(kVoiceoverRestoreDelay));
+    steps.push_back(EngineDelayTime::create(voiceoverRestoreDelay));
     steps.push_back(CallLambda::create([this] { setVoiceoverMaxVolume(); }));
 }
 
@@ -122,6 +123,12 @@ void SoundEffectsManager::setVoiceoverMaxVolume() {
 void SoundEffectsManager::setVoiceoverVolume(float level) {
     voiceoverLevel = level;
     audioPlayback->setVolume(voiceoverAudioId, effectsVolume() * level);
+}
+
+EngineActionInterval* SoundEffectsManager::createSoundEffectsFadeToAction(float fullDuration, float fullFrom,
+                                                                          float fullTo, float from, float to) {
+    return SoundEffectsFadeTo::create(SoundManager::getRemainingFadeDuration(fullDuration, fullFrom, fullTo, from, to),
+                                      from, to);
 }
 
 std::optional<float> SoundEffectsManager::getRemainingVoiceoverTime() const {

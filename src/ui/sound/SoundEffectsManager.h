@@ -35,12 +35,17 @@ public:
     std::optional<float> getRemainingVoiceoverTime() const;
     int getVoiceoverAudioId() const { return voiceoverAudioId; }
 
+    /// A fade of the voice-over level, as long as the share of the full span that it covers.
+    static EngineActionInterval* createSoundEffectsFadeToAction(float fullDuration, float fullFrom, float fullTo,
+                                                                float from, float to);
+
 private:
     void preloadSounds();
     void subscribeToEvents();
     void voiceoverAddFadeOutActions(EngineActionList& steps);
     void voiceoverPlayEffect();
     void voiceoverStop();
+    void setVoiceoverMinVolume() { voiceoverLevel = 0; }
     void setVoiceoverMaxVolume();
 
     SoundManager& soundManager;
@@ -50,4 +55,7 @@ private:
     std::string voiceoverName;
     int voiceoverAudioId = EngineAudio::kNoneId;
     float voiceoverLevel = 1;
+    /// Seconds: from the effects volume down to nothing, and the pause after it.
+    float voiceoverFadeOutTime = 0.1f;
+    float voiceoverRestoreDelay = 0.05f;
 };

@@ -135,6 +135,14 @@ TEST_F(Sound, ANewVoiceoverFadesTheOldOneOut) {
     EXPECT_THAT(playing(), IsEmpty());
 }
 
+TEST_F(Sound, ALineWithoutVoiceBeforeTheLastOneSpeaksKeepsThatOneQuiet) {
+    startMusic();
+    sounds->playVoiceover(makeLine("skipped.m4a"), 2);
+    sounds->playVoiceover("", 2);
+    player.wait(0.5f);
+    EXPECT_THAT(playing(), ElementsAre(kTrack));
+}
+
 TEST_F(Sound, EffectsAndEveryVoiceoverHaveTheEffectsVolume) {
     const std::string line = makeLine("line.m4a");
     for (const float volume : {0.3f, 0.f, 0.8f}) {
