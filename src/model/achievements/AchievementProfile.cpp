@@ -48,7 +48,8 @@ AchievementLevel* AchievementProfile::getLevel(int index) const {
 }
 
 std::string AchievementProfile::getNotificationIconName() const {
-    const std::size_t extension = iconName.find(".png");
+    constexpr std::string_view kExtension = ".png";
+    const std::size_t extension = iconName.find(kExtension);
     if (extension == std::string::npos) return iconName;
-    return iconName.substr(0, extension) + "_notification" + iconName.substr(extension);
+    return std::string(iconName).replace(extension, kExtension.size(), "_notification.png");
 }

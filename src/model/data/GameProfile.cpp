@@ -18,16 +18,16 @@ GameProfile::~GameProfile() {
 }
 
 Profile* GameProfile::getProfile(int id, std::string_view kind) const {
-    const auto shelf = shelves.find(kind);
-    if (shelf == shelves.end()) return nullptr;
-    const auto record = shelf->second.byId.find(id);
-    return record != shelf->second.byId.end() ? record->second : nullptr;
+    const auto records = profilesById.find(kind);
+    if (records == profilesById.end()) return nullptr;
+    const auto record = records->second.find(id);
+    return record != records->second.end() ? record->second : nullptr;
 }
 
 const std::vector<Profile*>& GameProfile::getProfiles(std::string_view kind) const {
     static const std::vector<Profile*> none;
-    const auto shelf = shelves.find(kind);
-    return shelf != shelves.end() ? shelf->second.listed : none;
+    const auto list = profileLists.find(kind);
+    return list != profileLists.end() ? list->second : none;
 }
 
 ConversationProfile* GameProfile::getConversationWithId(int id) const {

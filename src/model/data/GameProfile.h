@@ -83,14 +83,10 @@ public:
 private:
     using Creator = std::unique_ptr<Profile> (*)(const EngineValueMap&);
 
-    /// The records of one kind. One that a later record of the same id hides stays alive, since it may be listed.
-    struct Shelf {
-        void loadProfile(const EngineValueMap& record, Creator create, bool isListed);
-
-        std::vector<std::unique_ptr<Profile>> records;
-        std::map<int, Profile*> byId;
-        std::vector<Profile*> listed;
-    };
+    using IdMap = std::map<int, Profile*>;
+    using ProfileList = std::vector<Profile*>;
+    /// A kind's records themselves. One that a later record of the same id hides stays alive, since it may be listed.
+    using OwnedProfiles = std::vector<std::unique_ptr<Profile>>;
 
     template <class T>
     static std::unique_ptr<Profile> newT(const EngineValueMap& record) {
@@ -108,10 +104,16 @@ private:
     void createConstructorMap();
     EngineValueMap readJson();
     void loadTypes(const EngineValueMap& kinds);
-    static void loadProfileVariant(const EngineValueMap& record, Creator create, Shelf& shelf);
+    void loadProfileVariant(const EngineValueMap& record, Creator create, const std::string& kind);
+    /// Lists the record when `isListed`.
+    void loadProfile(const EngineValueMap& record, Creator create, const std::string& kind, bool isListed);
     void postLoadProfileUpdate();
 
-    std::map<std::string, Shelf, std::less<>> shelves;
+    /// Per kind, the records whose chosen version is active, in the order of their file.
+    std::map<std::string, ProfileList, std::less<>> profileLists;
+    /// Per kind, every record by its id.
+    std::map<std::string, IdMap, std::less<>> profilesById;
+    std::map<std::string, OwnedProfiles, std::less<>> ownedProfiles;
     std::map<std::string, Creator, std::less<>> constructorMap;
     /// Each kind's array as it was read, for the digests.
     EngineValueMap rawProfiles;

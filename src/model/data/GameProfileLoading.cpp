@@ -71,17 +71,18 @@ void GameProfile::loadTypes(const EngineValueMap& kinds) {
         const auto creator = constructorMap.find(kind);
         if (creator == constructorMap.end() || records.asValueVector().empty()) continue;
 
-        Shelf shelf;
+        profilesById[kind].clear();
+        profileLists[kind].clear();
+        ownedProfiles[kind].clear();
         for (const EngineValue& record : records.asValueVector()) {
-            if (record.isMap()) loadProfileVariant(record.asValueMap(), creator->second, shelf);
+            if (record.isMap()) loadProfileVariant(record.asValueMap(), creator->second, kind);
         }
-        shelves[kind] = std::move(shelf);
     }
 }
 
-void GameProfile::loadProfileVariant(const EngineValueMap& record, Creator create, Shelf& shelf) {
+void GameProfile::loadProfileVariant(const EngineValueMap& record, Creator create, const std::string& kind) {
     if (!record.contains(kVariantsKey)) {
-        shelf.loadProfile(record, create, isVariantActive(intForKey(record, Profile::kVariantIdKey)));
+        loadProfile(record, create, kind, isVariantActive(intForKey(record, Profile::kVariantIdKey)));
         return;
     }
 
@@ -97,7 +98,7 @@ void GameProfile::loadProfileVariant(const EngineValueMap& record, Creator creat
     const auto [bestId, isListed] = getBestVariantId(ids);
     EngineValueMap chosen = *variants[std::ranges::find(ids, bestId) - ids.begin()];
     chosen[Profile::kIdKey] = intForKey(record, Profile::kIdKey);
-    shelf.loadProfile(chosen, create, isListed);
+    loadProfile(chosen, create, kind, isListed);
 }
 
 std::pair<int, bool> GameProfile::getBestVariantId(const std::vector<int>& ids) {
@@ -105,10 +106,10 @@ std::pair<int, bool> GameProfile::getBestVariantId(const std::vector<int>& ids) 
     return active != ids.end() ? std::pair(*active, true) : std::pair(std::ranges::min(ids), false);
 }
 
-void GameProfile::Shelf::loadProfile(const EngineValueMap& record, Creator create, bool isListed) {
-    Profile* profile = records.emplace_back(create(record)).get();
-    byId[profile->profileId] = profile;
-    if (isListed) listed.push_back(profile);
+void GameProfile::loadProfile(const EngineValueMap& record, Creator create, const std::string& kind, bool isListed) {
+    Profile* profile = ownedProfiles[kind].emplace_back(create(record)).get();
+    profilesById[kind][profile->profileId] = profile;
+    if (isListed) profileLists[kind].push_back(profile);
 }
 
 void GameProfile::postLoadProfileUpdate() {
@@ -123,7 +124,9 @@ void GameProfile::postLoadProfileUpdate() {
 }
 
 void GameProfile::unload() {
-    shelves.clear();
+    profileLists.clear();
+    profilesById.clear();
+    ownedProfiles.clear();
     loaded = false;
     requestDownloadCheck();
 }

@@ -18,13 +18,6 @@
 
 namespace {
 
-constexpr const char* kUiTextTableName = "notes";
-constexpr const char* kLocalizedKinds[] = {
-    ProfileKind::kAchievements, ProfileKind::kAstrologySigns, ProfileKind::kConversations,
-    ProfileKind::kCharacters,   ProfileKind::kEpisodes,       ProfileKind::kInterests,
-    ProfileKind::kSeasons,      ProfileKind::kTutorials,      ProfileKind::kSeasonEndings,
-};
-
 /// The code as it may stand in a path. A save from the server can set the player's language to any text.
 std::string safeCode(const std::string& code) {
     const bool leavesFolder = code.find('/') != std::string::npos || code.find("..") != std::string::npos;
@@ -32,7 +25,7 @@ std::string safeCode(const std::string& code) {
 }
 
 std::string languageFolder(const std::string& code) {
-    return "localization/" + safeCode(code) + "/";
+    return "localization/" + safeCode(code);
 }
 
 std::string pathIfItExists(const std::string& path) {
@@ -53,7 +46,7 @@ void LocalizationController::applyUILocalization(const std::string& code) {
 }
 
 void LocalizationController::readShippedTexts(const std::string& code) {
-    const std::string folder = languageFolder(code) + "localizedText";
+    const std::string folder = languageFolder(code) + "/localizedText";
     std::vector<std::string> fileNames = IosFunctions::getAllFilesInDirectory(folder);
     std::ranges::sort(fileNames);
 
@@ -77,7 +70,7 @@ void LocalizationController::setLanguageProfile(const std::string& code) {
 
 void LocalizationController::applyProfilesLocalization() {
     if (!languageProfile) return;
-    for (const char* kind : kLocalizedKinds) {
+    for (const char* kind : localizedKinds) {
         const std::string fileName = getDownloadablePlistName(veskutils::string::toLower(kind), getLanguageProfile());
         for (const auto& [idText, entry] : PropertyList::readValueMap(fileName)) {
             int id = 0;
@@ -90,7 +83,7 @@ void LocalizationController::applyProfilesLocalization() {
 
 void LocalizationController::applyDownloadableUILocalization() {
     if (!languageProfile) return;
-    const std::string fileName = getDownloadablePlistName(kUiTextTableName, getLanguageProfile());
+    const std::string fileName = getDownloadablePlistName(uiTextTableName, getLanguageProfile());
     for (const auto& [key, text] : PropertyList::readValueMap(fileName))
         translations.insert_or_assign(key, text.asString());
 }
@@ -134,7 +127,7 @@ LanguageProfile* LocalizationController::getLanguageProfileForLanguageCode(std::
 }
 
 std::string LocalizationController::getLocalizedPlistFolder(const std::string& code) {
-    return languageFolder(code) + "localizedPlist/";
+    return languageFolder(code) + "/localizedPlist/";
 }
 
 std::string LocalizationController::getDownloadablePlistName(const std::string& name, const LanguageProfile* language) {

@@ -9,6 +9,7 @@
 #include "core/app/Current.h"
 #include "model/localization/Translate.h"
 #include "model/records/LanguageProfile.h"
+#include "model/records/ProfileKind.h"
 
 /// Lays one language over the game's English: a table of interface texts, and the texts of design records
 /// (docs/design-data.md). A language code that could lead out of its folder counts as English. GL thread only.
@@ -55,6 +56,15 @@ public:
 
 private:
     void readShippedTexts(const std::string& code);
+
+    /// The kinds of record whose texts a language replaces, each from a file of its own.
+    static constexpr const char* localizedKinds[] = {
+        ProfileKind::kAchievements, ProfileKind::kAstrologySigns, ProfileKind::kConversations,
+        ProfileKind::kCharacters,   ProfileKind::kEpisodes,       ProfileKind::kInterests,
+        ProfileKind::kSeasons,      ProfileKind::kTutorials,      ProfileKind::kSeasonEndings,
+    };
+    /// The downloadable table of texts, which comes after the shipped ones.
+    static constexpr const char* uiTextTableName = "notes";
 
     std::map<std::string, std::string, std::less<>> translations;
     std::optional<LanguageProfile> languageProfile;

@@ -96,7 +96,8 @@ float RelationshipController::getPercentageForPoints(int points, RelationshipPoi
 
     const int index = getStatusIndexForPoints(points, type);
     const int lower = index == 0 ? 0 : statuses[index - 1].limitFor(type);
-    const int span = statuses[index].limitFor(type) - lower;
+    const int upper = statuses[index].limitFor(type);
+    const int span = upper - lower;
     // A status that spans no points is full as soon as it is reached.
     const float share = span == 0 ? 1 : static_cast<float>(points - lower) / static_cast<float>(span);
     const double statusWidth = kFullMeter / static_cast<double>(statuses.size());
