@@ -145,19 +145,6 @@ protected:
         expectHomeAnswering("the gallery");
     }
 
-    /// The photo that rests in the middle of the viewer, or 0.
-    int photoInView() {
-        for (EngineNode* node : player.shownNodes()) {
-            const auto* sprite = dynamic_cast<EngineSprite*>(node);
-            if (!sprite || std::abs(TestPlayer::centreOf(*sprite).x - 375) > 1) continue;
-            for (int id = 9001; id <= 9004; ++id) {
-                const std::string file = "reward_image_" + std::to_string(id) + "_view.png";
-                if (sprite->getTexture() == EngineTextureCache::get().addImage(file)) return id;
-            }
-        }
-        return 0;
-    }
-
     void dragKnob(std::string_view name, float distance) {
         const EngineVec2 knob = TestPlayer::centreOf(*player.find(name));
         player.drag(knob, knob + EngineVec2{distance, 0});

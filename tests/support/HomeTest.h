@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cmath>
+#include <string>
+
 #include "menus/home/CastCell.h"
 #include "menus/home/MainMenuLayer.h"
 #include "menus/hud/HudLayer.h"
 #include "model/cast/CharacterState.h"
 #include "model/prompts/TutorialController.h"
+#include "platform/render/EngineSprite.h"
+#include "platform/render/EngineTextureCache.h"
 #include "support/ReadingTest.h"
 
 /// The whole game on its home screen, with no tutorial or promotion left to come.
@@ -33,6 +38,19 @@ protected:
     void tapAndSettle(std::string_view name) {
         player.tap(name);
         settle();
+    }
+
+    /// The photo that rests in the middle of the gallery's viewer, or 0.
+    int photoInView() {
+        for (EngineNode* node : player.shownNodes()) {
+            const auto* sprite = dynamic_cast<EngineSprite*>(node);
+            if (!sprite || std::abs(TestPlayer::centreOf(*sprite).x - 375) > 1) continue;
+            for (int id = 9001; id <= 9004; ++id) {
+                const std::string file = "reward_image_" + std::to_string(id) + "_view.png";
+                if (sprite->getTexture() == EngineTextureCache::get().addImage(file)) return id;
+            }
+        }
+        return 0;
     }
 
     static MainMenuLayer& home() { return *MainMenuLayer::get(); }

@@ -30,19 +30,6 @@ protected:
         player.drag(from, to);
         settle();
     }
-
-    /// The photo that rests in the middle of the viewer, or 0.
-    int photoInView() {
-        for (EngineNode* node : player.shownNodes()) {
-            const auto* sprite = dynamic_cast<EngineSprite*>(node);
-            if (!sprite || std::abs(TestPlayer::centreOf(*sprite).x - 375) > 1) continue;
-            for (int id = 9001; id <= 9004; ++id) {
-                const std::string file = "reward_image_" + std::to_string(id) + "_view.png";
-                if (sprite->getTexture() == EngineTextureCache::get().addImage(file)) return id;
-            }
-        }
-        return 0;
-    }
 };
 
 TEST_F(Gallery, LockedPhotosFollowTheEarnedOnesAndClosingMarksAllAsSeen) {
