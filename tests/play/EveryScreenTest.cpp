@@ -448,18 +448,18 @@ TEST_P(EveryScreen, AroundTheHomeScreen) {
 TEST_P(EveryScreen, ThatOthersLookAfter) {
     launchHome(6);
     tapAndSettle("tab_3");
-    look("settings", false);
+    look("settings");
     tapAndSettle("languageButton");
-    look("language", false);
+    look("language");
     player.pressBackKey();
     settle();
     tapAndSettle("tutorials");
-    look("tutorials", false);
+    look("tutorials");
     player.pressBackKey();
     settle();
     tapAndSettle("tab_1");
     tapAndSettle("restartButton");
-    look("reset_season", false);
+    look("reset_season");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EveryScreen,

@@ -142,12 +142,41 @@ void SettingsMenu::adjustNodePositions() {
     tutorials->setVisible(TutorialController::get()->hasShownAny());
     rows.push_back(tutorials);
 
+    float rowsHeight = 0;
+    for (const EngineNode* row : rows) {
+        if (row->isVisible()) rowsHeight += row->getContentSize().height;
+    }
+    fitCardTo(kSlidersHeight * ipadRetinaScaleFactor + rowsHeight);
+
     float y = layoutNode("inGameSettings")->getContentSize().height - kSlidersHeight * ipadRetinaScaleFactor;
     for (EngineNode* row : rows) {
         if (!row->isVisible()) continue;
         row->setPositionY(y - row->getContentSize().height / 2);
         y -= row->getContentSize().height;
     }
+}
+
+void SettingsMenu::fitCardTo(float contentHeight) {
+    EngineNode* settings = layoutNode("inGameSettings");
+    EngineNode* card = settings->getParent();
+    // Below the last row the card keeps the room that it keeps above the sliders.
+    const float padding = card->getContentSize().height - settings->getPositionY() - settings->getContentSize().height;
+    const float change = contentHeight + 2 * padding - card->getContentSize().height;
+    if (change == 0) return;
+
+    // The card and the id beside it move in the units of the card's parent.
+    const float shift = change * card->getScaleY();
+    changeContentHeight(card, change);
+    card->setPositionY(card->getPositionY() - shift * (1 - card->getAnchorPoint().y));
+    for (EngineNode* part : card->getChildren()) {
+        if (part == settings) continue;
+        // The card's surface and shadow, which may be drawn at a scale of their own.
+        changeContentHeight(part, change / part->getScaleY());
+        part->setPositionY(part->getPositionY() + change * part->getAnchorPoint().y);
+    }
+    settings->setPositionY(settings->getPositionY() + change);
+    EngineNode* id = layoutNode("veskIdNode");
+    id->setPositionY(id->getPositionY() - shift);
 }
 
 bool SettingsMenu::onTouchBegan(EngineTouch* touch, EngineEvent*) {

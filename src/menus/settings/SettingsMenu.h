@@ -43,6 +43,8 @@ private:
     void setToggleButton(SettingsToggleType type);
     void onToggleStateChanged(SettingsToggleType type);
     void adjustNodePositions();
+    /// Makes the card as tall as what it shows, keeping its top, and keeps the player's id below it.
+    void fitCardTo(float contentHeight);
     EngineNode* partOfToggle(const std::string& part, SettingsToggleType type);
 
     void vibrationsButtonClicked();
