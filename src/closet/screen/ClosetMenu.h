@@ -110,6 +110,7 @@ private:
     void animateTabButtonSwitch(ClosetTabs newTab);
     void animateTabContentSwitch();
     void setUpStrips();
+    void setScrollableLayerSubMenus();
     void loadFilterNode(bool reloadSubCategories);
     void loadSubCategories(const std::vector<ChangeLookType>& types);
     void updateSubMenusScrollability(std::size_t count);
@@ -126,10 +127,13 @@ private:
     void scrollToRow(int row);
     bool isNewItem(int id) const { return isOutsideStory && newItemIds.contains(id); }
     void setOverlayToCell(EngineNode* cell);
+    void setOverlayToColorCell(EngineNode* cell);
     void markSelectedCell();
     void animateOptions();
     void toggleShowMore();
     void toggleExpand();
+    /// Back to the normal panel, as every change of tab or sub-category leaves it.
+    void resetBottomNodeState() { setBottomNodePosition(BottomNodePosition::Normal, true); }
     void setBottomNodePosition(BottomNodePosition position, bool blockTouches);
     float getBottomOffsetFor(BottomNodePosition position);
     void animateNodeToHeight(EngineNode* node, int height, bool blockTouches);

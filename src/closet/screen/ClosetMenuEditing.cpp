@@ -96,7 +96,7 @@ void ClosetMenu::colorClicked(EngineNode* cell, int index) {
     const auto recolor = [this, cell = AutoManagedPtr<EngineNode>(cell), index, row = currentColorType] {
         applyColor(cell->getTag(), row);
         choices.selectColor(row, index);
-        moveMarkerInto(cell, layoutNode("selectedColorOverlay"));
+        setOverlayToColorCell(cell);
     };
     runAction(EngineSequence::create(EngineDelayTime::create(kColorDelay), CallLambda::create(recolor)));
 }

@@ -116,6 +116,10 @@ void ClosetMenu::setOverlayToCell(EngineNode* cell) {
     layoutNode("selectedNewTag")->setVisible(isNewItem(cell->getTag()));
 }
 
+void ClosetMenu::setOverlayToColorCell(EngineNode* cell) {
+    moveMarkerInto(cell, layoutNode("selectedColorOverlay"));
+}
+
 void ClosetMenu::markSelectedCell() {
     EngineNode* cell = layoutNode("itemsNode")->getChildByTag(choices.getIdForSelectedIndex(currentLookType));
     cell ? setOverlayToCell(cell) : layoutNode("selectedOverlay")->removeFromParent();

@@ -114,7 +114,7 @@ void ClosetMenu::showCurrentLookType() {
     updateZoomParameters();
     animateOptions();
     zoomAndPosition(ZoomType::Middle, true, getVisibleModel());
-    setBottomNodePosition(BottomNodePosition::Normal, true);
+    resetBottomNodeState();
     updateClosetCategoryName();
     currentLookType == ChangeLookType::Vitiligo ? checkAndShowVitiligoBubble() : checkAndHideVitiligoBubble();
 }
@@ -145,7 +145,10 @@ void ClosetMenu::setUpStrips() {
     layoutNode("selectedColorOverlay")->setScale(1);
     colorScroller = createStripScroller(layoutNode("colorsNode"), layoutNode("colorHolder"));
     colorScroller->setLocalZOrder(-1);
+    setScrollableLayerSubMenus();
+}
 
+void ClosetMenu::setScrollableLayerSubMenus() {
     EngineNode* holder = layoutNode("subCategoriesHolder");
     const EngineSize size = holder->getContentSize();
     auto* clip = EngineClippingNode::createWithRect({0, -size.height, size.width, 2 * size.height});
@@ -209,7 +212,7 @@ void ClosetMenu::loadColors() {
         cell->setPosition(x, holder->getContentSize().height / 2);
         holder->addChild(cell);
         if (position++ == choices.getSelectedColorIndex(currentColorType)) {
-            moveMarkerInto(cell, layoutNode("selectedColorOverlay"));
+            setOverlayToColorCell(cell);
             selectedX = x;
         }
         x += cell->getBoundingBox().size.width;
