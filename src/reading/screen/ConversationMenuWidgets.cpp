@@ -34,10 +34,15 @@ constexpr float kHintDepth = 172;
 void ConversationMenu::restoreWidgets() {
     const ConversationState& state = *ActiveChapter::state();
     if (hintBubbleData && !findWidget<HintBubble>()) addHintBubble(true);
+    if (RelationshipMeter* meter = getRelationshipMeter()) meter->resetValues();
     togglePrizeMoneyVisibility(state.isPrizeMoneyVisible, 0, {}, true);
     if (!state.isBonus) {
         if (RelationshipController::get()->shouldDisplayDateUI(ActiveChapter::seasonId())) showDateMeter();
-        if (const auto secondsLeft = ActiveChapter::season()->timeUntilSexBan) showSexBanCounter(*secondsLeft);
+        if (const auto secondsLeft = ActiveChapter::season()->timeUntilSexBan) {
+            showSexBanCounter(*secondsLeft);
+        } else if (auto* counter = findWidget<SexBanCounter>()) {
+            counter->removeFromParent();
+        }
     }
     if (state.infoShownCharacter) showCharacterInfo(*state.infoShownCharacter, false);
     if (ActiveChapter::isBonus()) return;

@@ -144,6 +144,13 @@ void RelationshipMeter::updateProgress() {
     if (std::exchange(points, current) != current) animateBarScaleUpdate();
 }
 
+void RelationshipMeter::resetValues() {
+    points = RelationshipController::get()->getRelationshipPoints(seasonId, characterId);
+    // The points read back already hold any gain that was on its way.
+    extraPoints = 0;
+    updateProgressPercantage(false, 0, 0);
+}
+
 void RelationshipMeter::animateBarScaleUpdate() {
     const float from = percentage;
     const float to = percentageFor(points + extraPoints);

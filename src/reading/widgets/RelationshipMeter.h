@@ -26,6 +26,8 @@ public:
 
     /// Before it enters the scene: it then follows every change, at a fixed pace, and stays.
     void setDateOverlayAnimationValues();
+    /// Takes the points from the saved state again, as when a chapter is resumed, and redraws the bar at once.
+    void resetValues();
     EngineVec2 getAvatarWorldPosition();
     void explodeParticlesOnce(float delay);
 

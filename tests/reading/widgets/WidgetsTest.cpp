@@ -2,11 +2,13 @@
 #include "model/cast/CharacterState.h"
 #include "model/cast/PlayerCastState.h"
 #include "model/prompts/TutorialController.h"
+#include "model/season/SeasonState.h"
 #include "reading/banners/InGameNotificationController.h"
 #include "reading/bubbles/SpeechChoice.h"
 #include "reading/dates/DateMeter.h"
 #include "reading/dates/DateOverlays.h"
 #include "reading/overlays/EventOverlays.h"
+#include "reading/screen/ConversationMenu.h"
 #include "reading/widgets/CharacterInfo.h"
 #include "reading/widgets/ChooseNPCMenu.h"
 #include "reading/widgets/Counters.h"
@@ -144,6 +146,28 @@ TEST_F(Widgets, TheHintTheCountersAndThePanelComeBackAfterARestart) {
     readUntil("Over.");
     player.waitForText("00:00");
     waitUntilGone<SexBanCounter>();
+}
+
+// A screen that is resumed while up follows the saved state, not what it showed before.
+TEST_F(Widgets, AResumedScreenDropsAnEndedBanAndRedrawsItsMeter) {
+    openScript(
+        R"([{"type": "start_sex_ban_counter"},
+                   {"type": "choice", "relationshipInterestId": 5001, "text": "Well?",
+                    "options": [{"text": "Yes", "gainRelationshipPoints": 5}]},
+                   {"type": "narration", "text": "Good."}])",
+        [](GameState& game) { game.getCharacterStateForSeason(Sample::kSeason, Cast::Imani)->relationshipPoints = 8; });
+    readUntilChoice();
+    ASSERT_NE(player.find<SexBanCounter>(), nullptr);
+    const AutoManagedPtr meter = player.find<RelationshipMeter>();
+    ASSERT_NE(meter, nullptr);
+    const float before = meter->getPercentage();
+
+    season().deactivateSexBanCounter();
+    season().getCharacterState(Cast::Imani)->relationshipPoints = 16;
+    engine().getMenu()->resumeConversationMenu();
+
+    EXPECT_EQ(player.find<SexBanCounter>(), nullptr);
+    EXPECT_NEAR(meter->getPercentage(), 2 * before, 0.1);
 }
 
 TEST_F(Widgets, ThePickOfACharacterDecidesTheBranchAndTheLoveInterest) {
