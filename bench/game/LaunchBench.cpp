@@ -23,6 +23,12 @@ constexpr double kNanosecondsPerSecond = 1e9;
 constexpr double kPercent = 100;
 constexpr int kMinimisedSeconds = 10;
 
+/// Each launch is timed by the program itself, in a process of its own; the median of several counts.
+void asLaunches(benchmark::internal::Benchmark* launch) {
+    launch->Iterations(1)->Repetitions(kLaunches)->ReportAggregatesOnly(true)->UseManualTime()->Unit(
+        benchmark::kMillisecond);
+}
+
 /// A returning player at home, with three chapters read: their data folder, and the server's copy of their save.
 class ReturningPlayer : public HomeTest {
 public:
@@ -100,35 +106,20 @@ std::vector<std::string> probe(const TemporaryFolder& data, const char* moment) 
 void FirstPictureOfABareWindow(benchmark::State& state) {
     for (auto _ : state) state.SetIterationTime(secondsUntil({TestPaths::binaries() + "bare_window"}));
 }
-BENCHMARK(FirstPictureOfABareWindow)
-    ->Iterations(1)
-    ->Repetitions(kLaunches)
-    ->ReportAggregatesOnly(true)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstPictureOfABareWindow)->Apply(asLaunches);
 
 void FirstPictureOfTheGame(benchmark::State& state) {
     const TemporaryFolder data;
     for (auto _ : state) state.SetIterationTime(secondsUntil(probe(data, "picture")));
 }
-BENCHMARK(FirstPictureOfTheGame)
-    ->Iterations(1)
-    ->Repetitions(kLaunches)
-    ->ReportAggregatesOnly(true)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstPictureOfTheGame)->Apply(asLaunches);
 
 /// From the start of the program over an existing save until the home screen takes touches.
 void ReturningPlayerCanAct(benchmark::State& state) {
     const TemporaryFolder data;
     for (auto _ : state) state.SetIterationTime(secondsUntil(probe(data, "ready")));
 }
-BENCHMARK(ReturningPlayerCanAct)
-    ->Iterations(1)
-    ->Repetitions(kLaunches)
-    ->ReportAggregatesOnly(true)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ReturningPlayerCanAct)->Apply(asLaunches);
 
 /// The whole process's processor time while the game waits in the background, in a window on a display.
 void MinimisedGame(benchmark::State& state) {

@@ -258,12 +258,7 @@ protected:
 };
 
 TEST_F(WholeSeason, ANewPlayerPlaysEveryChapterAndMenuByTouchesAloneAndRestartsForAnotherEnding) {
-    launch();
-    player.waitUntil([] { return isReading(); });
-    readToEnd();
-    leaveRecapBy("resumeButton");
-    ASSERT_TRUE(state().isMainMenuActivated) << "the first recap leads home";
-    player.screenshot("season_home");
+    readTheFirstChapterToHome();
     visitTheCastAndTheCloset();
     visitTheSeasons();
     player.tap("resumeButton");
@@ -308,12 +303,7 @@ TEST_F(WholeSeason, ANewPlayerPlaysEveryChapterAndMenuByTouchesAloneAndRestartsF
     openAndSettle("tab_2");
     EXPECT_EQ(static_cast<EngineLabel*>(player.find("seasonEndingsCount"))->getString(), "2/3");
     player.screenshot("season_two_endings");
-    tapAndSettle("seasonEndLocked");
-    EXPECT_TRUE(player.sees("ENDING LOCKED"));
-    player.tapText("Ok");
-    settle();
-    tapAndSettle("seasonEndFull");
-    EXPECT_EQ(topScreen(), MenuType::SeasonEpilogueMenu);
+    openTheEndingsOfChallenges();
     EXPECT_TRUE(player.sees("Season 1 epilogue"));
     tapAndSettle("backButton");
     EXPECT_EQ(topScreen(), MenuType::AchievementsMenu);

@@ -53,6 +53,16 @@ protected:
         return 0;
     }
 
+    /// On the Challenges screen, a locked ending explains itself, and a reached one opens its epilogue.
+    void openTheEndingsOfChallenges() {
+        tapAndSettle("seasonEndLocked");
+        EXPECT_TRUE(player.sees("ENDING LOCKED"));
+        player.tapText("Ok");
+        settle();
+        tapAndSettle("seasonEndFull");
+        EXPECT_EQ(topScreen(), MenuType::SeasonEpilogueMenu);
+    }
+
     static MainMenuLayer& home() { return *MainMenuLayer::get(); }
     /// Plain on the bare home screen.
     static MenuType topScreen() {

@@ -15,12 +15,7 @@ protected:
 
     /// A new player goes from the first launch through the avatar and all chapters to the epilogue, by touches alone.
     void playFromFirstLaunch() {
-        launch();
-        player.waitUntil([] { return isReading(); });
-        readToEnd();
-        leaveRecapBy("resumeButton");
-        ASSERT_TRUE(state().isMainMenuActivated) << "the first recap leads home";
-        player.screenshot("season_home");
+        readTheFirstChapterToHome();
         player.tap("resumeButton");
 
         for (int chapter = 2; chapter <= kChapters; ++chapter) {
@@ -30,6 +25,16 @@ protected:
             if (chapter < kChapters) leaveRecapBy("resumeButton");
         }
         expectEpilogue("the prize in one hand");
+    }
+
+    /// From the first launch through the intro and the avatar to the home screen, which the first recap leads to.
+    void readTheFirstChapterToHome() {
+        launch();
+        player.waitUntil([] { return isReading(); });
+        readToEnd();
+        leaveRecapBy("resumeButton");
+        ASSERT_TRUE(state().isMainMenuActivated) << "the first recap leads home";
+        player.screenshot("season_home");
     }
 
     /// Tutorials and the invitation to rate the game come up between chapters.

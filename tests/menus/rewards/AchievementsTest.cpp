@@ -153,13 +153,7 @@ TEST_F(Challenges, AReachedEndingOpensItsEpilogueAndALockedOneExplains) {
     reachEnding(kEndingWithPrize, Cast::Mateo, 47000);
     openChallenges();
     player.screenshot("challenges_ending");
-    tapAndSettle("seasonEndLocked");
-    EXPECT_TRUE(player.sees("ENDING LOCKED"));
-    player.tapText("Ok");
-    settle();
-
-    tapAndSettle("seasonEndFull");
-    EXPECT_EQ(topScreen(), MenuType::SeasonEpilogueMenu);
+    openTheEndingsOfChallenges();
     EXPECT_EQ(player.find("rewardsButton"), nullptr);
     tapAndSettle("backButton");
     EXPECT_EQ(topScreen(), MenuType::AchievementsMenu);
