@@ -30,6 +30,7 @@ constexpr const char* kDownloadsName = "downloads";
 
 struct DownloadFileData {
     std::string name;
+    std::string hash;
     std::string url;
 };
 
@@ -42,7 +43,7 @@ std::vector<DownloadFileData> outdatedFilesIn(EngineRef* answer) {
     for (const EngineDictionary::Entry& profile : *profiles) {
         const EngineDictionary* source = profiles->dictForKey(profile.key);
         std::string url = source ? source->stringForKey("url") : std::string();
-        if (!url.empty()) files.push_back({profile.key + ".json", std::move(url)});
+        if (!url.empty()) files.push_back({profile.key + ".json", source->stringForKey("hash"), std::move(url)});
     }
     return files;
 }
@@ -66,6 +67,7 @@ bool isAnotherLanguageDue() {
 
 void GameDataLoadingState::run() {
     setPercentageAndMessage(kReading, "Reading local game data hashes");
+    waitingForDownloadsList = false;
     if (isAnotherLanguageDue()) {
         // Screens hold records, so they always leave before those do.
         application().popGameScene();
@@ -83,15 +85,18 @@ void GameDataLoadingState::readLocalGameData() {
     if (DownloadsProfile::get()->isLoaded()) return finishedReadLocalGameData();
 
     observe(DownloadsProfile::kLoadedNotification, &GameDataLoadingState::finishedReadLocalGameData);
+    waitingForDownloadsList = true;
     DownloadsProfile::get()->loadLocalInBackground();
 }
 
 void GameDataLoadingState::finishedReadLocalGameData() {
     stopObserving(DownloadsProfile::kLoadedNotification);
+    waitingForDownloadsList = false;
     getServerDataInfo();
 }
 
 void GameDataLoadingState::getServerDataInfo() {
+    if (leavingGame) return;
     setPercentageAndMessage(kAsking, "Fetching game data info from server");
     observe(kNotificationServerDataInfoReceived, &GameDataLoadingState::onServerDataInfoReceived);
 
@@ -119,7 +124,7 @@ void GameDataLoadingState::onServerDataInfoReceived(EngineRef* answer) {
     IosFunctions::createDirectory(folder);
     observe(kNotificationFileDownloaded, &GameDataLoadingState::onServerDataItemDownloaded);
     observe(kNotificationFileDownloadDismissed, &GameDataLoadingState::onServerDataItemDismissed);
-    for (const auto& [name, url] : files) {
+    for (const auto& [name, hash, url] : files) {
         unloadWhatIsReadFrom(name);
         EngineFileUtils::get().removeCachedEntry(name.substr(name.rfind('/') + 1));
         serverDataFiles.insert(name);
@@ -140,6 +145,7 @@ void GameDataLoadingState::onServerDataDownloadCompleted() {
 }
 
 void GameDataLoadingState::loadParameters() {
+    if (leavingGame) return;
     setPercentageAndMessage(kParameters, "Loading parameters");
     if (Parameters::get()->isLoaded()) return onParametersLoaded();
 
@@ -153,6 +159,7 @@ void GameDataLoadingState::onParametersLoaded() {
 }
 
 void GameDataLoadingState::loadProfiles() {
+    if (leavingGame) return;
     setPercentageAndMessage(kProfiles, "Loading profiles");
     if (GameProfile::get()->isLoaded()) return onProfilesLoaded();
 
@@ -168,15 +175,19 @@ void GameDataLoadingState::onProfilesLoaded() {
 }
 
 void GameDataLoadingState::loadDownloads() {
+    if (leavingGame) return;
     setPercentageAndMessage(kDownloads, "Loading downloads");
     if (DownloadsProfile::get()->isLoaded()) return onDownloadsLoaded();
 
+    stopObserving(DownloadsProfile::kLoadedNotification);
     observe(DownloadsProfile::kLoadedNotification, &GameDataLoadingState::onDownloadsLoaded);
+    waitingForDownloadsList = true;
     DownloadsProfile::get()->loadLocalInBackground();
 }
 
 void GameDataLoadingState::onDownloadsLoaded() {
     stopObserving(DownloadsProfile::kLoadedNotification);
+    waitingForDownloadsList = false;
     if (Parameters::get()->isLoaded() && GameProfile::get()->isLoaded() && DownloadsProfile::get()->isLoaded())
         finish();
 }

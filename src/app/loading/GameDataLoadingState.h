@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <set>
 
 #include "app/loading/LoadingState.h"
@@ -9,6 +10,8 @@
 class GameDataLoadingState : public LoadingState {
 public:
     std::string getName() const override { return "game data loading state"; }
+    /// Any thread: the next step sees it and goes no further.
+    void onLeaveGame() override { leavingGame = true; }
 
 private:
     void run() override;
@@ -29,6 +32,8 @@ private:
     void loadDownloads();
     void onDownloadsLoaded();
 
+    std::atomic<bool> leavingGame = false;
+    bool waitingForDownloadsList = false;
     /// The names of the files that are still on their way.
     std::set<std::string> serverDataFiles;
 };
