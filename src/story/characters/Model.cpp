@@ -1,5 +1,8 @@
 #include "story/characters/Model.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/codec/VeskObjectFactory.h"
 #include "core/text/StringUtils.h"
 #include "model/cast/PlayerCastState.h"
@@ -20,6 +23,8 @@ constexpr const char* kGirlSkeleton = "64000_girlskeleton.json";
 constexpr const char* kGuySkeleton = "64002_guyskeleton.json";
 constexpr const char* kCustomGirlSkeleton = "64006_girlskeleton.json";
 constexpr const char* kCustomGuySkeleton = "64004_guyskeleton.json";
+/// The skeletons of the men, which are drawn facing the other way.
+constexpr std::array<std::string_view, 2> guySkeletons{kGuySkeleton, kCustomGuySkeleton};
 
 constexpr std::string_view kHostMarker = "tova";
 constexpr EngineVec2 kHostPosition{300, 550};
@@ -182,7 +187,7 @@ void Model::reloadSkeleton(CharacterGender gender) {
 }
 
 bool Model::isGuySkeleton() const {
-    return skeletonFile == kGuySkeleton || skeletonFile == kCustomGuySkeleton;
+    return std::ranges::find(guySkeletons, skeletonFile) != guySkeletons.end();
 }
 
 bool Model::isHost() const {

@@ -159,7 +159,7 @@ private:
     struct FaceGroup;
 
     /// The parts of a face, each of which shows one slot at a time. Lips take the place of the mouth.
-    enum FacePart { Head, Mouth, Eyebrows, Eyelids, FacePartCount };
+    enum FacePart { Head, Mouth, Eyebrows, Eyelids };
     static constexpr int kNoSlot = -1;
 
     bool initForObjectId(int id, const GameLayer* layer);
@@ -168,6 +168,8 @@ private:
     bool finishInit(const PlayerLook* firstLook);
 
     WornItems takeOffEverything();
+    void setItemsFromLook(const PlayerLook& newLook);
+    void resetItemsForLook(const PlayerLook& newLook);
     void takeOff(const AtlasLease& item);
     void copyColorsAndBody(const PlayerLook& source);
     bool loadLooseAtlas(SkeletonAtlas* counted);
@@ -176,6 +178,7 @@ private:
     std::span<const FaceGroup> getFaceGroups() const;
     void switchFaceGroup(const FaceGroup& group, const std::string& expression);
     void showOnly(const FaceGroup& group, int slotIndex);
+    int& shownSlotIndex(FacePart part);
     void finishExit();
 
     std::string skeletonFile;
@@ -190,7 +193,11 @@ private:
     AtlasLease watchAtlas;
     WatchState watchState = WatchState::None;
 
-    std::array<int, FacePartCount> shownFaceSlots{kNoSlot, kNoSlot, kNoSlot, kNoSlot};
+    /// The skeleton slot that each part of the face shows now.
+    int headSlotIndex = kNoSlot;
+    int mouthSlotIndex = kNoSlot;
+    int eyebrowsSlotIndex = kNoSlot;
+    int eyelidsSlotIndex = kNoSlot;
     std::string currentExpression;
 
     ScreenLocation screenSide = ScreenLocation::None;

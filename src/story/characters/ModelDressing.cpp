@@ -20,8 +20,9 @@ struct WatchAtlases {
     const char* green;
     const char* red;  ///< Also the plain watch, with its light off.
 };
-constexpr WatchAtlases kWomensWatches{"28996_watch.atlas", "28997_watch.atlas"};
-constexpr WatchAtlases kMensWatches{"28998_watch.atlas", "28999_watch.atlas"};
+/// The women's watches, then the men's.
+constexpr std::array<WatchAtlases, 2> watchAtlases{
+    {{"28996_watch.atlas", "28997_watch.atlas"}, {"28998_watch.atlas", "28999_watch.atlas"}}};
 
 /// "810_accessories-necklace.png" fills "accessories-necklace".
 std::string_view slotOf(const SkeletonAtlasRegion& region) {
@@ -49,11 +50,23 @@ void Model::setLook(const PlayerLook* newLook) {
     // Held until the new look is on, so that the items of both are not freed and read again.
     const WornItems previous = takeOffEverything();
     copyColorsAndBody(*newLook);
-    // A copy, since the look that was handed in may be the worn one.
-    const PlayerLook::ItemIds items = newLook->itemIds;
-    look->itemIds.clear();
-    for (const auto& [slot, id] : items) loadItem(id, slot);
+    setItemsFromLook(*newLook);
     setCustomSlotShaders();
+}
+
+void Model::setItemsFromLook(const PlayerLook& newLook) {
+    // A copy, since the look that was handed in may be the worn one.
+    const PlayerLook::ItemIds items = newLook.itemIds;
+    resetItemsForLook(newLook);
+    for (const auto& [slot, id] : items) loadItem(id, slot);
+}
+
+/// The worn look keeps only the slots that the new one fills; those are filled again next.
+void Model::resetItemsForLook(const PlayerLook& newLook) {
+    std::erase_if(look->itemIds, [&](const auto& item) {
+        const auto named = newLook.itemIds.find(item.first);
+        return named == newLook.itemIds.end() || named->second <= 0;
+    });
 }
 
 void Model::copyColorsAndBody(const PlayerLook& source) {
@@ -166,7 +179,7 @@ void Model::setWatchState(WatchState state) {
     if (state == WatchState::None) return takeOffWatch();
     if (state != WatchState::Plain && state != WatchState::Green && state != WatchState::Red) return;
 
-    const WatchAtlases& atlases = isGuySkeleton() ? kMensWatches : kWomensWatches;
+    const WatchAtlases& atlases = watchAtlases[isGuySkeleton() ? 1 : 0];
     AtlasLease watch(AtlasCache::getAtlas(state == WatchState::Green ? atlases.green : atlases.red));
     takeOff(watchAtlas);
     watchAtlas = std::move(watch);

@@ -41,10 +41,10 @@ bool Model::runAnimation(const std::string& animation, bool loop) {
 /// The upper of the two slots does the fading, while the lower one is shown whole, so the face never has a hole.
 void Model::switchFaceGroup(const FaceGroup& group, const std::string& expression) {
     const SkeletonSlot* slot = skeleton->getSlotByName("head-" + expression + group.suffix);
-    if (!slot || slot->getIndex() == shownFaceSlots[group.part]) return;
+    if (!slot || slot->getIndex() == shownSlotIndex(group.part)) return;
 
     const int next = slot->getIndex();
-    const int previous = std::exchange(shownFaceSlots[group.part], next);
+    const int previous = std::exchange(shownSlotIndex(group.part), next);
     // A switch of this same frame may still be waiting, and is about to be stopped.
     showOnly(group, previous);
 
@@ -54,6 +54,15 @@ void Model::switchFaceGroup(const FaceGroup& group, const std::string& expressio
     } else {
         skeleton->setSlotAlfa(next, kOpaque);
         skeleton->animateSlotFadeTo(0, previous, 0, nullptr, group.fadeTag);
+    }
+}
+
+int& Model::shownSlotIndex(FacePart part) {
+    switch (part) {
+        case Mouth: return mouthSlotIndex;
+        case Eyebrows: return eyebrowsSlotIndex;
+        case Eyelids: return eyelidsSlotIndex;
+        default: return headSlotIndex;
     }
 }
 
@@ -68,8 +77,8 @@ void Model::resetHeadToNeutral() {
     skeleton->stopAllActions();
     for (const FaceGroup& group : getFaceGroups()) {
         const SkeletonSlot* neutral = skeleton->getSlotByName(group.slots.front());
-        shownFaceSlots[group.part] = neutral ? neutral->getIndex() : kNoSlot;
-        showOnly(group, shownFaceSlots[group.part]);
+        shownSlotIndex(group.part) = neutral ? neutral->getIndex() : kNoSlot;
+        showOnly(group, shownSlotIndex(group.part));
     }
     currentExpression.clear();
 }
