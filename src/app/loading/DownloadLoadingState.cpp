@@ -23,6 +23,7 @@ constexpr const char* kDownloadingMessage = "Downloading items";
 
 void DownloadLoadingState::run() {
     setPercentageAndMessage(kChecking, "Downloading assets");
+    verificationAlertShown = false;
     observe(kNotificationVerificationFailed, &DownloadLoadingState::showDownloaderControllerVerificationFailedAlert);
     observe(kNotificationFileDownloaded, &DownloadLoadingState::respondToFileDownloaded);
     observe(kNotificationFileDownloadDismissed, &DownloadLoadingState::respondToFileDismissed);
@@ -57,16 +58,20 @@ void DownloadLoadingState::downloadBlockingItemsInBackground(std::set<int> requi
 
 void DownloadLoadingState::finishedDownloadBlockingItemsCheck(const FileNames& missing) {
     phase = Phase::Waiting;
-    if (isGivenUp()) return;
+    if (verificationAlertShown || isGivenUp()) return;
 
     missingFiles = missing;
-    for (const std::string& name : earlyDownloadedFiles) missingFiles.erase(name);
-    missingCount = missingFiles.size();
+    updateMissingItems();
     if (missingFiles.empty()) return finishWithEverythingChecked();
 
     application().popGameScene();
     // If all of them were given up during the check, no further report will come.
     if (!dismissedFiles.empty()) checkIfDownloadFinished();
+}
+
+void DownloadLoadingState::updateMissingItems() {
+    for (const std::string& name : earlyDownloadedFiles) missingFiles.erase(name);
+    missingCount = missingFiles.size();
 }
 
 void DownloadLoadingState::respondToFileDownloaded(EngineRef* file) {
@@ -129,5 +134,8 @@ void DownloadLoadingState::showDownloadFailedAlert() {
 
 // On the loading worker.
 void DownloadLoadingState::showDownloaderControllerVerificationFailedAlert() {
-    runOnGLThread(whileCurrent([this] { failVerification(); }));
+    runOnGLThread(whileCurrent([this] {
+        verificationAlertShown = true;
+        failVerification();
+    }));
 }

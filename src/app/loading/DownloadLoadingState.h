@@ -18,6 +18,7 @@ private:
     void startDownload();
     void downloadBlockingItemsInBackground(std::set<int> required);
     void finishedDownloadBlockingItemsCheck(const FileNames& missing);
+    void updateMissingItems();
 
     void respondToFileDownloaded(EngineRef* file);
     void earlyRespondToFileDownloaded(const std::string& name);
@@ -33,6 +34,7 @@ private:
     enum class Phase { Idle, Checking, Waiting };
 
     Phase phase = Phase::Idle;
+    bool verificationAlertShown = false;
     int retryCount = 0;
     /// How many files the check left to wait for.
     std::size_t missingCount = 0;

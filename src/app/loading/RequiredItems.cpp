@@ -76,15 +76,20 @@ void insertCollection(Items& items, const SeasonState& season) {
     season.insertCollectedAndCastItems(items);
 }
 
-void insertAdditionalRequiredStartingLooks(const EngineValueMap& options, Items& items) {
-    for (const char* key : {"opticalGlasses", "eyePatches", "hearingAids"}) {
-        for (const int id : intsForKey(options, key)) {
+/// An accessory that is a record brings its items; any other id is an item of its own.
+void insertAdditionalRequiredAccessories(const char* key, const EngineValueMap& options, Items& items) {
+    for (const int id : intsForKey(options, key)) {
+        if (const auto* accessory = GameProfile::find<CharacterLookProfile>(id, kAccessories)) {
+            fillCharacterLookItems(items, *accessory);
+        } else {
             items.insert(id);
-            if (const auto* accessory = GameProfile::find<CharacterLookProfile>(id, kAccessories)) {
-                fillCharacterLookItems(items, *accessory);
-            }
         }
     }
+}
+
+void insertAdditionalRequiredStartingLooks(const EngineValueMap& options, Items& items) {
+    for (const char* key : {"opticalGlasses", "eyePatches", "hearingAids"})
+        insertAdditionalRequiredAccessories(key, options, items);
 }
 
 void insertItemsFromProfilesVector(Items& items, const std::vector<Profile*>& profiles) {
