@@ -94,7 +94,11 @@ private:
     void flushCaches();
     void cachesEmpty();
     void sendFirstComm();
+    /// Asks for the first communication whatever the state.
+    void startFirstCommunication() { sendFirstComm(); }
     void updateLanguageIfChanged();
+    /// The server tells the country, so there is nothing to send.
+    void updateCountryCodeIfChanged() {}
     void closeSession();
     void sendSessionEnd();
     EngineDictionary* newRequest(OrbRequestType type, std::optional<std::string>* rememberedId = nullptr);
