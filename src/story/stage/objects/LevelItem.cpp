@@ -10,20 +10,19 @@ namespace {
 const FactoryRegister<LevelItem> itemFactoryReg("LevelItem");
 const FactoryRegister<LevelItemImage> imageFactoryReg("LevelItemImage");
 
-EngineMenuItem::Callback handlerOf(const EngineDictionary& entry, GameLayer* layer) {
-    const std::string selector = entry.stringForKey("selector");
+EngineMenuItem::Callback handlerOf(const std::string& selector, GameLayer* layer) {
     return layer && !selector.empty() ? layer->getHandleForSelector(selector) : nullptr;
 }
 
-EngineSprite* imageOf(const EngineDictionary& entry, const char* key) {
-    const std::string imageName = entry.stringForKey(key);
+EngineSprite* imageOf(const std::string& imageName) {
     return imageName.empty() ? nullptr : EngineSprite::createWithSpriteFrameOrFile(imageName);
 }
 
 }  // namespace
 
 bool LevelItem::init(EngineDictionary* entry, GameLayer* layer) {
-    if (!LevelObject::init(entry, layer) || !EngineMenuItem::init(handlerOf(*entry, layer))) return false;
+    selector = entry->stringForKey("selector");
+    if (!LevelObject::init(entry, layer) || !EngineMenuItem::init(handlerOf(selector, layer))) return false;
 
     loadFromDict(entry, kUnscaled);
     return true;
@@ -32,10 +31,14 @@ bool LevelItem::init(EngineDictionary* entry, GameLayer* layer) {
 bool LevelItemImage::init(EngineDictionary* entry, GameLayer* layer) {
     if (!LevelObject::init(entry, layer)) return false;
 
+    fileName = entry->stringForKey("fileName");
+    selectedImageName = entry->stringForKey("selImgName");
+    disabledImageName = entry->stringForKey("disImgName");
+    selector = entry->stringForKey("selector");
     loadSpritesheets(entry);
-    EngineSprite* normal = imageOf(*entry, "fileName");
-    if (!EngineMenuItemSprite::init(normal ? normal : EngineSprite::create(), imageOf(*entry, "selImgName"),
-                                    imageOf(*entry, "disImgName"), handlerOf(*entry, layer)))
+    EngineSprite* normal = imageOf(fileName);
+    if (!EngineMenuItemSprite::init(normal ? normal : EngineSprite::create(), imageOf(selectedImageName),
+                                    imageOf(disabledImageName), handlerOf(selector, layer)))
         return false;
 
     loadFromDict(entry, kUnscaled);

@@ -10,6 +10,9 @@ class LevelItem : public LevelNode<EngineMenuItem> {
 public:
     using LevelNode::init;
     bool init(EngineDictionary* entry, GameLayer* layer) override;
+
+private:
+    std::string selector;  ///< The name of the layer's handler for a tap.
 };
 
 /// A picture, with others for its selected and disabled states.
@@ -35,6 +38,10 @@ public:
 private:
     void applyFlips();
 
+    std::string fileName;
+    std::string selectedImageName;
+    std::string disabledImageName;
+    std::string selector;  ///< The name of the layer's handler for a tap.
     bool flipX = false;
     bool flipY = false;
     TouchMode touchMode = TouchMode::ContentRect;

@@ -15,7 +15,8 @@ EngineColor4F withAlphaOf(const EngineDictionary& entry, const char* key, Engine
 }  // namespace
 
 bool LevelParticleEmitter::init(EngineDictionary* entry, GameLayer* layer) {
-    if (!LevelObject::init(entry, layer) || !initWithFile(entry->stringForKey("fileName"))) return false;
+    particleFile = entry->stringForKey("fileName");
+    if (!LevelObject::init(entry, layer) || !initWithFile(particleFile)) return false;
 
     loadFromDict(entry, kUnscaled);
     if (const int positionType = entry->intForKey("positionType", -1); positionType >= 0)

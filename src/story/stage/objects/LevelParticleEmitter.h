@@ -13,6 +13,7 @@ public:
     void runInLoop();
 
 private:
+    std::string particleFile;
     bool loop = false;
     float loopDelay = 0;
 };
