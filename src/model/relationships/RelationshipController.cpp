@@ -11,6 +11,7 @@
 #include "model/host/ModelAnalytics.h"
 #include "model/records/CharacterProfile.h"
 #include "model/relationships/DateState.h"
+#include "model/season/ConversationState.h"
 #include "model/season/SeasonState.h"
 #include "model/state/GameState.h"
 #include "model/state/StateNotifications.h"
@@ -126,10 +127,14 @@ void RelationshipController::addRegularRelationshipPoints(int seasonId, int char
     CharacterState* character = findCharacter(seasonId, characterId);
     if (!character) return;
 
-    const int points = character->relationshipPoints + delta;
-    const int oldIndex = getStatusIndexForPoints(character->relationshipPoints, character->relationshipPointsType);
+    const int before = character->relationshipPoints;
+    const int points = before + delta;
+    const int oldIndex = getStatusIndexForPoints(before, character->relationshipPointsType);
     const int newIndex = getStatusIndexForPoints(points, character->relationshipPointsType);
     character->setRelationshipPoints(points);
+    const SeasonState* season = GameState::findSeason(seasonId);
+    if (ConversationState* reading = season ? season->getConversationBeingRead() : nullptr)
+        reading->scoredRelationshipPoints[characterId] += character->relationshipPoints - before;
 
     EngineDictionary* event = EngineDictionary::create();
     event->setObject(characterId, "loveInterestId");

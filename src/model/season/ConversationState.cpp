@@ -65,6 +65,10 @@ void ConversationState::members(auto& coder, auto& self) {
     coder.member("redWatchCharacter", self.redWatchCharacter);
     coder.member("infoShownCharacter", self.infoShownCharacter);
     coder.member("isBonus", self.isBonus);
+    coder.member("scoredRelationshipPoints", self.scoredRelationshipPoints);
+    coder.member("scoredPersonalityPoints", self.scoredPersonalityPoints);
+    coder.member("scoredPrizeMoney", self.scoredPrizeMoney);
+    coder.member("seasonAtCheckpoint", self.seasonAtCheckpoint);
 }
 
 const char* ConversationState::encodeType() const {

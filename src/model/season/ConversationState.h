@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/records/CharacterTypes.h"
+#include "model/save/ChapterSaveState.h"
 #include "model/season/ConversationEngine.h"
 #include "platform/base/Geometry.h"
 
@@ -57,6 +59,13 @@ public:
     /// The index of the option picked, by choice id.
     std::map<std::string, int> dialogChoices;
     bool isBonus = false;
+    /// What reading this chapter has changed in its season so far, as applied. Going back to a checkpoint takes back
+    /// the difference from the checkpoint's own, so that the span read again does not count twice.
+    std::map<int, int> scoredRelationshipPoints;
+    std::map<PersonalityType, int> scoredPersonalityPoints;
+    int scoredPrizeMoney = 0;
+    /// Only in a checkpoint: the season as it stood then, for what is put back whole (the date, the ban countdown).
+    AutoManagedPtr<ChapterSaveState> seasonAtCheckpoint;
 
 private:
     static void members(auto& coder, auto& self);

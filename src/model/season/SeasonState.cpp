@@ -1,6 +1,7 @@
 #include "model/season/SeasonState.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/codec/Decoder.h"
 #include "core/codec/Encoder.h"
@@ -69,7 +70,8 @@ void SeasonState::addPrizeMoneyNote() {
 
 void SeasonState::updatePrizeMoney(int delta) {
     if (ConversationState* chapter = getConversationState(getConversationId())) recordMoneyChange(*chapter, delta);
-    prizeMoney = std::max(0, prizeMoney + delta);
+    const int before = std::exchange(prizeMoney, std::max(0, prizeMoney + delta));
+    if (ConversationState* reading = getConversationBeingRead()) reading->scoredPrizeMoney += prizeMoney - before;
     ModelAnalytics::get().prizeMoneyChanged(prizeMoney, delta);
 }
 

@@ -78,6 +78,11 @@ public:
     /// Keeps a copy of the chapter's state, unless it already has a checkpoint.
     void addConversationCheckpoint(int conversationId);
     ConversationState* getConversationFromCheckpoint(int conversationId) const;
+    /// Puts a copy of the chapter's checkpoint in place of its state, and takes back what the chapter scored since
+    /// the checkpoint, so that reading the span again scores it once. Nothing without a checkpoint.
+    void returnToCheckpoint(int conversationId);
+    /// The state of the chapter of this season that is open in the reader, if any.
+    ConversationState* getConversationBeingRead() const;
     void removeConversationCheckpoint(int conversationId) { conversationsWithCheckpoint.erase(conversationId); }
 
     // Cast. A member who is absent gives null, and is not changed.
@@ -168,6 +173,8 @@ private:
     static void members(auto& coder, auto& self);
 
     void addPrizeMoneyNote();
+    void takeBackScoresSince(const ConversationState& checkpoint, const ConversationState& left);
+    void putBackRunningEvents(const ChapterSaveState& then);
     void recordMoneyChange(ConversationState& chapter, int delta) const;
     const std::vector<int>& chapterIds() const;
     void resetCharactersLook(CharacterDataDomain domain);

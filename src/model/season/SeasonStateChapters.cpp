@@ -1,12 +1,17 @@
 #include <algorithm>
 
 #include "core/events/GameEvents.h"
+#include "model/cast/CharacterState.h"
+#include "model/cast/PlayerCastState.h"
 #include "model/data/GameProfile.h"
 #include "model/records/CharacterProfile.h"
 #include "model/records/ConversationProfile.h"
 #include "model/records/SeasonProfile.h"
+#include "model/relationships/DateState.h"
+#include "model/save/ChapterSaveState.h"
 #include "model/season/ConversationState.h"
 #include "model/season/SeasonState.h"
+#include "model/state/GameState.h"
 #include "model/state/SavedMaps.h"
 
 namespace {
@@ -25,6 +30,12 @@ bool isUpcoming(int conversationId) {
 bool hasUpcomingBonusConversation(int characterId) {
     const auto* character = GameProfile::find<CharacterProfile>(characterId);
     return character && std::ranges::any_of(character->getAllBonusConversations(), isUpcoming);
+}
+
+template <class Key>
+int scoredIn(const std::map<Key, int>& scores, const Key& key) {
+    const auto found = scores.find(key);
+    return found != scores.end() ? found->second : 0;
 }
 
 }  // namespace
@@ -133,11 +144,51 @@ ConversationState* SeasonState::getConversationState(int conversationId) const {
 }
 
 void SeasonState::addConversationCheckpoint(int conversationId) {
-    if (getConversationFromCheckpoint(conversationId)) return;
-    addIfAbsent(conversationsWithCheckpoint, conversationId,
-                ConversationState::copyConversation(getConversationState(conversationId)));
+    ConversationState* chapter = getConversationState(conversationId);
+    if (!chapter || getConversationFromCheckpoint(conversationId)) return;
+    // Copied along with the chapter, so that the checkpoint shares no cast object with the season.
+    chapter->seasonAtCheckpoint = ChapterSaveState::create(this);
+    addIfAbsent(conversationsWithCheckpoint, conversationId, ConversationState::copyConversation(chapter));
+    chapter->seasonAtCheckpoint.reset();
 }
 
 ConversationState* SeasonState::getConversationFromCheckpoint(int conversationId) const {
     return findIn(conversationsWithCheckpoint, conversationId);
+}
+
+void SeasonState::returnToCheckpoint(int conversationId) {
+    ConversationState* copy = ConversationState::copyConversation(getConversationFromCheckpoint(conversationId));
+    if (!copy) return;
+    if (const ConversationState* left = getConversationState(conversationId)) takeBackScoresSince(*copy, *left);
+    if (const ChapterSaveState* then = copy->seasonAtCheckpoint.get()) putBackRunningEvents(*then);
+    copy->seasonAtCheckpoint.reset();
+    addConversationState(copy);
+}
+
+void SeasonState::takeBackScoresSince(const ConversationState& checkpoint, const ConversationState& left) {
+    for (const auto& [characterId, points] : left.scoredRelationshipPoints) {
+        CharacterState* character = getCharacterState(characterId);
+        const int since = points - scoredIn(checkpoint.scoredRelationshipPoints, characterId);
+        if (character && since != 0) character->setRelationshipPoints(character->relationshipPoints - since);
+    }
+    if (PlayerCastState* player = getPlayerCastState()) {
+        for (const auto& [type, points] : left.scoredPersonalityPoints) {
+            int& total = player->personalityPoints[type];
+            total = std::max(0, total - (points - scoredIn(checkpoint.scoredPersonalityPoints, type)));
+        }
+    }
+    prizeMoney = std::max(0, prizeMoney - (left.scoredPrizeMoney - checkpoint.scoredPrizeMoney));
+}
+
+void SeasonState::putBackRunningEvents(const ChapterSaveState& then) {
+    timeUntilSexBan = then.timeUntilSexBan;
+    PlayerCastState* player = getPlayerCastState();
+    const auto* playerThen = dynamic_cast<const PlayerCastState*>(findIn(then.cast, kPlayerId));
+    if (player && playerThen) player->dateState = playerThen->dateState;
+}
+
+ConversationState* SeasonState::getConversationBeingRead() const {
+    const GameState* game = GameState::get();
+    if (!game || !game->isReading || game->lastStoryId != seasonId) return nullptr;
+    return getConversationState(game->lastChapterId);
 }

@@ -72,6 +72,10 @@ int SeasonStatsController::getPopularOptionIndex(const MeaningfulChoiceData& dat
 
 void SeasonStatsController::addPersonalityPoints(int seasonId, PersonalityType type, int points) {
     const SeasonState* season = GameState::findSeason(seasonId);
-    if (PlayerCastState* player = season ? season->getPlayerCastState() : nullptr)
-        player->addPersonalityPoints(type, points);
+    PlayerCastState* player = season ? season->getPlayerCastState() : nullptr;
+    if (!player) return;
+    const int before = player->personalityPoints[type];
+    player->addPersonalityPoints(type, points);
+    if (ConversationState* reading = season->getConversationBeingRead())
+        reading->scoredPersonalityPoints[type] += player->personalityPoints[type] - before;
 }

@@ -111,11 +111,7 @@ ConversationState* StoryReadingController::openConversation(int conversation, bo
     if (!season) return nullptr;
 
     conversationId = conversation;
-    if (fromCheckpoint) {
-        // A copy, so that the checkpoint serves again.
-        season->addConversationState(
-            ConversationState::copyConversation(season->getConversationFromCheckpoint(conversation)));
-    }
+    if (fromCheckpoint) season->returnToCheckpoint(conversation);
     if (!season->getConversationState(conversation)) {
         ConversationState* fresh = ConversationState::create(conversation);
         fresh->isBonus = isBonusConversation();

@@ -64,11 +64,10 @@ void takeOffStage(AutoManagedPtr<Node>& node) {
     if (const auto leaving = std::exchange(node, nullptr)) leaving->removeFromParent();
 }
 
-bool takeResumeFlag() {
-    EngineSettingsStore& settings = EngineSettingsStore::get();
-    const bool resume = settings.getBoolForKey(GameScene::kResumeReadingKey, true);
-    settings.setBoolForKey(GameScene::kResumeReadingKey, false);
-    return resume;
+/// The flag tells only whether the last run went to the background before it ended. A run that was killed in the
+/// middle of a chapter never did, and its last save still has the player reading; that save decides.
+void clearResumeFlag() {
+    EngineSettingsStore::get().setBoolForKey(GameScene::kResumeReadingKey, false);
 }
 
 }  // namespace
@@ -92,14 +91,14 @@ bool GameScene::init() {
 
 void GameScene::gameStarted() {
     CastPreviewMenu::firstInitialize();
-    const bool resume = takeResumeFlag();
+    clearResumeFlag();
     GameState& state = *GameState::get();
     const std::vector<SeasonProfile*> seasons = GameProfile::all<SeasonProfile>();
 
     if (!seasons.empty() && !state.getSeasonState(seasons.front()->profileId)) {
         readingController->setupStoryReading(seasons.front()->profileId);
         PalvexController::hideMenu();
-    } else if (resume && state.isReading) {
+    } else if (state.isReading) {
         if (!state.isMainMenuActivated) readingController->continueReadingLastReadSeason();
     } else {
         state.setIsMainMenuActivated(true);

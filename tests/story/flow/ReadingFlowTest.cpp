@@ -2,7 +2,10 @@
 
 #include "core/app/ApplicationShell.h"
 #include "core/wire/OrbProtocol.h"
+#include "model/cast/PlayerCastState.h"
+#include "model/relationships/DateState.h"
 #include "model/save/SaveGameController.h"
+#include "model/save/SaveReason.h"
 #include "model/state/ReadingNotifications.h"
 #include "story/scene/GameScene.h"
 #include "story/stage/GameLayer.h"
@@ -144,6 +147,57 @@ TEST_F(ReadingFlow, WhileACheckpointIsSetTheChapterResumesThere) {
     relaunch();
     waitForTurn();
     EXPECT_TRUE(player.sees("After"));
+}
+
+TEST_F(ReadingFlow, WhatASpanSinceACheckpointScoredCountsOnceWhenItIsReadAgain) {
+    openScript(R"([{"type": "start_date", "characterId": 5002, "maxPoints": 9}, {"type": "narration", "text": "Before"},
+                   {"type": "add_checkpoint"},
+                   {"type": "narration", "text": "First"}, {"type": "update_prize_money", "amount": -100},
+                   {"type": "start_sex_ban_counter"}, {"type": "reduce_sex_ban_counter", "reduction": 60},
+                   {"type": "choice", "relationshipInterestId": 5001, "text": "Well?", "options": [
+                       {"text": "Yes", "gainRelationshipPoints": 3, "personality": {"type": 0, "points": 2}}]},
+                   {"type": "choice", "relationshipInterestId": 5002, "text": "And?", "options": [
+                       {"text": "Sure", "gainRelationshipPoints": 4}]},
+                   {"type": "narration", "text": "Second"}, {"type": "remove_checkpoint"},
+                   {"type": "narration", "text": "After"}])");
+    readUntil("First");
+    const int money = season().prizeMoney;
+    const int points = pointsWith(Cast::Imani);
+    const int sweet = season().getPlayerCastState()->personalityPoints[PersonalityType::Sweet];
+    const auto expectScoredOnce = [&] {
+        EXPECT_EQ(season().prizeMoney, money - 100);
+        EXPECT_EQ(pointsWith(Cast::Imani), points + 3);
+        EXPECT_EQ(season().getPlayerCastState()->personalityPoints[PersonalityType::Sweet], sweet + 2);
+        ASSERT_TRUE(season().timeUntilSexBan.has_value());
+        ASSERT_TRUE(season().getPlayerCastState()->dateState);
+        EXPECT_EQ(season().getPlayerCastState()->dateState->datePoints, 4);
+    };
+    const auto readTheSpan = [this] {
+        readUntilChoice();
+        choose("Yes");
+        readUntilChoice();
+        choose("Sure");
+        readUntil("Second");
+    };
+    readTheSpan();
+    expectScoredOnce();
+    const int banLeft = *season().timeUntilSexBan;
+
+    for (const bool killed : {false, true}) {
+        if (killed) {
+            SaveGameController::get()->save(SaveReason::kTimer, true, true);
+            kill();
+            launch();
+        } else {
+            relaunch();
+        }
+        if (!isReading()) reader().setupStoryReading(Sample::kSeason);
+        waitForTurn();
+        EXPECT_TRUE(player.sees("First"));
+        readTheSpan();
+        expectScoredOnce();
+        EXPECT_EQ(*season().timeUntilSexBan, banLeft);
+    }
 }
 
 TEST_F(ReadingFlow, AChangedFirstChapterRestartsTheSeason) {

@@ -1,8 +1,11 @@
+#include "model/save/SaveGameController.h"
+#include "model/save/SaveReason.h"
 #include "model/script/StageProfiles.h"
 #include "model/state/ReadingNotifications.h"
 #include "platform/base/EngineNotificationCenter.h"
 #include "platform/files/EngineSettingsStore.h"
 #include "story/effects/OverlayEffect.h"
+#include "story/engine/StoryEngine.h"
 #include "story/scene/GameScene.h"
 #include "story/stage/GameLayer.h"
 #include "support/Json.h"
@@ -108,12 +111,26 @@ TEST_F(GameSceneStage, AnEndedChaptersPlaceStaysUntilItsEndScreenCloses) {
 
 using GameSceneStart = ReadingTest;
 
-TEST_F(GameSceneStart, AChapterResumesOnlyAfterTheGameWasLeftProperly) {
+TEST_F(GameSceneStart, AChapterResumesWhereverTheLastSaveLeftItEvenAfterAKill) {
     openChapter();
     relaunch();
     player.waitUntil(isReading);
     EXPECT_FALSE(EngineSettingsStore::get().getBoolForKey(GameScene::kResumeReadingKey, true));
 
+    waitForTurn();
+    readLine();
+    SaveGameController::get()->save(SaveReason::kTimer, true, true);
+    const std::vector<int> trace = engine().getTrace();
+    kill();
+    launch();
+    player.waitUntil(isReading);
+    EXPECT_FALSE(state().isMainMenuActivated);
+    EXPECT_EQ(engine().getTrace(), trace);
+
+    player.wait(1);
+    player.tap("homeButton");
+    ASSERT_FALSE(state().isReading);
+    SaveGameController::get()->save(SaveReason::kTimer, true, true);
     kill();
     launch();
     EXPECT_FALSE(isReading() || state().isReading);
