@@ -23,7 +23,8 @@ void ActorAttributes::applyToModel(Model* actor) const {
     actor->setAnchorPoint(anchorPoint);
     actor->setVisible(visible);
     actor->setScreenSide(static_cast<ScreenLocation>(screenLocation));
-    if (!animation.empty()) actor->runAnimation(animation, false);
+    // What a new actor plays already, such as the host's endless glow, is not cut down to one round.
+    if (!animation.empty() && animation != actor->getCurrentExpression()) actor->runAnimation(animation, false);
     actor->setWatchState(static_cast<WatchState>(watchState));
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/app/AppPaths.h"
+#include "core/app/AppSettings.h"
 #include "core/crypto/Base64.h"
 #include "core/crypto/Cipher.h"
 #include "core/crypto/Digests.h"
@@ -17,6 +18,7 @@
 #include "platform/scene/EngineScheduler.h"
 #include "support/GameStateTest.h"
 #include "support/NotificationLog.h"
+#include "support/TestPaths.h"
 
 using namespace testing;
 namespace fs = std::filesystem;
@@ -280,6 +282,27 @@ TEST_F(Saves, ASaveUnderTheDefaultKeyStillLoadsOnceThePlayerHasAName) {
     EXPECT_EQ(versionAfterRelaunch(), 1);
     saveVersion(2);
     EXPECT_THAT(veskutils::encryption::decrypt(data.read(second), "robin42"), HasSubstr(R"("veskId":"robin42")"));
+}
+
+TEST_F(Saves, ASaveOfAnEarlierReleaseOpensUnderTheShippedSettings) {
+    // A whole first copy as an earlier release wrote it, before the server had named the player.
+    constexpr std::string_view kEarlierCopy =
+        "8S1WzGEd8jV3qHoKDcszxHLPy776c1Jjcebli50H7n9T2oaCNupOsesf0chh3rk6WdSdGh20sCOrFggNNZCGLg5TNetxEGVkk6xhcymPL9c "
+        "SQR6SiZr6K4O9IyT33YNB3qlp8pTy 3tZWl6949j3GBac2Nz8TxQkMAonUaTnb6fi9jLbg2hmEO=";
+    EngineFileUtils& files = EngineFileUtils::get();
+    const std::string resources = files.getDefaultResourceRootPath();
+    const AppSettings forTests = AppSettings::get();
+    files.setDefaultResourceRootPath(TestPaths::content());
+    std::string problem;
+    ASSERT_TRUE(AppSettings::load(problem)) << problem;
+    files.setDefaultResourceRootPath(resources);
+
+    data.write(first, std::string(kEarlierCopy));
+    const NotificationLog altered{kNotificationSavegameAltered};
+    const int version = versionAfterRelaunch();
+    AppSettings::set(forTests);
+    EXPECT_EQ(version, 7);
+    EXPECT_THAT(altered.names(), IsEmpty());
 }
 
 TEST_F(Saves, AFileNewerThanItsRecordLosesItsTimeAndAnEditedOneIsAnnounced) {

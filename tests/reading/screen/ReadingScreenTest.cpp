@@ -5,7 +5,9 @@
 #include "reading/recap/ChapterCompletedMenu.h"
 #include "reading/screen/ConversationMenu.h"
 #include "reading/screen/TapToContinue.h"
+#include "story/characters/Model.h"
 #include "support/ReadingTest.h"
+#include "ui/skeleton/VeskSkeletonAnimation.h"
 
 namespace {
 
@@ -96,6 +98,18 @@ TEST_F(ReadingScreen, LeavingDuringAWalkInGivesTheHeaderItsTouchesBack) {
     player.pressBackKey();
     ASSERT_FALSE(reader().isActive());
     EXPECT_TRUE(HudHeader::get()->isTouchEnabled());
+}
+
+TEST_F(ReadingScreen, TheHostGlowsOnAfterTheChapterIsResumed) {
+    openScript(R"([{"type": "enter", "character": 5000, "to": 1}, {"type": "narration", "text": "Before"},
+                   {"type": "dialogue_line", "character": 5000, "text": "Welcome"}])");
+    readUntil("Before");
+    relaunch();
+    readUntil("Welcome");
+    const SkeletonTrackEntry* glow = screen().getActor(Cast::Tova)->getSkeleton()->getCurrent();
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->getAnimation().getName(), "Glow");
+    EXPECT_TRUE(glow->isLooping());
 }
 
 /// The parameter is an instruction that waits for its tutorial.
