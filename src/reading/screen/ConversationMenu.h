@@ -231,6 +231,8 @@ private:
         added->setTag(Widget::kTag);
         addChild(added, zOrder);
     }
+    template <class Meter>
+    Meter* findMeterForAChoice();
     /// False when the counter is up already.
     bool showPrizeMoney(float delay, bool animated);
     void addHintBubble(bool animated);

@@ -64,7 +64,7 @@ void ConversationMenu::removeWidgets() {
         while (EngineNode* child = getChildByTag(tag)) child->removeFromParent();
     }
     for (EngineNode* child : Children(getChildren())) {
-        if (dynamic_cast<ConversationVideo*>(child)) child->removeFromParent();
+        if (dynamic_cast<ConversationVideo*>(child) || dynamic_cast<ChoiceMeter*>(child)) child->removeFromParent();
     }
 }
 
@@ -138,8 +138,17 @@ RelationshipMeter* ConversationMenu::getRelationshipMeter() const {
     return findWidget<RelationshipMeter>();
 }
 
+/// A meter that has shown the last pick goes on leaving by itself, without its tag, and the next choice gets a new one.
+template <class Meter>
+Meter* ConversationMenu::findMeterForAChoice() {
+    Meter* meter = findWidget<Meter>();
+    if (!meter || !meter->isSpent()) return meter;
+    meter->setTag(kNoTag);
+    return nullptr;
+}
+
 void ConversationMenu::createRelationshipMeter(int characterId, bool hidden) {
-    if (!findWidget<DateMeter>() && !getRelationshipMeter()) {
+    if (!findWidget<DateMeter>() && !findMeterForAChoice<RelationshipMeter>()) {
         RelationshipMeter* meter = RelationshipMeter::create(characterId);
         if (hidden) meter->holdBack();
         addWidget(meter, kRelationshipMeterZOrder);
@@ -159,7 +168,8 @@ PersonalityMeter* ConversationMenu::getPersonalityMeter() const {
 }
 
 void ConversationMenu::createPersonalityMeter(bool hidden) {
-    if (auto* meter = getPersonalityMeter() ? nullptr : PersonalityMeter::create(ActiveChapter::seasonId())) {
+    if (auto* meter =
+            findMeterForAChoice<PersonalityMeter>() ? nullptr : PersonalityMeter::create(ActiveChapter::seasonId())) {
         if (hidden) meter->holdBack();
         addWidget(meter, kPersonalityMeterZOrder);
     }

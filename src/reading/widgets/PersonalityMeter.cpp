@@ -63,6 +63,7 @@ void PersonalityMeter::animateEnter() {
 
 void PersonalityMeter::animateEnd(float delay, EngineVec2 worldPosition,
                                   const std::optional<DialogueOption::Personality>& gain) {
+    spend();
     if (!gain || static_cast<size_t>(gain->type) >= std::size(kSparkles)) return exitMenu();
 
     runLater(*this, delay, [this, type = gain->type, worldPosition] { flyIcon(type, worldPosition); });

@@ -109,6 +109,7 @@ void RelationshipMeter::animateEnter(float delay) {
 }
 
 void RelationshipMeter::animateEnd(float delay, EngineVec2 worldPosition, RelationshipType type, int gain) {
+    spend();
     if (type == RelationshipType::None || gain == 0) return exitMenu();
 
     extraPoints = gain;
@@ -130,8 +131,9 @@ EngineNode* RelationshipMeter::createBadge(const char* image, EngineVec2 worldPo
     badge->setPosition(convertToNodeSpace(worldPosition));
     addChild(badge, 1);
 
+    const std::string sign = extraPoints > 0 ? "+" : "";
     EngineLabel* label =
-        EngineLabel::createWithSystemFont('+' + std::to_string(extraPoints), "NotoSans-Black.ttf", kBadgeFontSize);
+        EngineLabel::createWithSystemFont(sign + std::to_string(extraPoints), "NotoSans-Black.ttf", kBadgeFontSize);
     label->setPosition(badge->getContentSize().width / 2, badge->getContentSize().height / 2);
     badge->addChild(label);
 
@@ -161,16 +163,19 @@ void RelationshipMeter::animateBarScaleUpdate() {
     updateProgressPercantage(true, duration, highlightDuration);
 
     if (const auto threshold = calculateThreshold(from, to))
-        announceStatus(std::max(duration * (*threshold - from) / (to - from), 0.0f));
+        announceStatus(std::max(duration * (*threshold - from) / (to - from), 0.0f), to > from);
     if (autoExit) runLater(*this, std::max(duration, highlightDuration) + kRest, [this] { exitMenu(); });
 }
 
-void RelationshipMeter::announceStatus(float delay) {
+void RelationshipMeter::announceStatus(float delay, bool isGain) {
     CharacterState* character = findCharacter();
     const int status = RelationshipController::get()->getStatusIndexForPoints(points, getPointsType());
     if (!character || status <= character->lastRelationshipOverlaySeen) return;
 
+    // A loss that falls back over a limit counts as seen, so that climbing back over it later shows no card; but the
+    // card itself greets a status that is new, and a loss reaches none.
     character->lastRelationshipOverlaySeen = status;
+    if (!isGain) return;
     runLater(*this, delay, [this] {
         auto* card = RelationshipStatusChangeOverlay::create(points + extraPoints, relationshipType, getPointsType());
         HudLayer::get()->getStoryNode()->addChild(card, kStatusCardZOrder);

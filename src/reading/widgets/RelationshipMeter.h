@@ -42,7 +42,7 @@ private:
     void updateProgressPercantage(bool animated, float duration, float highlightDuration);
     /// The highest limit of a status that the bar passes.
     std::optional<float> calculateThreshold(float from, float to) const;
-    void announceStatus(float delay);
+    void announceStatus(float delay, bool isGain);
 
     CharacterState* findCharacter() const;
     RelationshipPointsType getPointsType() const;

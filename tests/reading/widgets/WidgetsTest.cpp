@@ -74,10 +74,45 @@ TEST_F(Widgets, ALossShrinksTheBar) {
     const AutoManagedPtr bar = player.find("progress");
     const float before = bar->getContentSize().width;
     player.tapText("Never");
-    player.waitForText("+-3");
+    player.waitForText("-3");
+    EXPECT_FALSE(player.sees("+-3"));
     waitUntilGone<RelationshipMeter>();
     EXPECT_NEAR(bar->getContentSize().width, before * 5 / 8, 1);
     EXPECT_EQ(pointsWith(Cast::Imani), 5);
+}
+
+// The first status reaches up to 10 points, the second up to 20. The choices come one after the other, while the meter
+// of the one before is still up.
+TEST_F(Widgets, AStatusIsGreetedOnceAndNotOnTheWayDownNorBackUp) {
+    openScript(
+        R"([
+        {"type": "choice", "relationshipInterestId": 5001, "text": "First?",
+         "options": [{"text": "Closer", "gainRelationshipPoints": 5}]},
+        {"type": "choice", "relationshipInterestId": 5001, "text": "Then?",
+         "options": [{"text": "Apart", "gainRelationshipPoints": -5}]},
+        {"type": "choice", "relationshipInterestId": 5001, "text": "And now?",
+         "options": [{"text": "Closer again", "gainRelationshipPoints": 5}]},
+        {"type": "narration", "text": "Done."}])",
+        [](GameState& game) { game.getCharacterStateForSeason(Sample::kSeason, Cast::Imani)->relationshipPoints = 8; });
+    const auto pickAndSeeIfGreeted = [this](std::string_view option, std::string_view badge) {
+        readUntilChoice();
+        const AutoManagedPtr meter = player.find<RelationshipMeter>();
+        EXPECT_TRUE(meter && !meter->isSpent()) << option;
+        player.tapText(option);
+        player.waitForText(badge);
+        bool greeted = false;
+        player.waitUntil([&] {
+            greeted = greeted || player.find<RelationshipStatusChangeOverlay>();
+            return !meter->isRunning();
+        });
+        player.waitUntil([this] { return !player.find<RelationshipStatusChangeOverlay>(); });
+        return greeted;
+    };
+    EXPECT_TRUE(pickAndSeeIfGreeted("Closer", "+5"));
+    EXPECT_FALSE(pickAndSeeIfGreeted("Apart", "-5"));
+    EXPECT_FALSE(pickAndSeeIfGreeted("Closer again", "+5"));
+    readUntil("Done.");
+    EXPECT_EQ(pointsWith(Cast::Imani), 13);
 }
 
 TEST_F(Widgets, ThePlayersPanelShowsAJobOnceOneIsNoted) {
