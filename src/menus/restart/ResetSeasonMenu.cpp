@@ -14,6 +14,7 @@
 #include "model/season/SeasonState.h"
 #include "model/state/GameState.h"
 #include "model/state/StateNotifications.h"
+#include "platform/actions/Actions.h"
 #include "platform/base/EngineBoxes.h"
 #include "platform/base/EngineNotificationCenter.h"
 #include "platform/text/EngineLabel.h"
@@ -35,6 +36,13 @@ constexpr int kWholeSeason = 0;
 constexpr float kListPadding = 9;
 constexpr float kRowsPadding = 18;
 constexpr float kDescriptionPadding = 28;
+constexpr int kWaitingActionTag = 214;
+constexpr float kSecondsBeforeWheel = 0.5f;
+/// Within the time after which the wheel stops by itself.
+constexpr float kSecondsBetweenWheelRestarts = 9.5f;
+
+/// A row that ends this close below the list's edge counts as whole.
+constexpr float kRoundingSlack = 1;
 
 constexpr char kReplaySeason[] = "Replay Season";
 constexpr char kRestartChapter[] = "Restart Chapter";
@@ -113,7 +121,28 @@ void ResetSeasonMenu::setAppearance() {
             generateChapterCell(index % kChaptersPerEpisode - (isFirstEpisode ? 1 : 0), index + 1, rows,
                                 index < reachable);
     }
+    endListOnWholeRow();
     setupClippingAndScrollableLayer(contentHeight + kListPadding);
+}
+
+void ResetSeasonMenu::endListOnWholeRow() {
+    EngineNode* area = layoutNode("scrollableArea");
+    const EngineSize size = area->getContentSize();
+    if (rowEnds.empty() || rowEnds.back() <= size.height + kRoundingSlack) return;
+
+    float lastWholeEnd = size.height;
+    for (const float end : rowEnds) {
+        if (end <= size.height + kRoundingSlack) lastWholeEnd = end;
+    }
+    const float cut = size.height - lastWholeEnd;
+    if (cut <= 0) return;
+
+    // The list keeps its top edge, and what is laid out along that edge goes with it.
+    for (EngineNode* child : area->getChildren()) {
+        if (child->getPositionY() > size.height / 2) child->setPositionY(child->getPositionY() - cut);
+    }
+    area->setContentSize({size.width, size.height - cut});
+    area->setPositionY(area->getPositionY() + (1 - area->getAnchorPoint().y) * cut * area->getScaleY());
 }
 
 void ResetSeasonMenu::setSeasonCellAppearance(EngineNode* cell, int number) {
@@ -137,8 +166,14 @@ EngineNode* ResetSeasonMenu::generateEpisodeCell(int firstIndex, int rows, float
     const float chapterArea = active ? static_cast<float>(rows) * rowHeight + kRowsPadding : 0;
     const float height = chapterArea + headerHeight + descriptionHeight;
 
+    const float top = kListPadding + contentHeight;
+    rowEnds.push_back(top + headerHeight);
+    if (description) rowEnds.push_back(top + headerHeight + descriptionHeight);
+    for (int row = 1; active && row <= rows; ++row)
+        rowEnds.push_back(top + headerHeight + descriptionHeight + kRowsPadding + static_cast<float>(row) * rowHeight);
+
     setContentHeight(cell, height);
-    cell->setPosition(x, -kListPadding - contentHeight);
+    cell->setPosition(x, -top);
     header->setPositionY(height);
     if (description) description->setPositionY(height - headerHeight - kDescriptionPadding);
     contentHeight += height;
@@ -263,6 +298,7 @@ void ResetSeasonMenu::handleChapterReset(int number) {
             // Until the server answers, which it does also when the request is refused or lost.
             isWaitingForServer = true;
             blockScreen();
+            showWaiting();
             return saves->requestChapterSave(previous);
     }
 }
@@ -284,9 +320,35 @@ void ResetSeasonMenu::refreshUI(EngineRef* succeeded) {
     ok && ok->getValue() ? handleChapterReset(numberOfName(selectedName)) : showSaveMissingMessage();
 }
 
+void ResetSeasonMenu::showWaiting() {
+    // The wheel gives up after a while by itself, and a server that has gone takes longer than that to be given up.
+    const auto restartWheel = [] {
+        stopLoadingAnimation();
+        startLoadingAnimation();
+    };
+    EngineAction* waiting = DelayedRepeatForever::create(
+        kSecondsBeforeWheel,
+        EngineRepeatForever::create(EngineSequence::create(CallLambda::create(restartWheel),
+                                                           EngineDelayTime::create(kSecondsBetweenWheelRestarts))));
+    waiting->setTag(kWaitingActionTag);
+    runAction(waiting);
+}
+
+void ResetSeasonMenu::hideWaiting() {
+    if (!getActionByTag(kWaitingActionTag)) return;
+    stopActionByTag(kWaitingActionTag);
+    stopLoadingAnimation();
+}
+
+void ResetSeasonMenu::onExit() {
+    hideWaiting();
+    ListPopup::onExit();
+}
+
 // The dialogs, each of which takes the touches that the screen may have held back
 
 void ResetSeasonMenu::showResetPopup(int number) {
+    hideWaiting();
     unblockScreen();
     const char* title = number == kWholeSeason ? kReplaySeason : kRestartChapter;
     const auto restart = [number, title, id = seasonId] {
@@ -308,6 +370,7 @@ std::string ResetSeasonMenu::getResetPopupText(int number) {
 }
 
 void ResetSeasonMenu::showSaveMissingMessage() {
+    hideWaiting();
     unblockScreen();
     HudLayer::get()->showMenuOnTop(GenericPopup::create(kSaveMissingTitle, kSaveMissingText, "OK", {}, "", {},
                                                         displayMode, GenericPopupTapOutsideAction::CancelOrConfirm),

@@ -21,6 +21,7 @@ public:
     MenuType getType() const override { return MenuType::ResetSeasonMenu; }
     MenuHandler getHandleForSelector(std::string_view name) override;
     void onEnter() override;
+    void onExit() override;
 
 private:
     void setAppearance();
@@ -30,6 +31,8 @@ private:
     /// Adds the description to the cell, and gives it to be placed; null for none.
     EngineLabel* generateEpisodeDescription(EngineNode* cell, int episodeNumber, bool first, bool active);
     void generateChapterCell(int position, int number, EngineNode* container, bool active);
+    /// Shortens the list from below, so that the last thing it shows before scrolling is whole.
+    void endListOnWholeRow();
     static void replaceNumberInLabel(EngineLabel* label, int number, std::string_view placeholder);
 
     void checkCellTouches(const EngineTouch* touch) override;
@@ -41,6 +44,9 @@ private:
     void handleChapterReset(int number);
     void resaveLocalSaveCheck(int conversationId) const;
     void refreshUI(EngineRef* succeeded);
+    /// The main layer's loading wheel, for as long as the server is awaited.
+    void showWaiting();
+    void hideWaiting();
     void showResetPopup(int number);
     static std::string getResetPopupText(int number);
     void showSaveMissingMessage();
@@ -54,6 +60,8 @@ private:
     float headerHeight = 0;
     float rowHeight = 0;
     float contentHeight = 0;
+    /// From the top of the list, in order: where each header, description and row ends.
+    std::vector<float> rowEnds;
     /// Only the answer to this screen's own request moves it on.
     bool isWaitingForServer = false;
 };

@@ -110,7 +110,8 @@ public:
     /// It shares the cast's objects, so save it before they change.
     ChapterSaveState* generateChapterSaveState() const;
     void resetSeason();
-    /// The chapter counts from 1. Without the local save of the chapter before, nothing changes.
+    /// The chapter counts from 1; the first is a replay of the season. Without the local save of the chapter before,
+    /// nothing changes.
     void resetSeasonFromChapter(int chapterNumber);
     void resetSeasonWithChapterSaveState(const ChapterSaveState* snapshot, const std::vector<int>& undoneIds,
                                          bool full);

@@ -48,6 +48,10 @@ void SeasonState::resetSeason() {
 }
 
 void SeasonState::resetSeasonFromChapter(int chapterNumber) {
+    // The first chapter has no chapter before it, whose save would hold its start: that start is the season's own.
+    // (Asking for the save at index -1 would give the first chapter's, which starts the second.)
+    if (chapterNumber <= 1) return resetSeason();
+
     const int target = chapterNumber - 1;
     EngineValueMap parameters;
     addResetSeasonParametersToMap(parameters, conversationIndex, target);

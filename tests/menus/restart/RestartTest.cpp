@@ -187,9 +187,18 @@ TEST_F(Restart, SaysSorryAndTakesTouchesWhenTheServersCopyCannotBeHad) {
         player.tapText("Chapter 2");
         player.tap("confirmRestartBtn");
         EXPECT_TRUE(TouchBlock::isScreenBlocked());
+        // The wheel says so for as long as the wait lasts, and a refusal may have come already.
+        player.wait(1);
+        EXPECT_NE(player.find("loadingWheel") != nullptr, player.sees("Sorry!"));
+        if (std::string_view(name) == "gone") {
+            player.wait(25);
+            EXPECT_TRUE(player.find("loadingWheel"));
+            player.screenshot("restart_waiting");
+        }
         // A lost connection is given up only after the client's attempts to reconnect.
         player.waitForText("Sorry!", 120);
         EXPECT_FALSE(TouchBlock::isScreenBlocked());
+        EXPECT_FALSE(player.find("loadingWheel"));
 
         player.tapText("OK");
         settle();

@@ -152,6 +152,11 @@ TEST_F(ChapterSaves, AChapterRestartsFromTheLocalOrTheServersSaveOfTheOneBefore)
     season.resetSeasonFromChapter(2);
     EXPECT_EQ(season.conversationIndex, 1);
     EXPECT_EQ(season.prizeMoney, 49000);
+
+    // The first chapter's own save holds the start of the second, so it is no way back to the first.
+    season.resetSeasonFromChapter(1);
+    EXPECT_EQ(season.conversationIndex, 0);
+    EXPECT_EQ(season.prizeMoney, 50000);
 }
 
 TEST_F(ChapterSaves, AReplayForgetsThePlaythroughAndKeepsWhatWasEarned) {
