@@ -10,6 +10,7 @@
 #include "menus/intro/IntroCutsceneMenu.h"
 #include "menus/rewards/CollectRewardMenu.h"
 #include "menus/tutorials/TutorialMenu.h"
+#include "model/cast/PlayerCastState.h"
 #include "model/rewards/PendingRewardController.h"
 #include "platform/input/EngineMenuItem.h"
 #include "platform/render/EngineClippingNode.h"
@@ -380,7 +381,13 @@ TEST_P(EveryScreen, ThroughTheCardsOfAChapter) {
 }
 
 TEST_P(EveryScreen, AroundTheHomeScreen) {
-    launchHome(6, [](SeasonState& begun) { begun.crossPromoPopupShown = false; });
+    launchHome(6, [](SeasonState& begun) {
+        begun.crossPromoPopupShown = false;
+        // As the pickers of a first launch leave the player's page.
+        PlayerCastState& robin = *begun.getPlayerCastState();
+        robin.astrologySignProfileId = 41008;
+        robin.interestsIds = {42001, 42003, 42009};
+    });
     ASSERT_EQ(topScreen(), MenuType::CrossPromoPopup);
     player.wait(3);
     look("cross_promotion");

@@ -91,6 +91,12 @@ TEST_F(Seasons, TheUpcomingScreenListsWhatIsAnnouncedByDateWithEpisodesFirst) {
         player.screenshot("upcoming");
         EXPECT_TRUE(player.sees("Coming in season 1") && player.sees("Episode 3 will be available: June 2030"));
         EXPECT_EQ(heightOf("Imani Bonus Scene 1: Night Shift") > heightOf("Episode 3 will"), daysEarlier > 0);
+        // Later announcements follow by date; a character's second scene is numbered as such.
+        EXPECT_GT(heightOf("Episode 3 will"), heightOf("Mateo Bonus Scene 1: After Hours"));
+        EXPECT_GT(heightOf("Mateo Bonus Scene 1: After Hours"), heightOf("Juno Bonus Scene 1: Sound Check"));
+        EXPECT_GT(heightOf("Juno Bonus Scene 1: Sound Check"), heightOf("Imani Bonus Scene 2: Meteor Shower"));
+        EXPECT_TRUE(player.sees("Bonus scene will be available: 12/07/2030") &&
+                    player.sees("Bonus scene will be available: September 2030"));
         EXPECT_EQ(player.find("tab_0"), nullptr);
 
         tapAndSettle("exitButton");
