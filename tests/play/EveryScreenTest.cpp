@@ -173,6 +173,31 @@ std::vector<std::string> faultsOf(const EngineMenuItem& button) {
             std::to_string(std::lround(height))};
 }
 
+/// Where a node lies on the screen.
+EngineRect worldBoxOf(const EngineNode& node) {
+    const EngineSize& size = node.getContentSize();
+    const EngineVec2 from = node.convertToWorldSpace({0, 0});
+    const EngineVec2 to = node.convertToWorldSpace({size.width, size.height});
+    return {{std::min(from.x, to.x), std::min(from.y, to.y)}, {std::abs(to.x - from.x), std::abs(to.y - from.y)}};
+}
+
+/// The rows of a scrolled list that its edge cuts across: at rest, a list ends on a whole row.
+std::vector<std::string> cutRowsOf(const EngineNode& list) {
+    const EngineNode* clip = clipOf(list);
+    if (!clip) return {"the list scrolls in no clip"};
+    const EngineRect view = worldBoxOf(*clip);
+    std::vector<std::string> faults;
+    for (const EngineNode* row : list.getChildren()) {
+        const EngineRect box = worldBoxOf(*row);
+        const bool isOut =
+            box.getMinY() >= view.getMaxY() - kEdgeTolerance || box.getMaxY() <= view.getMinY() + kEdgeTolerance;
+        const bool isIn =
+            box.getMinY() >= view.getMinY() - kEdgeTolerance && box.getMaxY() <= view.getMaxY() + kEdgeTolerance;
+        if (!isOut && !isIn) faults.push_back("a row at " + std::to_string(std::lround(box.getMinY())) + " is cut");
+    }
+    return faults;
+}
+
 /// Goes to every screen of the game by taps, on a phone, a large phone and a tablet, in each language, and keeps a
 /// picture of each. What the player could not read there fails the test.
 class EveryScreen : public RewardsTest, public testing::WithParamInterface<Screen> {
@@ -462,6 +487,7 @@ TEST_P(EveryScreen, ThatOthersLookAfter) {
     settle();
     tapAndSettle("tutorials");
     look("tutorials");
+    for (const std::string& fault : cutRowsOf(*player.find("menu"))) ADD_FAILURE() << "on tutorials: " << fault;
     player.pressBackKey();
     settle();
     tapAndSettle("tab_1");

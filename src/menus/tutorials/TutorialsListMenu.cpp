@@ -1,5 +1,7 @@
 #include "menus/tutorials/TutorialsListMenu.h"
 
+#include <cmath>
+
 #include "model/data/GameProfile.h"
 #include "model/prompts/TutorialController.h"
 #include "model/records/TutorialProfile.h"
@@ -32,6 +34,7 @@ MenuHandler TutorialsListMenu::getHandleForSelector(std::string_view name) {
 }
 
 void TutorialsListMenu::setAppearance() {
+    const float lowered = endOnAWholeRow();
     EngineNode* lines = EngineNode::create();
     int count = 0;
     for (const TutorialProfile* tutorial : GameProfile::all<TutorialProfile>()) {
@@ -41,12 +44,25 @@ void TutorialsListMenu::setAppearance() {
     EngineNode* menu = layoutNode("menu");
     EngineClippingNode* viewport = EngineClippingNode::createWithRect({{}, menu->getContentSize()});
     viewport->setContentSize(menu->getContentSize());
+    viewport->setPositionY(lowered);
     layoutNode("scrollableArea")->addChild(viewport);
 
     const float height = layoutNode("tutorial")->getContentSize().height * static_cast<float>(count);
     list = createScrollableLayer(viewport, menu, std::max(height, menu->getContentSize().height));
     list->setTouchEnabled(false);
     list->addChild(lines);
+}
+
+float TutorialsListMenu::endOnAWholeRow() {
+    // A row cut in half at the foot of the list looks broken; the rows below it show as the list scrolls.
+    EngineNode* menu = layoutNode("menu");
+    const EngineSize area = menu->getContentSize();
+    const float row = layoutNode("tutorial")->getContentSize().height;
+    if (row <= 0 || area.height <= row) return 0;
+
+    const float rows = std::floor(area.height / row);
+    menu->setContentSize({area.width, rows * row});
+    return area.height - rows * row;
 }
 
 void TutorialsListMenu::addRow(const TutorialProfile& tutorial, int index, EngineNode& lines) {

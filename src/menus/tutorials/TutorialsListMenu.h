@@ -21,6 +21,8 @@ public:
 
 private:
     void setAppearance();
+    /// Shortens the list from below to a whole number of rows, and gives how much shorter it is.
+    float endOnAWholeRow();
     void addRow(const TutorialProfile& tutorial, int index, EngineNode& lines);
     void tutorialClicked(EngineRef* row);
 

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr EngineVec2 kOutside{375, 160};
+constexpr EngineVec2 kHeaderStrip{375, 1400};
+constexpr EngineVec2 kBackButton{75, 1383};
 constexpr int kImanisPoints = 17;
 constexpr int kFirstTutorial = 52000;
 constexpr int kLastTutorial = 52014;
@@ -161,6 +163,19 @@ TEST_F(DebugTools, TheTutorialsAreCompletedOrForgotten) {
     settle();
     EXPECT_FALSE(player.sees("Tutorials!"));
     EXPECT_EQ(seenTutorials(), all);
+    ASSERT_TRUE(isMenuOpen());
+
+    // In the header's strip, a tap beside its buttons reaches neither screen, and its back button closes the popup
+    // alone.
+    player.tap("tutorials");
+    player.waitForText("Tap outside to cancel or choose option");
+    settle();
+    player.tapAt(kHeaderStrip);
+    settle();
+    EXPECT_TRUE(player.sees("Tutorials!"));
+    player.tapAt(kBackButton);
+    settle();
+    EXPECT_FALSE(player.sees("Tutorials!"));
     ASSERT_TRUE(isMenuOpen());
 
     player.tap("tutorials");

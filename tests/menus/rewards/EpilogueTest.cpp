@@ -1,4 +1,5 @@
 #include "menus/epilogue/SeasonEpilogueMenu.h"
+#include "model/localization/Translate.h"
 #include "model/looks/DefaultLooks.h"
 #include "platform/text/EngineLabel.h"
 #include "support/RewardsTest.h"
@@ -68,6 +69,14 @@ TEST_F(Epilogue, AloneAndWithoutAPrizeItsStoryScrollsAboveTheReunionButton) {
     player.tap("reunionButton");
     player.waitUntil(isReading);
     EXPECT_EQ(player.find<SeasonEpilogueMenu>(), nullptr);
+}
+
+TEST_F(Epilogue, ThePlayersNameStandsAsTypedInEveryLanguage) {
+    launchHome(1, [](SeasonState&) { GameState::get()->languageCode = "es"; });
+    reachEnding(kEndingAlone, 0, 0).playerName = "Home";
+    show(0, false);
+    EXPECT_EQ(static_cast<EngineLabel*>(player.find("playerName"))->getString(), "Home");
+    EXPECT_EQ(translate("Home"), "Inicio");
 }
 
 class RewardsOnScreens : public Epilogue, public testing::WithParamInterface<EngineSize> {

@@ -4,7 +4,9 @@
 #include "model/cast/PlayerCastState.h"
 #include "model/data/GameProfile.h"
 #include "model/prompts/TutorialController.h"
+#include "model/state/GameState.h"
 #include "support/GameTest.h"
+#include "ui/animation/AnimationSteps.h"
 
 namespace {
 
@@ -50,6 +52,52 @@ TEST_F(Tutorials, TurnsItsPagesByTapsAndIsShownOnlyOnce) {
     show(TutorialType::LoveMeter);
     EXPECT_EQ(player.find<TutorialMenu>(), nullptr);
     EXPECT_EQ(closings, 2);
+}
+
+TEST_F(Tutorials, EachPageIsReportedOnceWithItsTipAndALatePrompt) {
+    pagesOf(TutorialType::Gallery).front().hotTipText = "Tip.";
+    addSecondPage(TutorialType::Gallery, "Second.");
+    pagesOf(TutorialType::Gallery).back().hotTipText.clear();
+    show(TutorialType::Gallery);
+    TutorialMenu* menu = player.find<TutorialMenu>();
+    ASSERT_NE(menu, nullptr);
+    const auto promptOpacity = [menu] { return menu->layoutNode("tapToContinue")->getOpacity(); };
+    EXPECT_TRUE(menu->layoutNode("hotTipNode")->isVisible());
+    EXPECT_EQ(promptOpacity(), 0);
+    player.wait(1.5f);
+    EXPECT_EQ(promptOpacity(), kOpaque);
+
+    player.tapAt(kPage);
+    player.waitForText("Second.");
+    player.wait(0.5f);
+    EXPECT_FALSE(menu->layoutNode("hotTipNode")->isVisible());
+    EXPECT_EQ(promptOpacity(), 0) << "the prompt waits again on every page";
+
+    std::vector<int> pages;
+    for (const EngineValueMap& event : eventsNamed("tutorialShown")) {
+        if (stringForKey(event, "ObjectName") == "Gallery") pages.push_back(intForKey(event, "Amount"));
+    }
+    EXPECT_EQ(pages, (std::vector<int>{1, 2}));
+}
+
+TEST_F(Tutorials, OneTakesThePlaceOfTheScreenItExplains) {
+    const auto modeOf = [this](TutorialType type) {
+        tutorials().showTutorial(type, {}, true);
+        player.wait(0.5f);
+        const auto* menu = player.find<TutorialMenu>();
+        const MenuDisplayMode mode = menu ? menu->displayMode : MenuDisplayMode::Custom;
+        player.pressBackKey();
+        player.wait(0.5f);
+        return mode;
+    };
+    GameState::get()->isMainMenuActivated = false;
+    EXPECT_EQ(modeOf(TutorialType::Gallery), MenuDisplayMode::FullScreen);
+    GameState::get()->isMainMenuActivated = true;
+    EXPECT_EQ(modeOf(TutorialType::Gallery), MenuDisplayMode::WithFooter);
+    HudLayer::get()->showMenu(TutorialsListMenu::create(), false);
+    player.wait(0.5f);
+    EXPECT_EQ(modeOf(TutorialType::Gallery), MenuDisplayMode::SafeArea);
+    EXPECT_FALSE(tutorials().wasTutorialShown(TutorialType::Gallery)) << "a forced showing marks nothing";
 }
 
 TEST_F(Tutorials, OneThatCannotBeShownCompletesAtOnceAndStaysUnseen) {

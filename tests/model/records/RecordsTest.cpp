@@ -65,6 +65,23 @@ TEST_F(Records, AnalyticsAndIconsKeepTheUntranslatedNames) {
     EXPECT_EQ(sign->iconName, "icon_taurus");
 }
 
+TEST_F(Records, AnIdIsReadLikeAnyNumberAndAnInterestsColourByItsName) {
+    const std::pair<const char*, std::pair<int, int>> kIds[] = {{R"({})", {0, 0}},
+                                                                {R"({"profileId": "12", "variantId": 2})", {12, 2}},
+                                                                {R"({"profileId": 12.9, "variantId": "x"})", {12, 0}}};
+    for (const auto& [json, ids] : kIds) {
+        const Profile record(jsonMap(json));
+        EXPECT_EQ(std::pair(record.profileId, record.variantId), ids) << json;
+    }
+
+    const std::pair<const char*, EngineColor3B> kColours[] = {{R"({"color": "blue"})", {18, 136, 201}},
+                                                              {R"({"color": "pink"})", {200, 8, 105}},
+                                                              {R"({"color": "green"})", {48, 198, 16}},
+                                                              {R"({"color": "Blue"})", {48, 198, 16}},
+                                                              {R"({})", {48, 198, 16}}};
+    for (const auto& [json, colour] : kColours) EXPECT_EQ(InterestProfile(jsonMap(json)).color, colour) << json;
+}
+
 TEST_F(Records, ATutorialKeepsThePagesAndTextsThatALanguageLacks) {
     TutorialProfile tutorial(jsonMap(R"({"name": "n", "stages": [{"text": "a", "hotTipText": "b"}, {"text": "c"}]})"));
     tutorial.setLocalizedText(jsonMap(R"({"name": "", "stages": [{"text": "A"}]})"));
