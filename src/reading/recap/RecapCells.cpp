@@ -33,9 +33,10 @@ EngineColor3B getOptionTextColor(const MeaningfulChoiceData& choice, int index) 
     return index == SeasonStatsController::getPopularOptionIndex(choice) ? kPopularColor : kOtherColor;
 }
 
+/// The story's own words, and the share that is translated already: neither passes through translation again.
 void setOptionLabel(LuxLayer& cell, const char* nameFormat, int index, const std::string& text, EngineColor3B color) {
     if (auto* label = cell.getWidget()->getNodeWithFormat<EngineLabel>(nameFormat, index)) {
-        label->setString(text);
+        label->setStringWithoutTranslation(text);
         label->setColor(color);
     }
 }

@@ -6,6 +6,8 @@ namespace {
 
 class Recap : public ReadingTest {
 protected:
+    using ReadingTest::ReadingTest;
+
     void readToRecap(int option = 0) {
         readToEnd(option);
         player.waitFor<ChapterCompletedMenu>();
@@ -38,6 +40,22 @@ TEST_F(Recap, ShowsThePickAgainstTheOtherPlayersAndWhatTheChapterCost) {
     player.wait(1);
     EXPECT_EQ(player.waitForText("You ran")->getColor(), (EngineColor3B{189, 189, 189}));
     EXPECT_EQ(player.waitForText("You hid")->getColor(), (EngineColor3B{130, 130, 130}));
+}
+
+class RecapInSpanish : public Recap {
+protected:
+    RecapInSpanish() : Recap(TestPlayer::kReferenceScreen, "es_ES") {}
+};
+
+TEST_F(RecapInSpanish, ShowsTheStorysOwnWordsAsTheyAre) {
+    openScript(R"([{"type": "choice", "choiceId": "a", "meaningfulChoiceNPC": 5001, "text": "Well?", "options": [
+                       {"text": "A", "endScreenText": "Yes", "pickRate": 60},
+                       {"text": "B", "endScreenText": "You hid", "pickRate": 40}]}])");
+    readToRecap();
+    player.wait(1.4f);
+    EXPECT_TRUE(player.sees("RESUMEN DEL CAPÍTULO 1")) << "the screen itself is in Spanish";
+    EXPECT_TRUE(player.sees("Yes"));
+    EXPECT_TRUE(player.sees("60 %"));
 }
 
 TEST_F(Recap, ScrollsOverTheButtonAndThenLeadsToTheNextChapter) {
