@@ -40,7 +40,7 @@ bool InterestsPopup::init(PlayerCastState* player) {
 
 void InterestsPopup::setAppearance() {
     for (const auto* interest : GameProfile::get()->getPlayerChoiceInterests()) createInterestCell(*interest);
-    setupScrollableLayer(updateCellPositions(breakIntoRows()));
+    setupScrollableLayer(updateCellPositions(setupInterestCellData()));
     showSelection();
     centerTwoNodes(layoutNode("header"), layoutNode("nameTitle"), layoutNode("titleCounter"));
 }
@@ -68,7 +68,7 @@ void InterestsPopup::createInterestCell(const InterestProfile& interest) {
 }
 
 // A full row's width includes the gap after its last chip.
-std::vector<InterestsPopup::Row> InterestsPopup::breakIntoRows() {
+std::vector<InterestsPopup::Row> InterestsPopup::setupInterestCellData() {
     const EngineNode* holder = layoutNode("interestsHolder");
     const float gap = kChipGap * ipadRetinaScaleFactor;
     std::vector<Row> rows(1);
@@ -137,7 +137,15 @@ void InterestsPopup::showSelection() {
     for (EngineNode* chip : layoutNode("interestsHolder")->getChildren()) {
         updateSelection(chip, selected.contains(chip->getTag()));
     }
+    updateCreateButtonStatus();
+    updateTitleCounter();
+}
+
+void InterestsPopup::updateCreateButtonStatus() {
     layoutNode<EngineMenuItem>("confirmButton")->setEnabled(!selected.empty());
+}
+
+void InterestsPopup::updateTitleCounter() {
     setLabel("titleCounter", std::to_string(selected.size()) + "/" + std::to_string(kMostInterests));
 }
 

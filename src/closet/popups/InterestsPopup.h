@@ -33,12 +33,15 @@ private:
 
     void setAppearance();
     void createInterestCell(const InterestProfile& interest);
-    std::vector<Row> breakIntoRows();
+    /// Breaks the chips into rows that fit the holder.
+    std::vector<Row> setupInterestCellData();
     /// Gives the height that the rows take.
     float updateCellPositions(const std::vector<Row>& rows);
     void setupScrollableLayer(float contentHeight);
     void cellClicked(int id);
     void showSelection();
+    void updateCreateButtonStatus();
+    void updateTitleCounter();
     void exitMenuConfirm();
     void exitMenuBack();
 

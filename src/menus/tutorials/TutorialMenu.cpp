@@ -108,7 +108,15 @@ void TutorialMenu::setStageAppearance() {
     for (EngineNode* dot : layoutNode("dotsNode")->getChildren()) {
         static_cast<EngineSprite*>(dot)->setTexture(dot->getTag() == currentStage ? kSelectedDotImage : kDotImage);
     }
+    scheduleTapToContinue();
+}
+
+void TutorialMenu::scheduleTapToContinue() {
     scheduleOnce(&TutorialMenu::showTapToContinue, kSecondsBeforePrompt);
+}
+
+void TutorialMenu::unscheduleTapToContinue() {
+    unschedule(&TutorialMenu::showTapToContinue);
 }
 
 void TutorialMenu::reportStage() const {
@@ -139,13 +147,13 @@ void TutorialMenu::expand(std::string& text) {
 void TutorialMenu::onTouchEnded(EngineTouch*, EngineEvent*) {
     if (isExiting) return;
 
-    unschedule(&TutorialMenu::showTapToContinue);
+    unscheduleTapToContinue();
     ++currentStage < std::ssize(stages) ? animateStageSwitch() : exitMenu();
 }
 
 void TutorialMenu::animateStageSwitch() {
     blockScreen();
-    animateTapToContinue(false);
+    hideTapToContinue();
     const auto turnPage = [this] {
         setStageAppearance();
         reportStage();

@@ -35,7 +35,11 @@ private:
     void setStageAppearance();
     void reportStage() const;
     void animateStageSwitch();
+    /// The prompt shows once the page has stayed a while without a tap.
+    void scheduleTapToContinue();
+    void unscheduleTapToContinue();
     void showTapToContinue(float) { animateTapToContinue(true); }
+    void hideTapToContinue() { animateTapToContinue(false); }
     void animateTapToContinue(bool show);
 
     std::vector<TutorialStage> stages;

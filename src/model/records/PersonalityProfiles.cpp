@@ -1,22 +1,26 @@
 #include "model/records/PersonalityProfiles.h"
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
 #include "core/text/StringUtils.h"
 #include "platform/base/ValueAccessors.h"
 
 namespace {
 
-constexpr EngineColor3B kInterestBlue{18, 136, 201};
-constexpr EngineColor3B kInterestPink{200, 8, 105};
-constexpr EngineColor3B kInterestGreen{48, 198, 16};
+/// The colour names of the design data, by their numbers.
+constexpr std::pair<std::string_view, int> colorCompare[] = {{"blue", 1}, {"pink", 2}, {"green", 3}};
+/// Any other name, and no name, gives number 0, which is green as well.
+constexpr EngineColor3B kInterestColors[] = {{48, 198, 16}, {18, 136, 201}, {200, 8, 105}, {48, 198, 16}};
 
 std::string iconNameOfSign(std::string name) {
     return "icon_" + name.replace(0, 1, veskutils::string::toLower(name.substr(0, 1)));
 }
 
 EngineColor3B interestColorNamed(std::string_view name) {
-    if (name == "blue") return kInterestBlue;
-    if (name == "pink") return kInterestPink;
-    return kInterestGreen;
+    const auto* known = std::ranges::find(colorCompare, name, &std::pair<std::string_view, int>::first);
+    return kInterestColors[known == std::end(colorCompare) ? 0 : known->second];
 }
 
 }  // namespace
