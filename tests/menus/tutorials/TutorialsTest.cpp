@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "menus/hud/HudLayer.h"
 #include "menus/tutorials/TutorialMenu.h"
 #include "menus/tutorials/TutorialsListMenu.h"
@@ -22,7 +24,8 @@ protected:
     }
 
     void show(TutorialType type) {
-        tutorials().showTutorial(type, [this] { ++closings; });
+        // A tutorial left up completes as the game closes, after this fixture has gone.
+        tutorials().showTutorial(type, [count = closings] { ++*count; });
         player.wait(0.5f);
     }
     void addSecondPage(TutorialType type, const std::string& text) {
@@ -30,7 +33,7 @@ protected:
         pagesOf(type).back().text = text;
     }
 
-    int closings = 0;
+    std::shared_ptr<int> closings = std::make_shared<int>(0);
 };
 
 TEST_F(Tutorials, TurnsItsPagesByTapsAndIsShownOnlyOnce) {
@@ -43,15 +46,15 @@ TEST_F(Tutorials, TurnsItsPagesByTapsAndIsShownOnlyOnce) {
     player.tapAt(kPage);
     player.waitForText("Ask them [now], [g:sir/madam].");
     player.wait(0.5f);
-    EXPECT_EQ(closings, 0);
+    EXPECT_EQ(*closings, 0);
     player.tapAt(kPage);
     player.tapAt(kPage);
     player.wait(0.5f);
-    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(*closings, 1);
 
     show(TutorialType::LoveMeter);
     EXPECT_EQ(player.find<TutorialMenu>(), nullptr);
-    EXPECT_EQ(closings, 2);
+    EXPECT_EQ(*closings, 2);
 }
 
 TEST_F(Tutorials, EachPageIsReportedOnceWithItsTipAndALatePrompt) {
@@ -106,13 +109,13 @@ TEST_F(Tutorials, OneThatCannotBeShownCompletesAtOnceAndStaysUnseen) {
     show(TutorialType::Gallery);
     show(TutorialType::CastView);
 
-    EXPECT_EQ(closings, 2);
+    EXPECT_EQ(*closings, 2);
     EXPECT_TRUE(tutorials().wasTutorialShown(TutorialType::Gallery));
     EXPECT_FALSE(tutorials().wasTutorialShown(TutorialType::Closet));
     EXPECT_FALSE(tutorials().wasTutorialShown(TutorialType::CastView));
 
     close();
-    EXPECT_EQ(closings, 3) << "the one that is up completes as the game closes";
+    EXPECT_EQ(*closings, 3) << "the one that is up completes as the game closes";
 }
 
 TEST_F(Tutorials, TheBackKeyDuringAPageTurnLeavesTheGameTakingTouches) {
@@ -121,12 +124,12 @@ TEST_F(Tutorials, TheBackKeyDuringAPageTurnLeavesTheGameTakingTouches) {
     player.tapAt(kPage);
     player.pressBackKey();
     player.wait(1);
-    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(*closings, 1);
 
     show(TutorialType::CastView);
     player.tapAt(kPage);
     player.wait(1);
-    EXPECT_EQ(closings, 2);
+    EXPECT_EQ(*closings, 2);
 }
 
 TEST_F(Tutorials, TheListNumbersThoseSeenAndShowsThemAgain) {
