@@ -86,6 +86,7 @@ TEST_F(PlaceFile, EntriesThatCannotBeBuiltOrAreForAnotherOccasionAreLeftOut) {
     EXPECT_EQ(place->getLevelObjectById(4), place->getLevelObjectByName("by night"));
     EXPECT_EQ(place->getLevelObjectById(4)->getLocalZOrder(), 1);
     EXPECT_EQ(place->getLevelObjectByName("untextured")->getPositionX(), 12.5f);
+    EXPECT_EQ(dynamic_cast<LevelObject*>(place->getLevelObjectByName("untextured"))->getFileName(), "nowhere.png");
 }
 
 TEST_F(PlaceFile, ModelsAreFoundStandingAloneOrHeldBySpots) {
@@ -128,6 +129,7 @@ TEST_F(PlaceFile, ARepeatingSpriteTilesWhateverWidthItGets) {
 TEST_F(PlaceFile, NamedAnimationsRunAndStartAgain) {
     auto* sprite = loadOne<LevelSprite>("LevelSprite", R"("defaultAnimation": "go", "animations": {
         "go": {"className": "MoveTo", "duration": 1, "positionX": 100}, "broken": {"className": "Nonsense"}})");
+    EXPECT_EQ(sprite->getDefaultAnimation(), "go");
     player.wait(0.5f);
     EXPECT_NEAR(sprite->getPositionX(), 50, 3);
 
@@ -183,7 +185,8 @@ TEST_F(PlaceFile, AnImageItemIsHitAsItsTouchModeSays) {
 }
 
 TEST_F(PlaceFile, AnImageItemFlipsImagesThatComeLater) {
-    auto* item = loadOne<LevelItemImage>("LevelItemImage", R"("flipX": 1)");
+    auto* item = loadOne<LevelItemImage>("LevelItemImage", R"("flipX": 1, "fileName": "far_lantern.png")");
+    EXPECT_EQ(item->getFileName(), "far_lantern.png");
     EngineSprite* later = EngineSprite::create();
     item->setSelectedImage(later);
     EXPECT_TRUE(later->isFlippedX());

@@ -31,12 +31,12 @@ bool LevelItem::init(EngineDictionary* entry, GameLayer* layer) {
 bool LevelItemImage::init(EngineDictionary* entry, GameLayer* layer) {
     if (!LevelObject::init(entry, layer)) return false;
 
-    fileName = entry->stringForKey("fileName");
+    setFileName(entry->stringForKey("fileName"));
     selectedImageName = entry->stringForKey("selImgName");
     disabledImageName = entry->stringForKey("disImgName");
     selector = entry->stringForKey("selector");
     loadSpritesheets(entry);
-    EngineSprite* normal = imageOf(fileName);
+    EngineSprite* normal = imageOf(getFileName());
     if (!EngineMenuItemSprite::init(normal ? normal : EngineSprite::create(), imageOf(selectedImageName),
                                     imageOf(disabledImageName), handlerOf(selector, layer)))
         return false;

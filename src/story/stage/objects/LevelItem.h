@@ -38,7 +38,6 @@ public:
 private:
     void applyFlips();
 
-    std::string fileName;
     std::string selectedImageName;
     std::string disabledImageName;
     std::string selector;  ///< The name of the layer's handler for a tap.

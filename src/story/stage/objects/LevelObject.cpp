@@ -22,15 +22,15 @@ bool LevelObject::loadSpritesheets(const EngineDictionary* entry) {
 }
 
 void LevelObject::loadAnimations(const EngineDictionary* entry) {
-    const EngineDictionary* descriptions = entry->dictForKey("animations");
-    if (!descriptions) return;
-
-    animations = EngineDictionary::create();
-    for (const EngineDictionary::Entry& named : *descriptions) {
-        if (EngineDictionary* description = descriptions->dictForKey(named.key))
-            animations->setObject(EngineAction::createWithDict(description), named.key);
+    if (const EngineDictionary* descriptions = entry->dictForKey("animations")) {
+        animations = EngineDictionary::create();
+        for (const EngineDictionary::Entry& named : *descriptions) {
+            if (EngineDictionary* description = descriptions->dictForKey(named.key))
+                animations->setObject(EngineAction::createWithDict(description), named.key);
+        }
     }
-    runAnimation(entry->stringForKey("defaultAnimation"));
+    defaultAnimation = entry->stringForKey("defaultAnimation");
+    runAnimation(defaultAnimation);
 }
 
 void LevelObject::runAnimation(const std::string& animationName) {

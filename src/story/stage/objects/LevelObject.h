@@ -23,6 +23,10 @@ public:
     void setType(std::string newType) { type = std::move(newType); }
     int getObjectId() const { return objectId; }
     void setObjectId(int id) { objectId = id; }
+    /// The picture of an object that shows one; empty for the others.
+    const std::string& getFileName() const { return fileName; }
+    /// The animation that started when the object was built.
+    const std::string& getDefaultAnimation() const { return defaultAnimation; }
 
     /// False when the entry lists no sheets.
     static bool loadSpritesheets(const EngineDictionary* entry);
@@ -37,11 +41,14 @@ protected:
 
     virtual EngineNode& asNode() = 0;
     virtual const EngineNode& asNode() const = 0;
+    void setFileName(std::string name) { fileName = std::move(name); }
 
 private:
+    std::string fileName;
     std::string type;
     int objectId = 0;
     AutoManagedPtr<EngineDictionary> animations;
+    std::string defaultAnimation;
 };
 
 /// A level object that is a `Node`.

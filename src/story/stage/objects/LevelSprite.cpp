@@ -30,8 +30,8 @@ bool LevelSprite::init(EngineDictionary* entry, GameLayer* layer) {
 }
 
 bool LevelSprite::initPicture(const EngineDictionary* entry) {
-    const std::string fileName = entry->stringForKey("fileName");
-    if (!fileName.empty()) {
+    setFileName(entry->stringForKey("fileName"));
+    if (const std::string& fileName = getFileName(); !fileName.empty()) {
         loadSpritesheets(entry);
         if (initWithSpriteFrameOrFile(fileName.c_str())) return true;
     }
