@@ -36,12 +36,18 @@ int playJingle(const std::string& name) {
     return sound ? sound->playMusicEffect(name) : 0;
 }
 
-/// The sound starts again with every loop of the prop's animation, and stops with it.
+void stopJingle(int id) {
+    if (SoundManager* sound = SoundManager::get()) sound->stopEffect(id);
+}
+
+/// The sound starts again with every loop of the prop's animation, and stops with it. One that outlasts a loop is cut
+/// short, so that the loops never pile up and the last one's stop silences the prop.
 void loopSoundWith(VeskSkeletonAnimation& skeleton, const std::string& name, const std::shared_ptr<int>& soundId) {
-    skeleton.addAnimationCompletedListener([name, soundId](auto&&...) { *soundId = playJingle(name); });
-    skeleton.addAnimationEndListener([soundId](auto&&...) {
-        if (SoundManager* sound = SoundManager::get()) sound->stopEffect(*soundId);
+    skeleton.addAnimationCompletedListener([name, soundId](auto&&...) {
+        stopJingle(*soundId);
+        *soundId = playJingle(name);
     });
+    skeleton.addAnimationEndListener([soundId](auto&&...) { stopJingle(*soundId); });
 }
 
 void returnToDefaultAfter(LevelSpine* prop, float seconds, const std::string& animation) {

@@ -2,10 +2,14 @@
 #include "menus/hud/HudHeader.h"
 #include "menus/tutorials/TutorialMenu.h"
 #include "model/prompts/TutorialController.h"
+#include "platform/audio/EngineAudio.h"
 #include "reading/recap/ChapterCompletedMenu.h"
 #include "reading/screen/ConversationMenu.h"
 #include "reading/screen/TapToContinue.h"
 #include "story/characters/Model.h"
+#include "story/scene/GameScene.h"
+#include "story/stage/GameLayer.h"
+#include "story/stage/objects/LevelSpine.h"
 #include "support/ReadingTest.h"
 #include "ui/skeleton/VeskSkeletonAnimation.h"
 
@@ -139,3 +143,53 @@ INSTANTIATE_TEST_SUITE_P(
         R"({"type": "choice", "text": "So?", "options": [{"text": "A", "personality": {"points": 1}}]})"));
 
 }  // namespace
+
+namespace {
+
+// The campfire's flare lasts 1.6 s.
+constexpr char kCampfire[] = R"([{"type": "scene", "id": 1, "location": 653, "convId": 12},
+    {"type": "narration", "text": "Here."},
+    {"type": "start_spine_animation", "objectName": "campfire", "animationName": "flare", "returnToDefault": true},
+    {"type": "narration", "text": "Warm."},
+    {"type": "start_spine_animation", "objectName": "campfire", "animationName": "flare", "loop": true,
+     "soundName": "2801_terrace.m4a", "instantNextInstruction": true},
+    {"type": "narration", "text": "Crackle."},
+    {"type": "start_spine_animation", "objectName": "campfire", "animationName": "idle", "loop": true,
+     "instantNextInstruction": true},
+    {"type": "narration", "text": "Quiet."}])";
+
+VeskSkeletonAnimation& campfire() {
+    return *dynamic_cast<LevelSpine*>(GameScene::get()->getCurrentLayer()->getLevelObjectByName("campfire"))
+                ->getSkeleton();
+}
+
+long soundsOfTheFire() {
+    const std::vector<std::string> playing = EngineAudio::getPlayingPaths();
+    return std::ranges::count_if(
+        playing, [](const std::string& path) { return path.find("2801_terrace") != std::string::npos; });
+}
+
+}  // namespace
+
+TEST_F(ReadingScreen, APropPlaysItsAnimationThenItsOwnAndItsSoundOnlyWhileItLoops) {
+    openScript(kCampfire);
+    readUntil("Here.");
+    player.tapAt(kPage);
+    // The line then takes a moment to open.
+    const float wait = player.waitUntil(isLineWaiting);
+    EXPECT_GT(wait, 1.6);
+    EXPECT_LT(wait, 2.1);
+    EXPECT_EQ(campfire().getCurrentAnimation(), "idle");
+
+    readUntil("Crackle.");
+    EXPECT_EQ(campfire().getCurrentAnimation(), "flare");
+    EXPECT_EQ(soundsOfTheFire(), 1);
+    // The sound is longer than a loop, and starts again with the next one.
+    player.wait(1.7f);
+    EXPECT_EQ(soundsOfTheFire(), 1);
+
+    readUntil("Quiet.");
+    EXPECT_EQ(soundsOfTheFire(), 0);
+    player.wait(1.7f);
+    EXPECT_EQ(soundsOfTheFire(), 0);
+}

@@ -81,29 +81,31 @@ TEST_F(Widgets, ALossShrinksTheBar) {
     EXPECT_EQ(pointsWith(Cast::Imani), 5);
 }
 
-// The first status reaches up to 10 points, the second up to 20. The choices come one after the other, while the meter
-// of the one before is still up.
-TEST_F(Widgets, AStatusIsGreetedOnceAndNotOnTheWayDownNorBackUp) {
+// The first status reaches up to 10 points, the second up to 20. The choices come one after the other, while the meters
+// of the one before are still up.
+TEST_F(Widgets, EachChoiceHasMetersOfItsOwnAndAStatusIsGreetedOnlyOnTheWayUp) {
     openScript(
         R"([
         {"type": "choice", "relationshipInterestId": 5001, "text": "First?",
-         "options": [{"text": "Closer", "gainRelationshipPoints": 5}]},
+         "options": [{"text": "Closer", "gainRelationshipPoints": 5, "personality": {"type": 0, "points": 10}}]},
         {"type": "choice", "relationshipInterestId": 5001, "text": "Then?",
-         "options": [{"text": "Apart", "gainRelationshipPoints": -5}]},
+         "options": [{"text": "Apart", "gainRelationshipPoints": -5, "personality": {"type": 2, "points": 10}}]},
         {"type": "choice", "relationshipInterestId": 5001, "text": "And now?",
-         "options": [{"text": "Closer again", "gainRelationshipPoints": 5}]},
+         "options": [{"text": "Closer again", "gainRelationshipPoints": 5, "personality": {"type": 0, "points": 10}}]},
         {"type": "narration", "text": "Done."}])",
         [](GameState& game) { game.getCharacterStateForSeason(Sample::kSeason, Cast::Imani)->relationshipPoints = 8; });
     const auto pickAndSeeIfGreeted = [this](std::string_view option, std::string_view badge) {
         readUntilChoice();
         const AutoManagedPtr meter = player.find<RelationshipMeter>();
+        const AutoManagedPtr personality = player.find<PersonalityMeter>();
         EXPECT_TRUE(meter && !meter->isSpent()) << option;
+        EXPECT_TRUE(personality && !personality->isSpent()) << option;
         player.tapText(option);
         player.waitForText(badge);
         bool greeted = false;
         player.waitUntil([&] {
             greeted = greeted || player.find<RelationshipStatusChangeOverlay>();
-            return !meter->isRunning();
+            return !meter->isRunning() && !personality->isRunning();
         });
         player.waitUntil([this] { return !player.find<RelationshipStatusChangeOverlay>(); });
         return greeted;
