@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <random>
+#include <thread>
 
 #include "core/app/AppSettings.h"
 #include "core/crypto/Digests.h"

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "backend/downloads/DownloadChapterController.h"
 #include "backend/downloads/DownloadItemsHelper.h"
 #include "backend/downloads/DownloaderController.h"
