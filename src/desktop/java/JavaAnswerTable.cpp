@@ -21,6 +21,7 @@ std::vector<std::string> JavaAnswerTable::callOrder(std::string_view className) 
     }
 
     std::vector<std::string> names;
+    names.reserve(namesBySerial.size());
     for (const auto& [serial, name] : namesBySerial) names.emplace_back(name);
     return names;
 }

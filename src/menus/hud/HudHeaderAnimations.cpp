@@ -1,3 +1,5 @@
+#include <span>
+
 #include "menus/hud/ChapterInView.h"
 #include "menus/hud/HudHeader.h"
 #include "menus/hud/HudHeaderStateController.h"
