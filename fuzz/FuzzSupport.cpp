@@ -68,7 +68,7 @@ std::string writeInput(std::string_view input, const std::string& fileName) {
         char pattern[] = "/tmp/marvane_fuzz.XXXXXX";
         return std::string(mkdtemp(pattern));
     }();
-    const std::string path = folder + "/" + fileName;
+    std::string path = folder + "/" + fileName;
     if (FILE* file = std::fopen(path.c_str(), "wb")) {
         std::fwrite(input.data(), 1, input.size(), file);
         std::fclose(file);

@@ -12,8 +12,6 @@
 #include "support/HomeTest.h"
 #include "support/TestPaths.h"
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -69,6 +67,7 @@ std::string run(std::vector<std::string> arguments) {
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, output[0]);
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "app/LoadingTest.h"
 #include "app/loading/RequiredItems.h"
 #include "backend/downloads/DownloaderController.h"

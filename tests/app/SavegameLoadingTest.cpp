@@ -1,6 +1,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "app/LoadingTest.h"
 #include "core/device/IosFunctions.h"
 #include "core/device/UserLocale.h"

@@ -131,7 +131,7 @@ std::vector<std::string> faultsOf(const EngineLabel& label) {
     const float scale = LuxDeviceInfo::getDeviceScale();
 
     const float fontSize = label.getRenderedFontSize() * worldLengthOf(label, {0, 1}) / scale;
-    if (label.getSystemFontName() != "" && fontSize < kSmallestText - kTextTolerance) {
+    if (!label.getSystemFontName().empty() && fontSize < kSmallestText - kTextTolerance) {
         faults.push_back(text + " is " + std::to_string(std::lround(fontSize)) + " units high");
     }
 

@@ -1,4 +1,9 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <random>
+#include <thread>
 
 #include "core/app/AppSettings.h"
 #include "core/crypto/Digests.h"

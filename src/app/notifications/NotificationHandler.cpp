@@ -1,6 +1,7 @@
 #include "app/notifications/NotificationHandler.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "core/device/JavaClasses.h"
 #include "core/text/StringUtils.h"

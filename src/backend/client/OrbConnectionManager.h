@@ -47,7 +47,6 @@ public:
     bool isReconnecting() const { return reconnecting; }
     /// Established, and with no trouble known on its socket.
     bool isSound() const { return state == State::Established && !reconnecting; }
-    OrbCacheManager& getCaches() const { return *caches; }
 
     /// Both take a request entry and say whether it was accepted. Only an established session can send.
     bool sendOrbMessage(EngineDictionary* request);

@@ -149,8 +149,8 @@ void ClosetChoices::removeInvalidLooks() {
     std::set<int> badIds;
     for (auto& [listGender, lists] : lookOptions) {
         for (auto& [type, list] : lists) {
-            std::erase_if(list, [&](int id) {
-                const bool isBad = !isValidItem(type, id);
+            std::erase_if(list, [&, itemType = type](int id) {
+                const bool isBad = !isValidItem(itemType, id);
                 if (isBad) badIds.insert(id);
                 return isBad;
             });

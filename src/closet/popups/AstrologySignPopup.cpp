@@ -47,7 +47,9 @@ void AstrologySignPopup::createAstrologySignCell(const AstrologySignProfile& sig
 
     EngineNode* holder = layoutNode("astrologyHolder");
     const EngineSize area = holder->getContentSize();
-    const EngineVec2 place(index % kColumns, index / kColumns);
+    const int column = index % kColumns;
+    const int row = index / kColumns;
+    const EngineVec2 place(column, row);
     cell->setPosition(area.width * place.x / kColumns, area.height - area.height * place.y / kRows);
     cell->setTag(sign.profileId);
     holder->addChild(cell);

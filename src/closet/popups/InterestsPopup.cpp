@@ -113,17 +113,8 @@ void InterestsPopup::setupScrollableLayer(float contentHeight) {
     holder->setPositionY(0);
 }
 
-bool InterestsPopup::onTouchBegan(EngineTouch* touch, EngineEvent* event) {
-    if (isTouchWithinNode(touch, layoutNode("scrollableArea"))) scroller->onTouchBegan(touch, event);
-    return true;
-}
-
-void InterestsPopup::onTouchMoved(EngineTouch* touch, EngineEvent* event) {
-    scroller->onTouchMoved(touch, event);
-}
-
 void InterestsPopup::onTouchEnded(EngineTouch* touch, EngineEvent* event) {
-    scroller->onTouchEnded(touch, event);
+    ScrollingScreen::onTouchEnded(touch, event);
     if (isExiting || !isTouchWithinNode(touch, layoutNode("scrollableArea"))) return;
     if (const EngineNode* chip = tappedCell(touch, layoutNode("interestsHolder"))) cellClicked(chip->getTag());
 }

@@ -4,13 +4,13 @@
 
 #include "closet/popups/CreationPopup.h"
 #include "model/cast/PlayerCastState.h"
-#include "ui/scroll/ScrollableLayer.h"
+#include "ui/scroll/ScrollingScreen.h"
 
 struct InterestProfile;
 
 /// The last step in making the player: rows of chips, of which one to three are picked. Whichever way it leaves, they
 /// go to the open closet, or else into the given player. GL thread only.
-class InterestsPopup : public CreationPopup {
+class InterestsPopup : public ScrollingScreen<CreationPopup> {
 public:
     /// `castState` is null while the player is being made.
     static InterestsPopup* create(PlayerCastState* castState);
@@ -21,9 +21,13 @@ public:
     MenuHandler getHandleForSelector(std::string_view name) override;
     void onExit() override;
     float runExitMenuActions() override;
-    bool onTouchBegan(EngineTouch* touch, EngineEvent* event) override;
-    void onTouchMoved(EngineTouch* touch, EngineEvent* event) override;
     void onTouchEnded(EngineTouch* touch, EngineEvent* event) override;
+
+protected:
+    ScrollableLayer* scrolledList() const override { return scroller.get(); }
+    bool startsDragging(const EngineTouch* touch) override {
+        return isTouchWithinNode(touch, layoutNode("scrollableArea"));
+    }
 
 private:
     struct Row {

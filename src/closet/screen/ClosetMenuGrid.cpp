@@ -81,7 +81,9 @@ void ClosetMenu::addOptionCell(int id, int position, bool isAchievementItem) {
 
     EngineNode* grid = layoutNode("itemsNode");
     const EngineSize pitch{grid->getContentSize().width / static_cast<float>(columns), grid->getContentSize().height};
-    const EngineVec2 place(position % columns, position / columns);
+    const int column = position % columns;
+    const int row = position / columns;
+    const EngineVec2 place(column, row);
     cell->setAnchorPoint({0.5f, 0.5f});
     cell->setPosition(pitch.width * (place.x + 0.5f),
                       -pitch.height * (place.y + 0.5f) - kTopPadding * ipadRetinaScaleFactor);

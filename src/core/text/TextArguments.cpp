@@ -1,5 +1,7 @@
 #include "core/text/TextArguments.h"
 
+#include <optional>
+
 namespace {
 
 bool skip(std::string_view& text, std::string_view prefix) {

@@ -21,16 +21,9 @@ std::vector<std::string> JavaAnswerTable::callOrder(std::string_view className) 
     }
 
     std::vector<std::string> names;
+    names.reserve(namesBySerial.size());
     for (const auto& [serial, name] : namesBySerial) names.emplace_back(name);
     return names;
-}
-
-void JavaAnswerTable::forgetCalls() {
-    const std::lock_guard lock(mutex);
-    for (auto& [key, entry] : entries) {
-        entry.callCount = 0;
-        entry.calls.clear();
-    }
 }
 
 std::optional<JavaValue> JavaAnswerTable::call(const JavaMethodId& method, std::span<const JavaValue> arguments) {

@@ -50,7 +50,6 @@ public:
     size_t callCount(const JavaMethodId& method) const;
     /// The names of the methods of one class, in the order of their latest calls.
     std::vector<std::string> callOrder(std::string_view className) const;
-    void forgetCalls();
 
     std::optional<JavaValue> call(const JavaMethodId& method, std::span<const JavaValue> arguments) override;
 

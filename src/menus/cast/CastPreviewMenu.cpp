@@ -21,7 +21,6 @@ namespace {
 
 constexpr float kFadeSeconds = 1.0f / 6;
 constexpr float kFarScale = 0.8f;
-constexpr std::uint8_t kOpaque = 255;
 
 constexpr int kOverlayStartOpacity = 20;
 constexpr int kOverlayOpacity = 179;

@@ -169,20 +169,3 @@ void SeasonEpilogueMenu::reunionButtonClicked() {
     if (auto* reader = StoryReadingController::get()) reader->setupStoryReadingFrameDelayed(seasonId);
     exitMenu();
 }
-
-bool SeasonEpilogueMenu::onTouchBegan(EngineTouch* touch, EngineEvent* event) {
-    if (isTouchWithinNode(touch, layoutNode("contentNode"))) scrollLayer->onTouchBegan(touch, event);
-    return true;
-}
-
-void SeasonEpilogueMenu::onTouchMoved(EngineTouch* touch, EngineEvent* event) {
-    scrollLayer->onTouchMoved(touch, event);
-}
-
-void SeasonEpilogueMenu::onTouchEnded(EngineTouch* touch, EngineEvent* event) {
-    scrollLayer->onTouchEnded(touch, event);
-}
-
-void SeasonEpilogueMenu::onTouchCancelled(EngineTouch* touch, EngineEvent* event) {
-    scrollLayer->onTouchCancelled(touch, event);
-}

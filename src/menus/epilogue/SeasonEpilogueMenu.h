@@ -1,14 +1,14 @@
 #pragma once
 
 #include "ui/screen/LuxLayer.h"
+#include "ui/scroll/ScrollingScreen.h"
 
-class ScrollableLayer;
 class SeasonEndData;
 class SeasonState;
 
 /// The end card of one ending that the player has reached: who they were, whom they left with, the prize, and the
 /// story of what came next. GL thread only.
-class SeasonEpilogueMenu : public LuxLayer {
+class SeasonEpilogueMenu : public ScrollingScreen<LuxLayer> {
 public:
     /// Null when the season holds no such ending. Otherwise its "showRecap" is cleared, whether the card is shown or
     /// not. With `reunion`, the footer offers the next chapter.
@@ -19,10 +19,11 @@ public:
     MenuType getType() const override { return MenuType::SeasonEpilogueMenu; }
     MenuHandler getHandleForSelector(std::string_view name) override;
 
-    bool onTouchBegan(EngineTouch* touch, EngineEvent* event) override;
-    void onTouchMoved(EngineTouch* touch, EngineEvent* event) override;
-    void onTouchEnded(EngineTouch* touch, EngineEvent* event) override;
-    void onTouchCancelled(EngineTouch* touch, EngineEvent* event) override;
+protected:
+    ScrollableLayer* scrolledList() const override { return scrollLayer.get(); }
+    bool startsDragging(const EngineTouch* touch) override {
+        return isTouchWithinNode(touch, layoutNode("contentNode"));
+    }
 
 private:
     void setAppearance(const SeasonEndData& ending, int seasonNumber, int endingNumber, int endingCount, bool reunion);

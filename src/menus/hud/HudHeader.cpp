@@ -22,7 +22,6 @@
 namespace {
 
 constexpr float kCornerButtonFadeSeconds = 0.3f;
-constexpr std::uint8_t kOpaque = 255;
 
 }  // namespace
 

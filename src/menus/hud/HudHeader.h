@@ -17,7 +17,6 @@ public:
 
     MenuType getType() const override { return MenuType::HudHeader; }
     MenuHandler getHandleForSelector(std::string_view name) override;
-    HudHeaderStateController* getStateController() const { return stateController; }
 
     /// Counted: a hide takes effect at once, and it shows again after as many shows as hides.
     void setRootMenuVisible(bool visible);

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "menus/hud/ChapterInView.h"
 #include "menus/hud/HudHeader.h"
 #include "menus/hud/HudHeaderStateController.h"
@@ -13,7 +15,6 @@
 
 namespace {
 
-constexpr std::uint8_t kOpaque = 255;
 constexpr std::uint8_t kDimmed = 127;
 constexpr float kHomeFadeSeconds = 0.5f;
 
@@ -58,7 +59,7 @@ EngineFiniteTimeAction* runThrough(std::span<const LogoPose> poses, EngineVec2 p
 }
 
 std::uint8_t opacityOf(HeaderOverlayType type) {
-    return type == HeaderOverlayType::Full ? kOpaque : type == HeaderOverlayType::Half ? kDimmed : 0;
+    return type == HeaderOverlayType::Full ? EngineNode::kOpaque : type == HeaderOverlayType::Half ? kDimmed : 0;
 }
 
 std::string numbered(const std::string& key, int number, bool withTwoDigits) {

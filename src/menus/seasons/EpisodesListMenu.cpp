@@ -1,7 +1,7 @@
 #include "menus/seasons/EpisodesListMenu.h"
 
+#include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "menus/seasons/EpisodeRelease.h"
 #include "model/data/GameProfile.h"
@@ -64,10 +64,10 @@ LuxLayer& EpisodesListMenu::addCell(const std::string& layoutFile) {
 
 void EpisodesListMenu::stackCells() {
     float y = 0;
-    for (LuxLayer* cell : episodeCells | std::views::reverse) {
+    std::for_each(episodeCells.rbegin(), episodeCells.rend(), [&](LuxLayer* cell) {
         cell->setPosition(getContentSize().width / 2, y);
         y = std::trunc(y + cell->getContentSize().height);
-    }
+    });
     setContentHeight(this, y);
 }
 

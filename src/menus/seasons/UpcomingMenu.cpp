@@ -164,20 +164,3 @@ EngineNode* UpcomingMenu::createClippingNodes() {
     stencil->setPosition(thumb->getContentSize().center());
     return createClippedNode(frame, stencil, 0, true);
 }
-
-bool UpcomingMenu::onTouchBegan(EngineTouch* touch, EngineEvent* event) {
-    if (isTouchWithinNode(touch, layoutNode("scrollableArea"))) upcomingScroller->onTouchBegan(touch, event);
-    return true;
-}
-
-void UpcomingMenu::onTouchMoved(EngineTouch* touch, EngineEvent* event) {
-    upcomingScroller->onTouchMoved(touch, event);
-}
-
-void UpcomingMenu::onTouchEnded(EngineTouch* touch, EngineEvent* event) {
-    upcomingScroller->onTouchEnded(touch, event);
-}
-
-void UpcomingMenu::onTouchCancelled(EngineTouch* touch, EngineEvent* event) {
-    upcomingScroller->onTouchCancelled(touch, event);
-}

@@ -3,9 +3,9 @@
 #include <map>
 
 #include "ui/screen/LuxLayer.h"
+#include "ui/scroll/ScrollingScreen.h"
 
 class ConversationProfile;
-class ScrollableLayer;
 struct CharacterProfile;
 struct EpisodeProfile;
 struct SeasonProfile;
@@ -22,7 +22,7 @@ struct UpcomingData {
 
 /// The coming-soon screen: a season's announced episodes and bonus conversations, in the order of their release.
 /// GL thread only.
-class UpcomingMenu : public LuxLayer {
+class UpcomingMenu : public ScrollingScreen<LuxLayer> {
 public:
     /// Null for an unknown season.
     static UpcomingMenu* create(int seasonId) { return createObjectFunction<UpcomingMenu>(seasonId); }
@@ -30,10 +30,11 @@ public:
     bool init(int seasonId);
     MenuType getType() const override { return MenuType::UpcomingMenu; }
 
-    bool onTouchBegan(EngineTouch* touch, EngineEvent* event) override;
-    void onTouchMoved(EngineTouch* touch, EngineEvent* event) override;
-    void onTouchEnded(EngineTouch* touch, EngineEvent* event) override;
-    void onTouchCancelled(EngineTouch* touch, EngineEvent* event) override;
+protected:
+    ScrollableLayer* scrolledList() const override { return upcomingScroller; }
+    bool startsDragging(const EngineTouch* touch) override {
+        return isTouchWithinNode(touch, layoutNode("scrollableArea"));
+    }
 
 private:
     /// By release time. Among equals, episodes come first.

@@ -90,20 +90,3 @@ void TutorialsListMenu::tutorialClicked(EngineRef* row) {
     TutorialController::get()->showTutorial(static_cast<TutorialType>(static_cast<EngineNode*>(row)->getTag()), {},
                                             true);
 }
-
-bool TutorialsListMenu::onTouchBegan(EngineTouch* touch, EngineEvent* event) {
-    if (isTouchWithinNode(touch, layoutNode("scrollableArea"))) list->onTouchBegan(touch, event);
-    return true;
-}
-
-void TutorialsListMenu::onTouchMoved(EngineTouch* touch, EngineEvent* event) {
-    list->onTouchMoved(touch, event);
-}
-
-void TutorialsListMenu::onTouchEnded(EngineTouch* touch, EngineEvent* event) {
-    list->onTouchEnded(touch, event);
-}
-
-void TutorialsListMenu::onTouchCancelled(EngineTouch* touch, EngineEvent* event) {
-    list->onTouchCancelled(touch, event);
-}

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "ui/screen/LuxLayer.h"
+#include "ui/scroll/ScrollingScreen.h"
 
-class ScrollableLayer;
 struct TutorialProfile;
 
 /// The tutorials that the player has seen, each of which can be shown again. GL thread only.
-class TutorialsListMenu : public LuxLayer {
+class TutorialsListMenu : public ScrollingScreen<LuxLayer> {
 public:
     static TutorialsListMenu* create() { return createObjectFunction<TutorialsListMenu>(); }
     using LuxLayer::init;
@@ -14,10 +14,11 @@ public:
     MenuType getType() const override { return MenuType::TutorialsListMenu; }
     MenuHandler getHandleForSelector(std::string_view name) override;
 
-    bool onTouchBegan(EngineTouch* touch, EngineEvent* event) override;
-    void onTouchMoved(EngineTouch* touch, EngineEvent* event) override;
-    void onTouchEnded(EngineTouch* touch, EngineEvent* event) override;
-    void onTouchCancelled(EngineTouch* touch, EngineEvent* event) override;
+protected:
+    ScrollableLayer* scrolledList() const override { return list; }
+    bool startsDragging(const EngineTouch* touch) override {
+        return isTouchWithinNode(touch, layoutNode("scrollableArea"));
+    }
 
 private:
     void setAppearance();

@@ -62,6 +62,7 @@ void CharacterProfile::setLocalizedText(const EngineValueMap& localized) {
 
 std::vector<int> CharacterProfile::getAllBonusConversations() const {
     std::vector<int> ids;
+    ids.reserve(bonusRequirements.size());
     for (const auto& [conversationId, required] : bonusRequirements) ids.push_back(conversationId);
     return ids;
 }

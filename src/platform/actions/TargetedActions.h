@@ -13,7 +13,6 @@ public:
     void update(float progress) override;
 
     /// While it is null the action takes its time and does nothing.
-    EngineNode* getForcedTarget() const { return forcedTarget; }
     void setForcedTarget(EngineNode* node);
 
 protected:

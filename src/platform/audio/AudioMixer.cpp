@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/audio/EngineAudio.h"
 #include "platform/base/Clock.h"

@@ -71,7 +71,10 @@ struct EngineColor4F {
 
 private:
     static constexpr std::uint8_t toByte(float channel) {
-        return static_cast<std::uint8_t>(std::min(std::max(0.f, channel), 1.f) * 255 + 0.5f);
+        // Adding a half before truncating would round the float just under a half up.
+        const float scaled = std::min(std::max(0.f, channel), 1.f) * 255;
+        const auto whole = static_cast<std::uint8_t>(scaled);
+        return scaled - whole < 0.5f ? whole : static_cast<std::uint8_t>(whole + 1);
     }
 };
 inline constexpr EngineColor4F EngineColor4F::WHITE{1, 1, 1, 1};

@@ -51,10 +51,6 @@ void EngineArray::addObject(double value) {
     addObject(makeManaged<EngineString>(formatFixed(value)));
 }
 
-void EngineArray::insertObject(EngineRef* object, std::size_t index) {
-    if (object) objects.emplace(objects.begin() + std::min(index, count()), object);
-}
-
 EngineRef* EngineArray::pop() {
     EngineRef* first = objectAtIndex(0);
     if (!first) return nullptr;

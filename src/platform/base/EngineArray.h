@@ -41,7 +41,6 @@ public:
     /// A number is appended as an `EngineString`.
     void addObject(int value);
     void addObject(double value);
-    void insertObject(EngineRef* object, std::size_t index);
 
     /// Takes out the first element and gives it autoreleased; null when there is none.
     EngineRef* pop();

@@ -46,7 +46,6 @@ public:
     static AutoManagedPtr<EngineDictionary> visitDict(const EngineValueMap& map);
     static AutoManagedPtr<EngineArray> visitArray(const EngineValueVector& vector);
 
-    KeyKind getKeyKind() const { return keyKind; }
     /// Only an empty dictionary can change its kind.
     void setKeyKind(KeyKind kind);
 

@@ -9,9 +9,6 @@
 constexpr float degreesToRadians(float degrees) {
     return degrees * (std::numbers::pi_v<float> / 180);
 }
-constexpr float radiansToDegrees(float radians) {
-    return radians * (180 / std::numbers::pi_v<float>);
-}
 
 struct EngineVec2 {
     float x = 0;

@@ -68,6 +68,7 @@ void EngineFileUtils::removeSearchPath(std::string_view path) {
 std::vector<std::string> EngineFileUtils::getSearchPaths() const {
     const std::lock_guard lock(mutex);
     std::vector<std::string> paths;
+    paths.reserve(searchPaths.size());
     for (const std::string& listed : searchPaths) paths.push_back(resolveSearchPath(listed));
     return paths;
 }

@@ -19,7 +19,6 @@ public:
     virtual void setEnabled(bool enable) { enabled = enable; }
     void enableNotifySelectionState() { notifiesSelection = true; }
 
-    bool isTrackingTouch() const { return tracking; }
     EngineMenuItem* getTrackedItem() const { return trackedItem; }
     /// The first child that is a visible, enabled item with the touch inside its rectangle.
     EngineMenuItem* getItemForTouch(const EngineTouch* touch);

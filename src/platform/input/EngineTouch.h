@@ -13,7 +13,6 @@ public:
 
     int getId() const { return id; }
     const EngineVec2& getLocation() const { return location; }
-    const EngineVec2& getPreviousLocation() const { return previousLocation; }
     const EngineVec2& getStartLocation() const { return startLocation; }
     EngineVec2 getDelta() const { return location - previousLocation; }
     /// 0 on screens that do not measure it.

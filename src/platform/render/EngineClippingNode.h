@@ -25,11 +25,9 @@ public:
     /// The stencil covers the pixels whose alpha in its image is above the threshold: 0 leaves out only the fully
     /// clear ones. The default, 1, covers its whole shape.
     void setAlphaThreshold(float threshold) { alphaThreshold = threshold; }
-    float getAlphaThreshold() const { return alphaThreshold; }
 
     /// Shows the children where the stencil does not cover.
     void setInverted(bool invert) { inverted = invert; }
-    bool isInverted() const { return inverted; }
 
     void onEnter() override;
     void onExit() override;

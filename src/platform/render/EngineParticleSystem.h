@@ -25,13 +25,10 @@ public:
     /// Drops the living particles and starts emitting anew.
     void resetSystem();
 
-    /// Ends the emission; the living particles live on.
-    void stopSystem() { emitting = false; }
     bool isActive() const { return emitting; }
     int getParticleCount() const { return static_cast<int>(particles.size()); }
 
     void setPositionType(PositionType type);
-    PositionType getPositionType() const { return description.positionType; }
 
     /// The seconds of emission; negative is for ever.
     void setDuration(float seconds) { description.duration = seconds; }

@@ -28,11 +28,9 @@ public:
 
     /// Where a bar grows from, or what a sweep turns about, as fractions of the picture.
     void setMidpoint(const EngineVec2& point);
-    const EngineVec2& getMidpoint() const { return midpoint; }
 
     /// For each axis of a bar: 1 grows with the percentage, 0 is always whole.
     void setBarChangeRate(const EngineVec2& rate) { barChangeRate = rate; }
-    const EngineVec2& getBarChangeRate() const { return barChangeRate; }
 
     /// A sweep starts at twelve o'clock and runs clockwise; reversed, it runs the other way, and a bar grows from
     /// the opposite side.

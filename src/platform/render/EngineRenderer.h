@@ -34,7 +34,6 @@ public:
 
     /// While off, `finishFrame` drops the screen's drawing. Render targets are still drawn.
     void setRasterisingScreen(bool enabled) { rasterisingScreen = enabled; }
-    bool isRasterisingScreen() const { return rasterisingScreen; }
 
     /// Draws the render targets that have been ended, at once.
     void render();

@@ -17,7 +17,6 @@ public:
 
     /// The preferred size is the content size.
     void setPreferredSize(const EngineSize& size) { setContentSize(size); }
-    EngineSize getPreferredSize() const { return getContentSize(); }
 
     /// The size of the unstretched picture.
     const EngineSize& getOriginalSize() const { return getRegion().originalSize; }

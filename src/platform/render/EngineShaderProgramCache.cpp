@@ -14,7 +14,3 @@ EngineShaderProgram* EngineShaderProgramCache::getProgram(const std::string& nam
 void EngineShaderProgramCache::addProgram(EngineShaderProgram* program, const std::string& name) {
     if (program) sharedStates[name] = EngineShaderProgramState::getShared(program);
 }
-
-void EngineShaderProgramCache::removeAllPrograms() {
-    sharedStates.clear();
-}

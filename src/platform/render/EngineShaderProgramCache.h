@@ -17,9 +17,6 @@ public:
     /// Replaces any program of that name. A null program is not added.
     void addProgram(EngineShaderProgram* program, const std::string& name);
 
-    /// Programs belong to a GL context, and go before it does.
-    void removeAllPrograms();
-
 private:
     std::unordered_map<std::string, AutoManagedPtr<EngineShaderProgramState>> sharedStates;
 };

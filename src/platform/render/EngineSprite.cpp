@@ -136,10 +136,6 @@ void EngineSprite::setSpriteFrame(EngineSpriteFrame* newFrame) {
     showRegion(newFrame->getRegion());
 }
 
-EngineSpriteFrame* EngineSprite::getSpriteFrame() const {
-    return EngineSpriteFrame::createWithTexture(texture, region);
-}
-
 void EngineSprite::showRegion(const TextureRegion& newRegion) {
     region = newRegion;
     EngineNode::setContentSize(region.originalSize);

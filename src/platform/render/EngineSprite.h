@@ -53,9 +53,6 @@ public:
 
     void setSpriteFrame(EngineSpriteFrame* newFrame);
 
-    /// A frame of what the sprite shows now.
-    EngineSpriteFrame* getSpriteFrame() const;
-
     /// Mirrors the picture within the content rectangle; children are not affected.
     void setFlippedX(bool flipped) { flippedX = flipped; }
     void setFlippedY(bool flipped) { flippedY = flipped; }

@@ -37,7 +37,6 @@ public:
 
     EngineTexture* getTexture() const { return texture.get(); }
     const TextureRegion& getRegion() const { return region; }
-    const EngineRect& getRect() const { return region.rect; }
     const EngineSize& getOriginalSize() const { return region.originalSize; }
 
 private:

@@ -45,10 +45,6 @@ EngineTexture* EngineTextureCache::getWhiteTexture() {
     return whiteTexture;
 }
 
-void EngineTextureCache::removeTexture(const EngineTexture* texture) {
-    std::erase_if(textures, [=](const auto& entry) { return entry.second.get() == texture; });
-}
-
 void EngineTextureCache::removeTextureForKey(const std::string& fileName) {
     if (textures.erase(EngineFileUtils::get().fullPathForFilename(fileName)) > 0) return;
 

@@ -30,7 +30,6 @@ public:
     /// What an untextured sprite shows.
     EngineTexture* getWhiteTexture();
 
-    void removeTexture(const EngineTexture* texture);
     void removeTextureForKey(const std::string& fileName);
     void removeUnusedTextures();
     void removeAllTextures();

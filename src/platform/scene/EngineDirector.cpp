@@ -101,7 +101,6 @@ float EngineDirector::measureFrameTime() {
 }
 
 void EngineDirector::runFrame(float dt, FrameMode mode) {
-    deltaTime = dt;
     if (!paused) {
         actionManager->update(dt);
         scheduler->update(dt);

@@ -67,7 +67,6 @@ public:
     void mainLoop(FrameMode mode = FrameMode::Draw);
     /// Steps actions and schedules by `dt` seconds, runs the threading delegate's loop, draws, and drains the pool.
     void runFrame(float dt, FrameMode mode = FrameMode::Draw);
-    float getDeltaTime() const { return deltaTime; }
     /// The seconds between frames that the platform's loop should aim for.
     float getAnimationInterval() const { return animationInterval; }
     void setAnimationInterval(float seconds) { animationInterval = seconds; }
@@ -114,7 +113,6 @@ private:
     AutoManagedPtr<EngineNode> overlay;
     std::shared_ptr<ThreadingDelegate> threadingDelegate;
     std::optional<double> lastFrameTime;
-    float deltaTime = 0;
     float animationInterval = kDefaultAnimationInterval;
     float contentScaleFactor = 1;
     std::atomic<bool> paused = false;

@@ -14,9 +14,7 @@ public:
     /// The framebuffer starts with one pixel to the point.
     explicit EngineGLView(std::string title, const EngineSize& sizeInPoints = {kReferenceWidth, kReferenceHeight});
 
-    const std::string& getTitle() const { return title; }
     const EngineSize& getSize() const { return size; }
-    const EngineSize& getFrameSize() const { return frameSize; }
     void setFrameSize(const EngineSize& pixels);
 
     /// The framebuffer pixels that the game covers, from the lower left corner.

@@ -16,11 +16,8 @@ public:
     bool isTouchEnabled() const { return touchListener.get() != nullptr; }
     /// Registers or removes the listener that calls the handlers of the current touch mode.
     virtual void setTouchEnabled(bool enabled);
-    EngineTouchMode getTouchMode() const { return touchMode; }
     virtual void setTouchMode(EngineTouchMode mode);
-    bool isSwallowsTouches() const { return swallowsTouches; }
     void setSwallowsTouches(bool swallow);
-    EngineEventListener* getTouchListener() const { return touchListener.get(); }
 
     bool isKeypadEnabled() const { return keyListener.get() != nullptr; }
     void setKeypadEnabled(bool enabled);

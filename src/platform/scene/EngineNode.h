@@ -72,7 +72,6 @@ public:
     virtual void setAnchorPoint(const EngineVec2& anchor);
     EngineVec2 getAnchorPointInPoints() const;
     /// While on, the position is that of the lower left corner; scaling and turning still pivot on the anchor.
-    bool isIgnoreAnchorPointForPosition() const { return ignoresAnchor; }
     void setIgnoreAnchorPointForPosition(bool ignore);
 
     float getScale() const { return scale.x; }
@@ -165,7 +164,6 @@ public:
     /// A removed node lives until the autorelease pool is next drained, so code that removed its own screen may go on.
     virtual void removeChild(EngineNode* child, bool cleanup = true);
     void removeChildByTag(int childTag, bool cleanup = true);
-    void removeChildByName(std::string_view childName, bool cleanup = true);
     virtual void removeAllChildrenWithCleanup(bool cleanup);
     void removeAllChildren() { removeAllChildrenWithCleanup(true); }
     void removeFromParentAndCleanup(bool cleanup);

@@ -69,10 +69,6 @@ void EngineNode::removeChildByTag(int childTag, bool cleanup) {
     if (EngineNode* child = getChildByTag(childTag)) removeChild(child, cleanup);
 }
 
-void EngineNode::removeChildByName(std::string_view childName, bool cleanup) {
-    if (EngineNode* child = getChildByName(childName)) removeChild(child, cleanup);
-}
-
 void EngineNode::removeAllChildrenWithCleanup(bool cleanup) {
     const Children leaving = children;
     for (EngineNode* child : leaving) {

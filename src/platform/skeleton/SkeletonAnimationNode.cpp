@@ -50,10 +50,6 @@ void SkeletonAnimationNode::setSlotProgramState(int slotIndex, EngineShaderProgr
     if (skeleton.getSlot(slotIndex)) slotProgramStates[slotIndex] = programState;
 }
 
-EngineShaderProgramState* SkeletonAnimationNode::getSlotProgramState(int slotIndex) const {
-    return slotIndex >= 0 && slotIndex < std::ssize(slotProgramStates) ? slotProgramStates[slotIndex].get() : nullptr;
-}
-
 void SkeletonAnimationNode::onEnter() {
     EngineNode::onEnter();
     scheduleUpdate();

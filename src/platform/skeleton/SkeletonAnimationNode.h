@@ -35,7 +35,6 @@ public:
 
     /// Draws one slot with a shader state of its own; null goes back to the node's. An unknown index is ignored.
     void setSlotProgramState(int slotIndex, EngineShaderProgramState* programState);
-    EngineShaderProgramState* getSlotProgramState(int slotIndex) const;
 
     void onEnter() override;
     void update(float dt) override;

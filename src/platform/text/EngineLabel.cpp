@@ -204,17 +204,9 @@ void EngineLabel::setOverflow(TextOverflow overflow) {
     layOut();
 }
 
-TextOverflow EngineLabel::getOverflow() const {
-    return state->box.overflow;
-}
-
 void EngineLabel::enableWrap(bool enabled) {
     state->box.wraps = enabled;
     layOut();
-}
-
-bool EngineLabel::isWrapEnabled() const {
-    return state->box.wraps;
 }
 
 // Colours and effects

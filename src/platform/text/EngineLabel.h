@@ -64,10 +64,8 @@ public:
     void setVerticalAlignment(TextVAlignment alignment);
     TextVAlignment getVerticalAlignment() const;
     void setOverflow(TextOverflow overflow);
-    TextOverflow getOverflow() const;
     /// Without wrapping, only line feeds start a new line.
     void enableWrap(bool enabled);
-    bool isWrapEnabled() const;
 
     /// The letters' colour, which the node's colour tints. Shadow and outline keep their own.
     void setTextColor(const EngineColor4B& color);

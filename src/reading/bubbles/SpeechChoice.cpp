@@ -1,7 +1,6 @@
 #include "reading/bubbles/SpeechChoice.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "backend/analytics/AnalyticsController.h"
 #include "core/events/GameEvents.h"
@@ -222,12 +221,12 @@ void SpeechChoice::animateReverse(int index, Step continuation) {
     picked->runAction(AnimationController::getPressBounceAnimation(picked, picked, kPressShrink, kPressSwell, kPress));
 
     float delay = kPause;
-    for (EngineNode* button : buttons | std::views::reverse) {
-        if (button == picked) continue;
+    std::for_each(buttons.rbegin(), buttons.rend(), [&](EngineNode* button) {
+        if (button == picked) return;
         AnimationController::moveWithFade(button, MoveDirection::Left, kSlide * ipadRetinaScaleFactor, 0, kLeave,
                                           delay);
         delay += kStagger;
-    }
+    });
     delay += kPause;
     picked->runAction(EngineSequence::create(EngineDelayTime::create(delay), EngineFadeTo::create(kLeave, 0)));
     runLater(*this, delay + kLeave, std::move(continuation));

@@ -1,6 +1,6 @@
 #include "reading/recap/ChapterCompletedMenu.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "backend/analytics/AnalyticsController.h"
 #include "core/events/GameEvents.h"
@@ -163,9 +163,9 @@ void ChapterCompletedMenu::setChapterRecapNode(const SeasonState& season) {
 
     const int chapterId = season.getConversationForIndex(conversationIndex - 1);
     const auto choices = SeasonStatsController::get()->getMeaningfulChoicesForConversation(seasonId, chapterId);
-    for (const MeaningfulChoiceData& choice : *choices | std::views::reverse) {
+    std::for_each(choices->rbegin(), choices->rend(), [&](const MeaningfulChoiceData& choice) {
         stack(RecapCells::createChoiceCell(choice, seasonId, layoutNode("avatarMask")));
-    }
+    });
     stack(RecapCells::createPrizeMoneyCell(season, chapterId));
     column->setContentSize({column->getContentSize().width, height});
 

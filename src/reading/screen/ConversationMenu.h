@@ -112,7 +112,6 @@ public:
     void removeEverything(bool keepBubble);
     void removeBubble();
     void removeChoice();
-    BaseSpeechBubble* getCurrentBubble() const { return currentBubble; }
 
     // Tap, hold and skip (ConversationMenuTouch.cpp)
 

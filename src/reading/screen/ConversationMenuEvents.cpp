@@ -89,7 +89,7 @@ void ConversationMenu::toggleWatches(bool isEnabled, bool excludePlayer) {
     using enum WatchesEnabledState;
     ActiveChapter::season()->watchesEnabledState = !isEnabled ? Off : excludePlayer ? AllButPlayer : All;
     for (const auto& [id, actor] : actors) {
-        setWatch(id, isEnabled && !(excludePlayer && id == kPlayerId) ? WatchState::Plain : WatchState::None);
+        setWatch(id, isEnabled && (!excludePlayer || id != kPlayerId) ? WatchState::Plain : WatchState::None);
     }
 }
 

@@ -95,21 +95,8 @@ EngineNode* ChooseNPCMenu::createCell(const CharacterProfile& character) {
     return widget->detachAndClone("castCell");
 }
 
-bool ChooseNPCMenu::onTouchBegan(EngineTouch* touch, EngineEvent* event) {
-    if (!isTouchWithinNode(touch, layoutNode("selectNode"))) scroller->onTouchBegan(touch, event);
-    return true;
-}
-
-void ChooseNPCMenu::onTouchMoved(EngineTouch* touch, EngineEvent* event) {
-    scroller->onTouchMoved(touch, event);
-}
-
-void ChooseNPCMenu::onTouchCancelled(EngineTouch* touch, EngineEvent* event) {
-    scroller->onTouchCancelled(touch, event);
-}
-
 void ChooseNPCMenu::onTouchEnded(EngineTouch* touch, EngineEvent* event) {
-    scroller->onTouchEnded(touch, event);
+    ScrollingScreen::onTouchEnded(touch, event);
     if (isExiting || !isInputATap(touch, ipadRetinaScaleFactor) || isTouchWithinNode(touch, layoutNode("selectNode")))
         return;
 

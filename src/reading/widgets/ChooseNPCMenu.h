@@ -4,13 +4,13 @@
 
 #include "model/script/StoryInstructionProfiles.h"
 #include "ui/screen/LuxLayer.h"
+#include "ui/scroll/ScrollingScreen.h"
 
-class ScrollableLayer;
 class StoryEngine;
 struct CharacterProfile;
 
 /// A grid of characters, of whom the player picks one and so decides where the story goes on. GL thread only.
-class ChooseNPCMenu : public LuxLayer {
+class ChooseNPCMenu : public ScrollingScreen<LuxLayer> {
 public:
     static constexpr int kTag = 320;
 
@@ -23,13 +23,17 @@ public:
     MenuType getType() const override { return MenuType::ChooseNPCMenu; }
     MenuHandler getHandleForSelector(std::string_view name) override;
 
-    bool onTouchBegan(EngineTouch* touch, EngineEvent* event) override;
-    void onTouchMoved(EngineTouch* touch, EngineEvent* event) override;
     void onTouchEnded(EngineTouch* touch, EngineEvent* event) override;
-    void onTouchCancelled(EngineTouch* touch, EngineEvent* event) override;
 
     /// Each is tagged with its option's index.
     const std::vector<EngineNode*>& getCells() const { return cells; }
+
+protected:
+    ScrollableLayer* scrolledList() const override { return scroller; }
+    /// All but the select button.
+    bool startsDragging(const EngineTouch* touch) override {
+        return !isTouchWithinNode(touch, layoutNode("selectNode"));
+    }
 
 private:
     static constexpr int kNothingSelected = -1;

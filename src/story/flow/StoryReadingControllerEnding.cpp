@@ -33,7 +33,6 @@ namespace {
 
 constexpr const char* kCrossPromoSection = "crossPromo";
 constexpr int kNoEndCard = -1;
-constexpr std::uint8_t kOpaque = 255;
 
 void keepNotes(const StoryEngine& engine, SeasonState& season) {
     for (const std::string& key : engine.getNotesToSave()) {
@@ -55,7 +54,7 @@ int settleSeasonEnd(SeasonState& season) {
 }
 
 void undoReadingDisplay() {
-    if (GameLayer* layer = GameScene::get()->getCurrentLayer()) layer->setOpacity(kOpaque);
+    if (GameLayer* layer = GameScene::get()->getCurrentLayer()) layer->setOpacity(EngineNode::kOpaque);
     if (HudHeader* header = HudHeader::get()) header->setTouchEnabled(true);
 }
 

@@ -75,7 +75,9 @@ void GameLayer::loadFromDict(const std::string& path) {
     const EngineDictionary* place = PropertyList::readDictionary(path);
     if (!place) return;
     const EngineSize placeSize{place->floatForKey("width"), place->floatForKey("height")};
-    if (!(placeSize.width > 0 && placeSize.height > 0)) return;
+    // Written so that a size that is not a number fails too.
+    const bool hasArea = placeSize.width > 0 && placeSize.height > 0;
+    if (!hasArea) return;
 
     setScrollAxes(place->intForKey("scrollMask", getScrollAxes()));
     coverWindow(placeSize);

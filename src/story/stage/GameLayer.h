@@ -79,7 +79,6 @@ public:
     /// Whoever zooms in sets this first: it is where `zoomOut` returns to.
     const EngineVec2& getPositionBeforeZoom() const { return positionBeforeZoom; }
     void setPositionBeforeZoom(const EngineVec2& unzoomed) { zoomReturnPosition = positionBeforeZoom = unzoomed; }
-    const EngineVec2& getZoomReturnPosition() const { return zoomReturnPosition; }
 
     /// A picture of the window's size that shows the stage as it is now.
     EngineSprite* getScreenshot();

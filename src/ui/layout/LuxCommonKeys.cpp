@@ -6,7 +6,6 @@ namespace {
 
 /// An axis flag above this makes the value a fraction of the parent's size.
 constexpr float kRelativeThreshold = 0.5f;
-constexpr int kOpaque = 255;
 
 /// The first scheme: a fraction of the parent's size plus layout units.
 EngineVec2 fractionPlusUnits(EngineSize fraction, EngineSize units, float scale, EngineSize parentSize) {
@@ -57,6 +56,6 @@ void LuxNodeFactory::loadContentSize(EngineNode& node, NodeDescription keys, flo
 void LuxNodeFactory::loadRGBAPart(EngineNode& node, NodeDescription keys) {
     if (!node.isCascadeColorEnabled()) node.setCascadeColorEnabled(keys.flag("cascadeColor", false));
     if (!node.isCascadeOpacityEnabled()) node.setCascadeOpacityEnabled(keys.flag("cascadeOpacity", true));
-    node.setOpacity(static_cast<std::uint8_t>(keys.integer("opacity", kOpaque)));
+    node.setOpacity(static_cast<std::uint8_t>(keys.integer("opacity", EngineNode::kOpaque)));
     node.setColor(LuxUtils::color3FromString(keys.find("color").value_or("255,255,255")));
 }

@@ -9,20 +9,7 @@ void ListPopup::setupClippingAndScrollableLayer(float contentHeight) {
     scrollLayer->setTouchEnabled(false);
 }
 
-bool ListPopup::onTouchBegan(EngineTouch* touch, EngineEvent* event) {
-    if (isInsideList(touch)) scrollLayer->onTouchBegan(touch, event);
-    return true;
-}
-
-void ListPopup::onTouchMoved(EngineTouch* touch, EngineEvent* event) {
-    scrollLayer->onTouchMoved(touch, event);
-}
-
 void ListPopup::onTouchEnded(EngineTouch* touch, EngineEvent* event) {
-    scrollLayer->onTouchEnded(touch, event);
+    ScrollingScreen::onTouchEnded(touch, event);
     if (isInputATap(touch, ipadRetinaScaleFactor)) isOutsideBody(touch) ? exitMenu() : checkCellTouches(touch);
-}
-
-void ListPopup::onTouchCancelled(EngineTouch* touch, EngineEvent* event) {
-    scrollLayer->onTouchCancelled(touch, event);
 }

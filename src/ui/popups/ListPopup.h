@@ -1,22 +1,20 @@
 #pragma once
 
 #include "ui/popups/RisingPopup.h"
-
-class ScrollableLayer;
+#include "ui/scroll/ScrollingScreen.h"
 
 /// A popup with a list, "scrollContent", that scrolls inside "scrollableArea". A tap outside it closes it. GL thread
 /// only.
-class ListPopup : public RisingPopup {
+class ListPopup : public ScrollingScreen<RisingPopup> {
 public:
-    bool onTouchBegan(EngineTouch* touch, EngineEvent* event) override;
-    void onTouchMoved(EngineTouch* touch, EngineEvent* event) override;
     void onTouchEnded(EngineTouch* touch, EngineEvent* event) override;
-    void onTouchCancelled(EngineTouch* touch, EngineEvent* event) override;
 
 protected:
     /// Once the list is filled.
     void setupClippingAndScrollableLayer(float contentHeight);
     bool isInsideList(const EngineTouch* touch) { return isTouchWithinNode(touch, layoutNode("scrollableArea")); }
+    ScrollableLayer* scrolledList() const override { return scrollLayer; }
+    bool startsDragging(const EngineTouch* touch) override { return isInsideList(touch); }
     /// For a tap inside the popup.
     virtual void checkCellTouches(const EngineTouch* touch) = 0;
 

@@ -71,7 +71,6 @@ bool ScrollableLayer::onTouchBegan(EngineTouch* touch, EngineEvent* /*event*/) {
     touchTime = 0;
     touchForce = 0;
     lastDelta = {};
-    touchStartLocation = touch->getLocation();
     targetPosition = getPosition();
     velocity = {};
     selectItem(itemForTouch(touch));

@@ -46,15 +46,11 @@ public:
     void onTouchCancelled(EngineTouch* touch, EngineEvent* event) override;
 
     bool isTouching() const { return touching; }
-    /// Whether the latest touch has stayed within the drag threshold.
-    bool isTapPossible() const { return tapPossible; }
-    const EngineVec2& getTouchStartLocation() const { return touchStartLocation; }
     const EngineVec2& getVelocity() const { return velocity; }
 
     /// Stops the finger from dragging the layer, and from pressing any item but those with this tag.
     virtual void disableAllExcept(int itemTag);
     virtual void enableAll() { scrollEnabled = true; }
-    bool isScrollEnabled() const { return scrollEnabled; }
 
 protected:
     virtual void dragUpdate(float dt);
@@ -67,7 +63,6 @@ protected:
     /// The pressed item is about to be dropped.
     virtual void deactivateItem() {}
     virtual void activateItem();
-    EngineMenuItem* getCurrentItem() const { return currentItem; }
 
     void visitChild(EngineNode& child, EngineRenderer& renderer, const EngineTransform& world) override;
 
@@ -101,7 +96,6 @@ private:
     float dragThreshold = 0;
     float touchTime = 0;
     float touchForce = 0;
-    EngineVec2 touchStartLocation;
     EngineVec2 targetPosition;  ///< Where the finger has dragged the layer to; the layer trails it.
     EngineVec2 velocity;        ///< Points a second.
 

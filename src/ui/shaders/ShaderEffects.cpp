@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr std::string_view kGrayscaleSource = R"(
+/// The start of a fragment shader that goes on from the sprite's tinted texel, `color`.
+constexpr std::string_view kTexelStart = R"(
 #ifdef GL_ES
 precision lowp float;
 #endif
@@ -19,29 +20,26 @@ uniform sampler2D u_texture;
 
 void main() {
     vec4 color = v_fragmentColor * texture2D(u_texture, v_texCoord);
+)";
+
+constexpr std::string_view kGrayscaleEnd = R"(
     gl_FragColor = vec4(vec3(dot(color.rgb, vec3(0.2126, 0.7152, 0.0722))), color.a);
 })";
 
-constexpr std::string_view kDreamSource = R"(
-#ifdef GL_ES
-precision lowp float;
-#endif
-varying vec4 v_fragmentColor;
-varying mediump vec2 v_texCoord;
-uniform sampler2D u_texture;
-
-void main() {
-    vec4 color = v_fragmentColor * texture2D(u_texture, v_texCoord);
+constexpr std::string_view kDreamEnd = R"(
     gl_FragColor = mix(color, vec4(0.0, 0.0, 1.0, 1.0), 0.15);
 })";
 
-/// The text of a shader, or the file that holds it, which is read only when a program has to be made.
+/// The text of a shader, behind its start if it has one, or the file that holds it. It is read only when a program
+/// has to be made.
 struct ShaderSource {
+    std::string_view start;
     std::string_view text;
     std::string_view file;
 
     std::string read() const {
-        return file.empty() ? std::string(text) : EngineFileUtils::get().getStringFromFile(file);
+        if (!file.empty()) return EngineFileUtils::get().getStringFromFile(file);
+        return std::string(start).append(text);
     }
 };
 
@@ -93,11 +91,11 @@ EngineShaderProgram* createShaderProgram(const std::string& name, std::string_vi
 }
 
 EngineShaderProgram* getGrayscaleShader() {
-    return cachedProgram("grayscaleShader", plainVertex(), {.text = kGrayscaleSource});
+    return cachedProgram("grayscaleShader", plainVertex(), {.start = kTexelStart, .text = kGrayscaleEnd});
 }
 
 EngineShaderProgram* getDreamShader() {
-    return cachedProgram("dreamShader", plainVertex(), {.text = kDreamSource});
+    return cachedProgram("dreamShader", plainVertex(), {.start = kTexelStart, .text = kDreamEnd});
 }
 
 EngineShaderProgram* getBlurShader() {

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "backend/client/OrbResponse.h"
 #include "backend/requests/OrbSocial.h"
 #include "support/ClientTest.h"

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "backend/abtests/ABTestController.h"
 #include "backend/client/OrbConnectionWS.h"
 #include "model/state/StateNotifications.h"

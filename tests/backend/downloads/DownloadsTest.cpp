@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "backend/downloads/DownloadChapterController.h"
 #include "backend/downloads/DownloadItemsHelper.h"
 #include "backend/downloads/DownloaderController.h"
@@ -129,8 +131,10 @@ TEST_F(Downloads, AnUpdatedListIsDeletedOnceForEachInstallation) {
 }
 
 TEST_F(Downloads, FetchesWhatIsMissingOrDamagedTenAFrameAndLeavesShippedFilesAlone) {
+    constexpr int kMissing = 23;
     std::vector<std::string> many;
-    for (int index = 0; index < 23; ++index) many.push_back("missing" + std::to_string(index) + ".m4a");
+    many.reserve(kMissing);
+    for (int index = 0; index < kMissing; ++index) many.push_back("missing" + std::to_string(index) + ".m4a");
     player.data().write("downloads/damaged.m4a", "damaged");
     const std::string otherShippedFile = "2999_mainmenu.m4a";
     const std::string shippedPath = EngineFileUtils::get().fullPathForFilename(otherShippedFile);

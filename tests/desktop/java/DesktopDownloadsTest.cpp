@@ -32,7 +32,7 @@ protected:
 
     DownloadRequest request(const std::string& url, const std::string& digest = {},
                             const std::string& name = "chapter") {
-        const DownloadRequest wanted{url, data.path("downloads/"), name, digest, 2};
+        DownloadRequest wanted{url, data.path("downloads/"), name, digest, 2};
         EngineJniBridge::call(JavaFileDownloader::downloadFromURL, url, wanted.directory, name, digest, wanted.retry);
         return wanted;
     }

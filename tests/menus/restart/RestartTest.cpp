@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "menus/restart/NewGamePopup.h"
 #include "menus/restart/ResetSeasonMenu.h"
 #include "model/relationships/RelationshipController.h"

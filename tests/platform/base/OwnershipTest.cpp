@@ -70,6 +70,7 @@ TEST(Ownership, ThreadsShareCountsButNotPools) {
     const std::size_t before = EngineRef::liveObjectCount();
     {
         std::vector<std::jthread> threads;
+        threads.reserve(4);
         for (int i = 0; i < 4; ++i) {
             threads.emplace_back([&] {
                 makeAutoreleased<Mortal>();

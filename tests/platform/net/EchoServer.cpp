@@ -1,10 +1,12 @@
 #include "EchoServer.h"
 
+#include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+#include <thread>
 
 #include "platform/net/EngineWebSocket.h"
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "EchoServer.h"
 #include "platform/net/EngineWebSocket.h"
 #include "platform/net/TrustedAuthorities.h"

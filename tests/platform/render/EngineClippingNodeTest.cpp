@@ -83,8 +83,9 @@ TEST_F(Clips, RectanglesIntersectAndFollowTheFramebuffersScale) {
     EngineSprite* raised = flood(kRed);
     raised->setGlobalZOrder(1);
     show(rectClip({-100, -100, 200, 200}, rectClip({0, -300, 300, 600}, raised)))->setPosition(200, 200);
-    EngineDirector::get().getGLView()->setFrameSize({kSide / 2, kSide / 2});
-    renderer().setScreen({kSide, kSide}, {0, 0, kSide / 2, kSide / 2});
+    constexpr int kHalf = kSide / 2;
+    EngineDirector::get().getGLView()->setFrameSize({kHalf, kHalf});
+    renderer().setScreen({kSide, kSide}, {0, 0, kHalf, kHalf});
 
     const EngineImage half = player.capture();
     const auto pixel = [&](int x, int y) { return half.getPixel(x, half.getHeight() - 1 - y); };

@@ -38,7 +38,7 @@ DesktopDialogs::~DesktopDialogs() {
 
 void DesktopDialogs::showAlert(const std::string& joinedTexts, std::function<void(int)> report) {
     const std::lock_guard lock(mutex);
-    open.push_back(std::make_shared<Dialog>(Kind::Alert, splitFields(joinedTexts), std::move(report)));
+    open.push_back(std::make_shared<Dialog>(Dialog{Kind::Alert, splitFields(joinedTexts), std::move(report)}));
 }
 
 void DesktopDialogs::cancelAlerts() {
@@ -49,9 +49,10 @@ void DesktopDialogs::cancelAlerts() {
 void DesktopDialogs::showQuitQuestion(DialogTexts texts, std::function<void()> quit) {
     const std::lock_guard lock(mutex);
     if (std::ranges::count(open, Kind::QuitQuestion, &Dialog::kind) > 0) return;
-    open.push_back(std::make_shared<Dialog>(Kind::QuitQuestion, std::move(texts), [quit = std::move(quit)](int button) {
+    auto report = [quit = std::move(quit)](int button) {
         if (button == kQuitButton) quit();
-    }));
+    };
+    open.push_back(std::make_shared<Dialog>(Dialog{Kind::QuitQuestion, std::move(texts), std::move(report)}));
 }
 
 void DesktopDialogs::pump() {

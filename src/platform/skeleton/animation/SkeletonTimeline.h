@@ -3,6 +3,7 @@
 #include <compare>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/base/Color.h"
@@ -21,7 +22,10 @@ struct SkeletonChannel {
 
     /// Such a channel has no in-between values, so it switches instead of mixing.
     bool isDiscrete() const { return property == Property::Attachment || property == Property::DrawOrder; }
-    auto operator<=>(const SkeletonChannel&) const = default;
+    bool operator==(const SkeletonChannel&) const = default;
+    auto operator<=>(const SkeletonChannel& other) const {
+        return std::tie(property, target) <=> std::tie(other.property, other.target);
+    }
 };
 
 /// The keys of one channel of an animation. It never changes and keeps nothing of the skeletons that it poses.

@@ -112,11 +112,12 @@ private:
         };
 
         std::vector<SkeletonMeshGeometry::Anchor> anchors;
-        for (uint16_t vertex = 0; vertex < vertexCount; ++vertex) {
+        for (size_t vertex = 0; vertex < vertexCount; ++vertex) {
             for (int remaining = weighted ? next().integer() : 1; remaining > 0; --remaining) {
                 const int bone = weighted ? next().index(data.bones.size()) : data.slots[entry.slot].bone;
                 const EngineVec2 position{next().number(), next().number()};
-                anchors.push_back({vertex, bone, position * scale, weighted ? next().number() : 1});
+                anchors.push_back(
+                    {static_cast<uint16_t>(vertex), bone, position * scale, weighted ? next().number() : 1});
             }
         }
         DamagedSkeletonFile::unless(unread == numbers.end());

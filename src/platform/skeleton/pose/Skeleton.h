@@ -35,7 +35,6 @@ public:
     EngineVec2 getScale() const { return scale; }
     void setScale(EngineVec2 newScale) { scale = newScale; }
 
-    const std::shared_ptr<const SkeletonSkin>& getSkin() const { return skin; }
     /// Each slot moves to the new skin's attachment of the name that it shows, where the new skin has one.
     void setSkin(std::shared_ptr<const SkeletonSkin> newSkin);
     /// Tries the current skin, then the default one.

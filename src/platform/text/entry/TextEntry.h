@@ -27,7 +27,6 @@ public:
     const std::string& getPlaceHolder() const;
     /// In characters; 0 or less is no limit.
     void setMaxLength(int characters) { maxLength = characters; }
-    int getMaxLength() const { return maxLength; }
 
     void setFont(const std::string& name, float size);
     const std::string& getFontName() const;

@@ -19,7 +19,6 @@ public:
     /// False when either file name is empty.
     bool loadSkeleton();
     VeskSkeletonAnimation* getSkeleton() const { return skeleton; }
-    const std::string& getSpineFileName() const { return spineFileName; }
 
     /// The animation that the prop plays by itself.
     const std::string& getAnimationName() const { return animationName; }
