@@ -30,6 +30,7 @@ public:
         : animation(animation), loop(loop), mixDuration(mixDuration), delay(delay) {}
 
     const SkeletonAnimation& getAnimation() const { return animation; }
+    bool isLooping() const { return loop; }
     /// The moment of the animation that shows: a loop starts over, anything else stops at the end.
     float getAnimationTime() const { return static_cast<float>(time); }
     float getAnimationEnd() const { return animation.getDuration(); }
