@@ -20,8 +20,8 @@ class GameScene : public EngineScene, public Current<GameScene, BecomesCurrent::
 public:
     using Callback = std::function<void()>;
 
-    /// The settings-store flag that the game left for the background. Whether a start goes on reading is the save's
-    /// to say, so the flag is only kept up for the stores that older versions left.
+    /// The settings-store flag that the game left for the background, set then and cleared at each start as earlier
+    /// versions expect. Whether a start goes on reading is for the save to say.
     static constexpr const char* kResumeReadingKey = "dc66f230-8bd6-405e-9df7-a73f4b12c670";
 
     static GameScene* create() { return createObjectFunction<GameScene>(); }
