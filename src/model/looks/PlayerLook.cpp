@@ -75,7 +75,9 @@ PlayerLook* PlayerLook::clone() const {
 int PlayerLook::getItemId(std::string_view slot) const {
     const auto entry = itemIds.find(slot);
     if (entry == itemIds.end()) return 0;
-    return isSlotAmong(slot, bodyDependentSlots) ? versionFor(bodyType, entry->second) : entry->second;
+    // A stored 0 is an empty slot, whose other versions do not exist either.
+    const bool isCutToFit = entry->second != 0 && isSlotAmong(slot, bodyDependentSlots);
+    return isCutToFit ? versionFor(bodyType, entry->second) : entry->second;
 }
 
 void PlayerLook::setItemId(int id, const std::string& slot) {

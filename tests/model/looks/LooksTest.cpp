@@ -21,7 +21,8 @@ PlayerLook* lookOf(const std::string& json) {
 
 TEST_F(Looks, FilesAreNamedBySlotAndBodyType) {
     const PlayerLook* look = lookOf(R"({"bodyType": 1, "itemIds": {"top": 5100, "shirt": 6300, "glasses": 700,
-        "necklace": 810, "tattoo-left-arm": 3300, "body": 1000, "bracelet": 0}})");
+        "necklace": 810, "tattoo-left-arm": 3300, "body": 1000, "bracelet": 0,
+        "tattoo-right-leg": 0}})");
     const std::pair<const char*, const char*> cases[] = {
         {"top", "clothes5101.atlas"},
         {"shirt", "clothes6300.atlas"},
@@ -32,8 +33,11 @@ TEST_F(Looks, FilesAreNamedBySlotAndBodyType) {
         {"hair", "hair0.atlas"},
         {"skirt", "clothes0.atlas"},
         {"bracelet", ""},
+        {"tattoo-right-leg", ""},
     };
     for (const auto& [slot, file] : cases) EXPECT_EQ(look->getFileName(slot), file);
+    // An id of 0 names no item, whatever the body.
+    EXPECT_EQ(look->getItemId("tattoo-right-leg"), 0);
 }
 
 TEST_F(Looks, ACategoryIsReplacedWholeAndPersistentAccessoriesStay) {
