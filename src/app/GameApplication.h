@@ -57,6 +57,8 @@ public:
     bool applicationDidFinishLaunching() override;
     const std::string& getLaunchProblem() const { return launchProblem; }
     bool isOnGLThread() const { return std::this_thread::get_id() == glThread; }
+    /// The platform's later calls find no controllers after a launch that failed, and leave them alone.
+    bool isLaunched() const { return threadController != nullptr; }
 
     /// False, with nothing changed, when that player's folders are already in use.
     bool setSearchPaths(const std::string& udid);

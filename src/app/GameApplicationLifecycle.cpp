@@ -34,6 +34,8 @@ void post(const char* name, EngineRef* object = nullptr) {
 }  // namespace
 
 void GameApplication::applicationDidEnterBackground() {
+    if (!isLaunched()) return EngineDirector::get().stopAnimation();
+
     if (!blockGLResume) {
         inBackground = true;
         exitGame();
@@ -77,7 +79,7 @@ void GameApplication::stopLoading() {
 }
 
 void GameApplication::applicationWillEnterForeground() {
-    if (!onResumeCalled.exchange(false)) return;
+    if (!isLaunched() || !onResumeCalled.exchange(false)) return;
 
     blockGLResume = false;
     resumeForeground();
@@ -92,17 +94,23 @@ void GameApplication::resumeForeground() {
 }
 
 void GameApplication::applicationDidBecomeActive() {
+    if (!isLaunched()) return;
+
     inBackground = false;
     soundManager->resumeAllSounds();
     post(kNotificationBecameActive);
 }
 
 void GameApplication::applicationWillResignActive() {
+    if (!isLaunched()) return;
+
     soundManager->pauseAllSounds();
     post(kNotificationFocusLost);
 }
 
 void GameApplication::applicationWillTerminate() {
+    if (!isLaunched()) return;
+
     inBackground = true;
     pauseOpenStory();
     stopLoading();
@@ -126,7 +134,7 @@ void GameApplication::applicationDidRegisterForRemoteNotificationsWithDeviceToke
 }
 
 void GameApplication::backgroundUpdate(float dt) {
-    if (backgroundTaskController->getNumOfBgTasks() == 0) return;
+    if (!isLaunched() || backgroundTaskController->getNumOfBgTasks() == 0) return;
 
     runOnGLThread([dt] { post(kNotificationBackgroundTick, EngineFloat::create(dt)); });
 }

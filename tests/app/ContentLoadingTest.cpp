@@ -104,18 +104,40 @@ protected:
                                                          EngineString::create(file));
     }
 
+    static void arrive(const std::string& file) {
+        EngineNotificationCenter::get().postNotification(kNotificationFileDownloaded, EngineString::create(file));
+    }
+
     std::vector<std::string> digests;
 };
 
-TEST_F(DownloadLoading, MissingStartItemsArriveWithProgress) {
+TEST_F(DownloadLoading, MissingStartItemsArrive) {
     launch();
-    EXPECT_THAT(progress, IsSupersetOf({45, 63, 67, 71, 95}));
+    EXPECT_THAT(progress, IsSupersetOf({45, 95}));
     EXPECT_TRUE(player.data().holds("downloads/extra_places.json"));
     EXPECT_FALSE(state().needsDownloadCheck);
 
     server.forgetRequests();
     relaunch();
     EXPECT_THAT(server.fileRequests(), IsEmpty());
+}
+
+// However slow the check, the files are held until it has ended.
+TEST_F(DownloadLoading, TheBarFollowsTheFilesThatArriveAfterTheCheck) {
+    beginLaunch();
+    player.waitUntil([] { return machine().getStateIndex() == State::Savegame; });
+    java().accept(JavaFileDownloader::downloadFromURL);
+    java().forgetCalls();
+    player.waitUntil([&] { return java().calls(JavaFileDownloader::downloadFromURL).size() == digests.size(); });
+    waitForThread(ThreadController::kLoadingWorker);
+    player.step();
+
+    for (const char* twin : {"seasons", "places", "episodes"}) arrive("extra_" + std::string(twin) + ".json");
+    EXPECT_THAT(progress, IsSupersetOf({45, 63, 67, 71}));
+    EXPECT_EQ(machine().getStateIndex(), State::Download);
+    arrive("extra_languages.json");
+    EXPECT_EQ(machine().getStateIndex(), State::StartGame);
+    EXPECT_FALSE(state().needsDownloadCheck);
 }
 
 TEST_F(DownloadLoading, AFileThatIsGivenUpDoesNotStopTheGameByDefault) {

@@ -138,6 +138,12 @@ TEST_F(Launch, StartsAttributionOnlyInAListedCountry) {
 TEST_F(Launch, SaysWhyItCannotStartWithoutItsSettings) {
     EngineFileUtils::get().setDefaultResourceRootPath(player.data().path());
     EXPECT_THAT([&] { beginLaunch(); }, ThrowsMessage<std::runtime_error>(HasSubstr("settings.json")));
+
+    // The platform goes on calling a game that could not start.
+    player.phone().enterBackground();
+    player.phone().enterForeground();
+    EngineApplication::get()->backgroundUpdate(1);
+    EngineApplication::get()->applicationWillTerminate();
 }
 
 TEST_F(Launch, WithoutAServerOffersToTryAgain) {

@@ -165,6 +165,20 @@ TEST_F(Lifecycle, ConditionsOfOneFrameGiveOneReloadWhichIsHardIfAnyIs) {
     }
 }
 
+TEST_F(Lifecycle, EachFinishedStateMovesLoadingOneStepAndNothingFollowsTheLast) {
+    launchToMainScreen();
+    post(LoadingState::kFinishedNotification);
+    EXPECT_FALSE(machine().getCurrentState());
+
+    application().softReloadGame();
+    application().softReloadGame();
+    post(LoadingState::kFinishedNotification);
+    EXPECT_EQ(machine().getStateIndex(), State::FirstCommunication);
+    player.waitUntil([] { return !machine().getCurrentState(); });
+    EXPECT_TRUE(application().isGameStarted());
+    EXPECT_EQ(machine().getStateIndex(), State::StartGame);
+}
+
 TEST_F(Lifecycle, AHardReloadInTheBackgroundWaitsForTheReturn) {
     launchToMainScreen();
     enterBackground();
