@@ -16,13 +16,19 @@ void Native::cancelAlert() {
     Alertcpp_obj::cancelAlert();
 }
 
+std::string translateAlertText(const std::string& key) {
+    return key.empty() ? key : EngineHooks::get().translate(key);
+}
+
 bool showAlert(AlertViewDelegate* delegate, const std::string& title, const std::string& message,
                const std::string& button1, const std::string& button2, const std::string& button3) {
-    const auto translated = [](const std::string& key) {
-        return key.empty() ? key : EngineHooks::get().translate(key);
-    };
-    const Alertcpp_obj* alert = Native::createAlert(translated(title), translated(message), translated(button1),
-                                                    translated(button2), translated(button3));
+    return showTranslatedAlert(delegate, translateAlertText(title), translateAlertText(message),
+                               translateAlertText(button1), translateAlertText(button2), translateAlertText(button3));
+}
+
+bool showTranslatedAlert(AlertViewDelegate* delegate, const std::string& title, const std::string& message,
+                         const std::string& button1, const std::string& button2, const std::string& button3) {
+    const Alertcpp_obj* alert = Native::createAlert(title, message, button1, button2, button3);
     if (alert->wasDropped()) return false;
     Native::showAlert(delegate);
     return true;

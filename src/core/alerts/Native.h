@@ -23,3 +23,8 @@ public:
 /// False when the request is dropped, because another dialog is visible.
 bool showAlert(AlertViewDelegate* delegate, const std::string& title, const std::string& message,
                const std::string& button1, const std::string& button2 = {}, const std::string& button3 = {});
+/// The same with texts that are translated already, so that any thread may call it.
+bool showTranslatedAlert(AlertViewDelegate* delegate, const std::string& title, const std::string& message,
+                         const std::string& button1, const std::string& button2, const std::string& button3);
+/// The text in the player's language; an empty one stays empty. On the GL thread, which rewrites the texts.
+std::string translateAlertText(const std::string& key);

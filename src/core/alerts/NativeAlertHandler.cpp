@@ -32,13 +32,20 @@ NativeAlertHandler::~NativeAlertHandler() {
     cancelActiveAlert();
 }
 
+/// Translated here, on the caller's thread, since the next alert may be put up on the phone's thread, while the GL
+/// thread rewrites the texts.
 void NativeAlertHandler::show(const NativeAlert& alert) {
+    NativeAlert translated = alert;
+    translated.title = translateAlertText(alert.title);
+    translated.text = translateAlertText(alert.text);
+    for (NativeAlertButton& button : translated.buttons) button.text = translateAlertText(button.text);
+
     const std::lock_guard lock(mutex);
     if (!activeAlert && !waitsForScreen) {
-        showAlert(alert);
+        showAlert(std::move(translated));
         return;
     }
-    waitingAlerts.push_back(alert);
+    waitingAlerts.push_back(std::move(translated));
     // A reload may have swallowed the news that the screen is free.
     if (waitsForScreen) showNextAlert();
 }
@@ -65,8 +72,8 @@ void NativeAlertHandler::onScreenFreed() {
 }
 
 void NativeAlertHandler::showAlert(NativeAlert alert) {
-    waitsForScreen =
-        !::showAlert(this, alert.title, alert.text, buttonText(alert, 0), buttonText(alert, 1), buttonText(alert, 2));
+    waitsForScreen = !showTranslatedAlert(this, alert.title, alert.text, buttonText(alert, 0), buttonText(alert, 1),
+                                          buttonText(alert, 2));
     if (waitsForScreen) {
         waitingAlerts.push_front(std::move(alert));
     } else {

@@ -19,6 +19,7 @@ public:
     NativeAlertHandler();
     ~NativeAlertHandler() override;
 
+    /// The texts are translated at once, so call it on the GL thread.
     void show(const NativeAlert& alert);
     /// Closes the active alert without running a callback. Waiting alerts follow the next one that is shown.
     void cancelActiveAlert();

@@ -26,6 +26,14 @@ std::vector<std::string> JavaAnswerTable::callOrder(std::string_view className) 
     return names;
 }
 
+void JavaAnswerTable::forgetCalls() {
+    const std::lock_guard lock(mutex);
+    for (auto& [key, entry] : entries) {
+        entry.callCount = 0;
+        entry.calls.clear();
+    }
+}
+
 std::optional<JavaValue> JavaAnswerTable::call(const JavaMethodId& method, std::span<const JavaValue> arguments) {
     // The answer runs unlocked: a worker's slow file operation must not hold up the GL thread's calls.
     const Answer answer = recordCall(method, arguments);

@@ -50,6 +50,8 @@ public:
     size_t callCount(const JavaMethodId& method) const;
     /// The names of the methods of one class, in the order of their latest calls.
     std::vector<std::string> callOrder(std::string_view className) const;
+    /// Forgets the calls made so far, and keeps the answers.
+    void forgetCalls();
 
     std::optional<JavaValue> call(const JavaMethodId& method, std::span<const JavaValue> arguments) override;
 

@@ -75,11 +75,22 @@ TEST_F(NativeAlerts, TakeTurnsAndTheLastAnswerIsAnnounced) {
 }
 
 TEST_F(NativeAlerts, AReportFromAJavaThreadRunsTheCallbackOnlyAsAGLJob) {
+    // The GL thread rewrites the texts while loading, so the next alert must not be translated on Java's thread.
+    struct : EngineHooks {
+        std::string translate(const std::string& key) override {
+            translators.push_back(std::this_thread::get_id());
+            return key;
+        }
+        std::vector<std::thread::id> translators;
+    } hooks;
+    EngineHooks::install(&hooks);
+
     handler->show(alert("a"));
     handler->show(alert("b"));
     std::thread(Alertcpp_obj::processDelegate, 1, 0).join();
     EXPECT_THAT(shownTitles(), ElementsAre("a", "b"));
     EXPECT_THAT(pressed, IsEmpty());
+    EXPECT_THAT(hooks.translators, testing::Each(std::this_thread::get_id()));
 
     threads.glThreadLoop();
     EXPECT_THAT(pressed, ElementsAre("a"));
