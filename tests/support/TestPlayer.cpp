@@ -47,7 +47,7 @@ void collectShown(EngineNode* node, std::vector<EngineNode*>& backToFront) {
 std::string onOneLine(std::string text) {
     std::ranges::replace(text, '\n', ' ');
     const auto bothBlank = [](char left, char right) { return left == ' ' && right == ' '; };
-    text.erase(std::ranges::unique(text, bothBlank).begin(), text.end());
+    text.erase(std::unique(text.begin(), text.end(), bothBlank), text.end());
     return text;
 }
 

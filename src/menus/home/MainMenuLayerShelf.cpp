@@ -44,7 +44,7 @@ void MainMenuLayer::reloadCast() {
         const bool isMet = member->isIntroduced && dynamic_cast<const CharacterState*>(member);
         if (isMet) castIds.push_back(member->getCharacterId());
     }
-    std::ranges::stable_partition(castIds, &StoryReadingController::isNewBonusConversationAvailable);
+    std::stable_partition(castIds.begin(), castIds.end(), &StoryReadingController::isNewBonusConversationAvailable);
     if (season->getCastState(kPlayerId)) castIds.insert(castIds.begin(), kPlayerId);
 }
 
