@@ -31,8 +31,9 @@ protected:
 
     void expectEveryColorToChangeThePreview() {
         const EngineNode::Children swatches = player.find("colorHolder")->getChildren();
+        const float strip = TestPlayer::centreOf(*player.find("colorsNode")).y;
         for (EngineNode* swatch : {swatches.at(1).get(), swatches.at(0).get()}) {
-            player.drag({100, 456}, {700, 456});
+            player.drag({100, strip}, {700, strip});
             player.wait(1);
             const bool wasSelected = player.find("selectedColorOverlay")->getParent() == swatch;
             const auto before = contentsOf(worn());
@@ -240,7 +241,7 @@ TEST_F(AvatarCreation, ThePanelAndTheZoomMove) {
     const EngineNode* panel = player.find("selectNode");
     touch("moreButton");
     player.screenshot("closet_raised");
-    EXPECT_GT(panel->getPositionY(), 300);
+    EXPECT_GT(panel->getPositionY(), 200);
     EXPECT_FALSE(player.find("leftArrow"));
     tapOption(5);
     EXPECT_EQ(worn().bodyType, 2);

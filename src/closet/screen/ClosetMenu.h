@@ -201,4 +201,6 @@ private:
     bool allOptionsLoaded = false;
     BottomNodePosition bottomNodePosition = BottomNodePosition::Normal;
     float bottomOffset = 0;
+    /// Where the grid's frame ends above the save bar, in the closet's space.
+    float gridBottom = 0;
 };
