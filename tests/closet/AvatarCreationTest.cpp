@@ -260,6 +260,35 @@ TEST_F(AvatarCreation, ThePanelAndTheZoomMove) {
     EXPECT_EQ(panel->getPositionY(), 0);
 }
 
+class AvatarCreationOnASmallPhone : public AvatarCreation {
+protected:
+    AvatarCreationOnASmallPhone() : AvatarCreation({375, 724}) {}
+
+    EngineRect boxOf(std::string_view name) {
+        const EngineNode& node = *player.find(name);
+        const EngineVec2 from = node.convertToWorldSpace({0, 0});
+        const EngineVec2 to = node.convertToWorldSpace({node.getContentSize().width, node.getContentSize().height});
+        return {from, {to.x - from.x, to.y - from.y}};
+    }
+};
+
+TEST_F(AvatarCreationOnASmallPhone, NothingAboveThePanelMeetsAnythingElse) {
+    openCreation();
+    player.wait(3);
+    player.screenshot("closet_small_phone");
+    const char* const names[] = {"homeButton",   "storyNameNode", "nameNode",  "shuffleButton",
+                                 "zoomInButton", "zoomOutButton", "leftArrow", "rightArrow",
+                                 "shrinkButton", "moreButton",    "tabMenu"};
+    for (std::size_t first = 0; first < std::size(names); ++first) {
+        for (std::size_t second = first + 1; second < std::size(names); ++second) {
+            EXPECT_FALSE(boxOf(names[first]).intersectsRect(boxOf(names[second])))
+                << names[first] << " meets " << names[second];
+        }
+    }
+    touch("zoomOutButton");
+    EXPECT_LT(player.find("modelNode")->getScale(), 1);
+}
+
 class AvatarCreationOnATablet : public AvatarCreation {
 protected:
     AvatarCreationOnATablet() : AvatarCreation({1536, 2048}) {}

@@ -64,6 +64,7 @@ private:
 
     void setSelectedTabAndLookType();
     void setAppearance();
+    void stepNameCardDown();
     void editNameClicked() { editName(true); }
 
     // Editing
