@@ -31,8 +31,9 @@ protected:
 
     void expectEveryColorToChangeThePreview() {
         const EngineNode::Children swatches = player.find("colorHolder")->getChildren();
+        const float strip = TestPlayer::centreOf(*player.find("colorsNode")).y;
         for (EngineNode* swatch : {swatches.at(1).get(), swatches.at(0).get()}) {
-            player.drag({100, 456}, {700, 456});
+            player.drag({100, strip}, {700, strip});
             player.wait(1);
             const bool wasSelected = player.find("selectedColorOverlay")->getParent() == swatch;
             const auto before = contentsOf(worn());
@@ -240,7 +241,7 @@ TEST_F(AvatarCreation, ThePanelAndTheZoomMove) {
     const EngineNode* panel = player.find("selectNode");
     touch("moreButton");
     player.screenshot("closet_raised");
-    EXPECT_GT(panel->getPositionY(), 300);
+    EXPECT_GT(panel->getPositionY(), 200);
     EXPECT_FALSE(player.find("leftArrow"));
     tapOption(5);
     EXPECT_EQ(worn().bodyType, 2);
@@ -257,6 +258,35 @@ TEST_F(AvatarCreation, ThePanelAndTheZoomMove) {
     EXPECT_FALSE(closet().layoutNode<EngineMenuItem>("zoomOutButton")->isEnabled());
     touch("expandButton");
     EXPECT_EQ(panel->getPositionY(), 0);
+}
+
+class AvatarCreationOnASmallPhone : public AvatarCreation {
+protected:
+    AvatarCreationOnASmallPhone() : AvatarCreation({375, 724}) {}
+
+    EngineRect boxOf(std::string_view name) {
+        const EngineNode& node = *player.find(name);
+        const EngineVec2 from = node.convertToWorldSpace({0, 0});
+        const EngineVec2 to = node.convertToWorldSpace({node.getContentSize().width, node.getContentSize().height});
+        return {from, {to.x - from.x, to.y - from.y}};
+    }
+};
+
+TEST_F(AvatarCreationOnASmallPhone, NothingAboveThePanelMeetsAnythingElse) {
+    openCreation();
+    player.wait(3);
+    player.screenshot("closet_small_phone");
+    const char* const names[] = {"homeButton",   "storyNameNode", "nameNode",  "shuffleButton",
+                                 "zoomInButton", "zoomOutButton", "leftArrow", "rightArrow",
+                                 "shrinkButton", "moreButton",    "tabMenu"};
+    for (std::size_t first = 0; first < std::size(names); ++first) {
+        for (std::size_t second = first + 1; second < std::size(names); ++second) {
+            EXPECT_FALSE(boxOf(names[first]).intersectsRect(boxOf(names[second])))
+                << names[first] << " meets " << names[second];
+        }
+    }
+    touch("zoomOutButton");
+    EXPECT_LT(player.find("modelNode")->getScale(), 1);
 }
 
 class AvatarCreationOnATablet : public AvatarCreation {

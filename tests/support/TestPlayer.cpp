@@ -15,6 +15,7 @@
 #include "platform/text/entry/TextInput.h"
 #include "support/TestPaths.h"
 #include "ui/layout/LayoutFaults.h"
+#include "ui/layout/LuxDeviceInfo.h"
 
 namespace {
 
@@ -78,6 +79,8 @@ TestPlayer::~TestPlayer() {
 
 void TestPlayer::restartPhone() {
     currentPhone.reset();
+    // The tests of one process may play on screens of several sizes.
+    LuxDeviceInfo::forgetWindow();
     currentPhone = std::make_unique<Phone>(Phone::Setup{TestPaths::content(), dataFolder.path(), screenSize, locale});
     EngineTextureCache::get().setMissingImageHandler(
         [](const std::string& name) { ADD_FAILURE() << "missing image " << inQuotes(name); });

@@ -1,6 +1,7 @@
 #include "closet/popups/InterestsPopup.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "closet/popups/AstrologySignPopup.h"
 #include "closet/screen/ClosetMenu.h"
@@ -19,6 +20,22 @@ constexpr float kChipGap = 14;
 constexpr float kListMargin = 10;
 constexpr float kSmallestRowPitch = 62;
 constexpr float kDisappearSeconds = 0.3f;
+/// The picked chip's art is a light grey, which the interest's colour tints.
+constexpr double kPickedChipShade = 196.0 / 255;
+
+double luminanceOf(const EngineColor3B& color) {
+    const auto linear = [](uint8_t channel) {
+        const double share = channel / 255.0;
+        return share <= 0.03928 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+}
+
+double contrastOf(const EngineColor3B& one, const EngineColor3B& other) {
+    const double first = luminanceOf(one);
+    const double second = luminanceOf(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
 
 }  // namespace
 
@@ -59,6 +76,14 @@ void InterestsPopup::createInterestCell(const InterestProfile& interest) {
         label->setAnchorPoint({0.5f, 0.5f});
         label->setPosition(size.center());
     }
+
+    // The light ink of a picked chip reads on a dark colour, the dark ink of an idle one on a light colour.
+    const EngineColor3B& lightInk = layoutNode("interestNameLightInk")->getColor();
+    const EngineColor3B& darkInk = layoutNode("interestNameUnselected")->getColor();
+    const auto shaded = [&](uint8_t channel) { return static_cast<uint8_t>(channel * kPickedChipShade); };
+    const EngineColor3B drawn{shaded(interest.color.r), shaded(interest.color.g), shaded(interest.color.b)};
+    const bool isLight = contrastOf(darkInk, drawn) > contrastOf(lightInk, drawn);
+    layoutNode("interestNameSelected")->setColor(isLight ? darkInk : lightInk);
 
     EngineNode* chip = widget->detachAndClone("interestNode");
     if (!chip) return;

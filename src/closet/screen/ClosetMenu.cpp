@@ -95,6 +95,9 @@ void ClosetMenu::setAppearance() {
     }
     EngineNode* nameNode = layoutNode("nameNode");
     nameNode->setPositionY(nameNode->getPositionY() - getTopNotchOffset());
+    if (nameNode->getBoundingBox().getMinX() < layoutNode("headerRoom")->getBoundingBox().getMaxX()) {
+        stepNameCardDown();
+    }
 
     EngineNode* background = layoutNode("background");
     const float backgroundHeight = background->getBoundingBox().size.height;
@@ -104,6 +107,18 @@ void ClosetMenu::setAppearance() {
     for (EngineNode* arrow : {layoutNode("leftArrow"), layoutNode("rightArrow")}) {
         arrow->setPositionY(std::max(arrow->getPositionY(), kLowestArrowY * ipadRetinaScaleFactor));
     }
+}
+
+// A narrow phone has no room for the name card beside the header: the card takes the zoom buttons' row, and they stand
+// side by side below it.
+void ClosetMenu::stepNameCardDown() {
+    EngineNode* nameNode = layoutNode("nameNode");
+    EngineNode* zoomIn = layoutNode("zoomInButton");
+    EngineNode* zoomOut = layoutNode("zoomOutButton");
+    const float step = zoomIn->getPositionY() - zoomOut->getPositionY();
+    nameNode->setPositionY(nameNode->getPositionY() - step);
+    zoomIn->setPositionY(zoomOut->getPositionY());
+    zoomOut->setPosition(zoomIn->getPositionX() - step, zoomIn->getPositionY());
 }
 
 MenuHandler ClosetMenu::getHandleForSelector(std::string_view name) {

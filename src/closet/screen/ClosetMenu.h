@@ -64,6 +64,7 @@ private:
 
     void setSelectedTabAndLookType();
     void setAppearance();
+    void stepNameCardDown();
     void editNameClicked() { editName(true); }
 
     // Editing
@@ -201,4 +202,6 @@ private:
     bool allOptionsLoaded = false;
     BottomNodePosition bottomNodePosition = BottomNodePosition::Normal;
     float bottomOffset = 0;
+    /// Where the grid's frame ends above the save bar, in the closet's space.
+    float gridBottom = 0;
 };

@@ -30,12 +30,15 @@ int rowsFor(int cells, int columns) {
 
 }  // namespace
 
-// The clip reaches as far below its frame as the frame is high, for the rows that a raised panel uncovers.
+// The grid stands on the save bar. Its clip reaches as far below its frame as the frame is high, for the rows that a
+// raised panel uncovers; at rest the bar covers them.
 void ClosetMenu::setUpGrid() {
     EngineNode* content = layoutNode("scrollableContent");
     const EngineSize view = content->getContentSize();
+    gridBottom = content->getParent()->convertToOtherNodeSpace(this, {0, content->getBoundingBox().getMinY()}).y;
     optionsClipNode = EngineClippingNode::createWithRect({0, -view.height, view.width, 2 * view.height});
     optionsClipNode->setContentSize(view);
+    optionsClipNode->setPositionY(gridBottom);
     addChild(optionsClipNode);
     optionsScroller = createScrollableLayer(optionsClipNode, content, 0);
     optionsScroller->setTouchEnabled(false);
@@ -95,14 +98,13 @@ void ClosetMenu::checkIfLastRowShown() {
     const Children& cells = layoutNode("itemsNode")->getChildren();
     if (allOptionsLoaded || cells.empty()) return;
     const float bottom = cells.back()->getWorldPosition().y - cells.back()->getContentSize().height / 2;
-    if (bottom >= kBottomPadding * ipadRetinaScaleFactor) loadOptions(false);
+    if (bottom >= gridBottom + kBottomPadding * ipadRetinaScaleFactor) loadOptions(false);
 }
 
 void ClosetMenu::updateScrollBounds() {
     const EngineNode* grid = layoutNode("itemsNode");
     const auto rows = static_cast<float>(rowsFor(static_cast<int>(grid->getChildrenCount()), columns));
-    const float height = (kTopPadding + kBottomPadding) * ipadRetinaScaleFactor + grid->getContentSize().height * rows +
-                         layoutNode("createAvatarNode")->getContentSize().height;
+    const float height = (kTopPadding + kBottomPadding) * ipadRetinaScaleFactor + grid->getContentSize().height * rows;
     setContentHeight(optionsScroller, height);
     optionsScroller->setViewSize({getContentSize().width, height});
     optionsScroller->setMaxPosition({0, height - optionsClipNode->getContentSize().height - bottomOffset});
@@ -164,7 +166,7 @@ void ClosetMenu::setBottomNodePosition(BottomNodePosition position, bool blockTo
     EngineNode* panel = layoutNode("selectNode");
     const float clipY = panel->getParent()->convertToOtherNodeSpace(this, {0, bottomOffset}).y;
     animateNodeToHeight(panel, static_cast<int>(bottomOffset), blockTouches);
-    animateNodeToHeight(optionsClipNode, static_cast<int>(clipY), blockTouches);
+    animateNodeToHeight(optionsClipNode, static_cast<int>(gridBottom + clipY), blockTouches);
 }
 
 float ClosetMenu::getBottomOffsetFor(BottomNodePosition position) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/device/IosFunctions.h"
 #include "platform/files/EngineFileUtils.h"
@@ -46,9 +47,15 @@ ThisDevice measureWindow() {
             nearest.extension};
 }
 
-ThisDevice& thisDevice() {
-    static ThisDevice device = measureWindow();
+std::optional<ThisDevice>& measuredDevice() {
+    static std::optional<ThisDevice> device;
     return device;
+}
+
+ThisDevice& thisDevice() {
+    std::optional<ThisDevice>& device = measuredDevice();
+    if (!device) device = measureWindow();
+    return *device;
 }
 
 }  // namespace
@@ -73,6 +80,10 @@ const LuxDevice& LuxDevice::getNearestDevice(float longSide, float shortSide) {
 
 void LuxDeviceInfo::setInfo() {
     thisDevice();
+}
+
+void LuxDeviceInfo::forgetWindow() {
+    measuredDevice().reset();
 }
 
 float LuxDeviceInfo::getDeviceScale() {

@@ -33,6 +33,8 @@ public:
 
     /// Only the first call measures the window; the getters call it.
     static void setInfo();
+    /// Lets the next call measure again, for a process that starts the game anew in a window of another size.
+    static void forgetWindow();
 
     static float getDeviceScale();
     static float getContentScaleFactor() { return getDeviceScale(); }
