@@ -55,7 +55,8 @@ protected:
 };
 
 TEST_F(AvatarPictures, AProfilePictureIsRenderedOnceAndThenReadFromDisk) {
-    EngineSprite* rendered = profile();
+    // Held, since the frames drain the pool that it was made in.
+    const AutoManagedPtr<EngineSprite> rendered = profile();
     EXPECT_FALSE(isFromDisk(rendered));
     EXPECT_NEAR(rendered->getContentSize().height, 1024, 1);
     EXPECT_THAT(savedFiles(), IsEmpty());
