@@ -5,6 +5,7 @@
 #include "backend/downloads/DownloaderController.h"
 #include "core/app/ApplicationShell.h"
 #include "core/device/UserLocale.h"
+#include "core/threads/ThreadController.h"
 #include "menus/home/MainMenuLayer.h"
 #include "menus/hud/HudHeader.h"
 #include "menus/hud/HudLayer.h"
@@ -43,6 +44,14 @@ class GameEngineHooks : public EngineHooks {
     bool isHapticFeedbackOn() override { return GameSettingsState::get()->isHapticFeedbackOn; }
 
     void releaseAtlas(SkeletonAtlas* atlas) override { AtlasCache::disposeOfAtlas(atlas); }
+
+    void runInBackground(std::function<void()> work) override {
+        if (ThreadController::get()) {
+            ThreadController::get()->runInBackground(std::move(work));
+        } else {
+            work();
+        }
+    }
 };
 
 class GameUiHost : public UiHost {

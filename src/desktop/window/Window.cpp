@@ -1,6 +1,7 @@
 #include "desktop/window/Window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -11,6 +12,16 @@ namespace {
 constexpr float kLargestShareOfDisplay = 0.92f;
 constexpr int kColourBits = 8;
 constexpr int kStencilBits = 8;
+
+/// Pictures and textures are megabytes each and come and go with the screens, on the GL thread, the workers and the
+/// driver's threads. Given a mapping each, a freed one goes back to the system at once, where a heap would keep the
+/// peak; and the threads share a few heaps rather than one each. Done before the driver starts its threads.
+void keepLargeBuffersApart() {
+    constexpr int kOwnMappingFrom = 1 << 20;
+    constexpr int kHeaps = 4;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+    mallopt(M_ARENA_MAX, kHeaps);
+}
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
@@ -57,6 +68,7 @@ SDL_Window* openWindow(const std::string& title, const EngineSize& wanted, Windo
 }  // namespace
 
 Window::VideoSystem::VideoSystem(Kind kind) {
+    keepLargeBuffersApart();
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody reads the events here, so an interrupt must not be turned into one.

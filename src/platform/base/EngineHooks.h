@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 class SkeletonAtlas;
@@ -29,4 +30,7 @@ public:
 
     /// A skeleton node no longer needs its atlas.
     virtual void releaseAtlas(SkeletonAtlas*) {}
+
+    /// Runs work, such as decoding a picture, on a worker thread; while nothing is plugged in, at once.
+    virtual void runInBackground(std::function<void()> work) { work(); }
 };

@@ -43,9 +43,13 @@ std::optional<EngineImage> EngineImage::decode(std::span<const uint8_t> encoded)
     return decodeJpeg(encoded);
 }
 
+std::vector<uint8_t> EngineImage::encodePng() const {
+    return ::encodePng(*this);
+}
+
 bool EngineImage::saveToFile(const std::string& path) const {
     const bool asJpeg = path.ends_with(".jpg") || path.ends_with(".jpeg");
-    const std::vector<uint8_t> encoded = asJpeg ? encodeJpeg(*this) : encodePng(*this);
+    const std::vector<uint8_t> encoded = asJpeg ? encodeJpeg(*this) : ::encodePng(*this);
     return !encoded.empty() && writeFileSafely(path, {reinterpret_cast<const char*>(encoded.data()), encoded.size()});
 }
 

@@ -22,6 +22,9 @@ public:
     static std::optional<EngineImage> load(const std::string& fileName);
     static std::optional<EngineImage> decode(std::span<const uint8_t> encoded);
 
+    /// An RGBA PNG's bytes; none when encoding fails.
+    std::vector<uint8_t> encodePng() const;
+
     /// Writes a JPEG when the path ends in ".jpg" or ".jpeg", otherwise an RGBA PNG.
     bool saveToFile(const std::string& path) const;
 

@@ -4,6 +4,7 @@
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -60,6 +61,26 @@ EngineTexture* EngineTexture::createWithImage(EngineImage image, bool premultipl
     return texture;
 }
 
+EngineTexture* EngineTexture::createDecoding(int width, int height, std::shared_ptr<PendingImage> pixels,
+                                             bool premultiplied, std::string path) {
+    EngineTexture* texture = createRenderTarget(width, height);
+    if (!texture) return nullptr;
+
+    texture->path = std::move(path);
+    texture->premultiplied = premultiplied;
+    texture->decodingPixels = std::move(pixels);
+    return texture;
+}
+
+void EngineTexture::awaitPixels() {
+    if (!decodingPixels) return;
+
+    std::optional<EngineImage> image = std::exchange(decodingPixels, nullptr)->take();
+    const bool fits = image && image->getWidth() == width && image->getHeight() == height;
+    waitingPixels = fits ? std::move(*image) : EngineImage(width, height);
+    opaque = waitingPixels->isOpaque();
+}
+
 EngineTexture* EngineTexture::createBlank(int width, int height) {
     return isPossibleSize(width, height) ? createWithImage(EngineImage(width, height), true) : nullptr;
 }
@@ -77,6 +98,7 @@ void EngineTexture::updatePixels(const EnginePixelRect& area, std::span<const ui
     const size_t rowBytes = size_t(area.width) * EngineImage::kBytesPerPixel;
     if (area.isEmpty() || !fits || rgba.size() < rowBytes * size_t(area.height)) return;
 
+    awaitPixels();
     opaque = false;
     plainWhite = false;
     if (!waitingPixels) {
@@ -116,6 +138,7 @@ void EngineTexture::bind() {
 }
 
 void EngineTexture::upload() {
+    awaitPixels();
     glGenTextures(1, &glTexture);
     glBindTexture(GL_TEXTURE_2D, glTexture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -145,7 +168,7 @@ bool EngineTexture::bindAsTarget(bool withStencil) {
 }
 
 void EngineTexture::createFramebuffer() {
-    const bool holdsNothingYet = glTexture == 0 && !waitingPixels;
+    const bool holdsNothingYet = glTexture == 0 && !waitingPixels && !decodingPixels;
     bind();
     glGenFramebuffers(1, &glFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, glFramebuffer);

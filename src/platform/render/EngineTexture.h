@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -8,6 +9,7 @@
 #include "platform/base/EngineRef.h"
 #include "platform/render/DrawTypes.h"
 #include "platform/render/EngineImage.h"
+#include "platform/render/PendingImage.h"
 
 /// Filters and wrap modes, as GL's integers.
 struct EngineTexParams {
@@ -31,6 +33,11 @@ class EngineTexture : public EngineRef {
 public:
     /// `premultiplied` says what the image's pixels already are.
     static EngineTexture* createWithImage(EngineImage image, bool premultiplied, std::string path = {});
+
+    /// A texture of a known size whose pixels a worker is still decoding. A picture that proves damaged shows as
+    /// transparent.
+    static EngineTexture* createDecoding(int width, int height, std::shared_ptr<PendingImage> pixels,
+                                         bool premultiplied, std::string path);
 
     /// A transparent, premultiplied texture to be filled by `updatePixels` or `updateCoverage`.
     static EngineTexture* createBlank(int width, int height);
@@ -56,7 +63,11 @@ public:
     EngineSize getContentSize() const { return {static_cast<float>(width), static_cast<float>(height)}; }
 
     bool hasPremultipliedAlpha() const { return premultiplied; }
-    bool isOpaque() const { return opaque; }
+    /// Waits for pixels that are being decoded.
+    bool isOpaque() {
+        awaitPixels();
+        return opaque;
+    }
     bool isPlainWhite() const { return plainWhite; }
 
     /// The blend function that lays this texture over what is behind it.
@@ -68,6 +79,9 @@ public:
 
     /// A value that GL does not know leaves that parameter as it was.
     void setTexParameters(const EngineTexParams& wanted);
+
+    /// Blocks until pixels that a worker decodes are in main memory. Whoever draws the texture calls it.
+    void awaitPixels();
 
     /// For the renderer: binds to the active texture unit, uploading whatever has changed.
     void bind();
@@ -87,6 +101,7 @@ private:
     int height;
     std::string path;
     std::optional<EngineImage> waitingPixels;
+    std::shared_ptr<PendingImage> decodingPixels;
     EngineTexParams parameters;
     bool parametersChanged = true;
     bool premultiplied = true;

@@ -2,6 +2,7 @@
 
 #include "platform/files/EngineFileUtils.h"
 #include "platform/files/FileAccess.h"
+#include "platform/render/backend/ImageCodecs.h"
 
 EngineTextureCache& EngineTextureCache::get() {
     // Never destroyed: by the time statics are, the GL context is gone.
@@ -19,14 +20,15 @@ EngineTexture* EngineTextureCache::addImageIfPresent(const std::string& fileName
     const std::string path = EngineFileUtils::get().fullPathForFilename(fileName);
     if (const auto found = textures.find(path); found != textures.end()) return found->second;
 
-    std::optional<EngineImage> image = EngineImage::load(path);
-    if (!image) return nullptr;
-    if (premultiplyOnLoad) {
-        image->premultiplyAlpha();
-    } else {
-        image->bleedColorOutward();
-    }
-    return textures[path] = EngineTexture::createWithImage(std::move(*image), premultiplyOnLoad, path);
+    std::optional<std::string> file = EngineFileUtils::get().readFile(path);
+    if (!file) return nullptr;
+    const auto size = measureImage({reinterpret_cast<const uint8_t*>(file->data()), file->size()});
+    if (!size) return nullptr;
+
+    // Sprites need only the size now; the pixels are wanted when the texture is first drawn.
+    auto pixels = PendingImage::start(std::move(*file), premultiplyOnLoad);
+    return textures[path] =
+               EngineTexture::createDecoding(size->first, size->second, std::move(pixels), premultiplyOnLoad, path);
 }
 
 EngineTexture* EngineTextureCache::addImageNamedBy(const std::string& fileName, const std::string& namingFile) {

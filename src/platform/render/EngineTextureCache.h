@@ -15,7 +15,8 @@ public:
 
     static EngineTextureCache& get();
 
-    /// Null for a missing or damaged file, which the missing-image handler is told of.
+    /// Null for a missing file, or one cut short or with a damaged header, which the missing-image handler is told
+    /// of. The pixels are decoded on a worker; a picture damaged further in shows as nothing.
     EngineTexture* addImage(const std::string& fileName);
 
     /// The same for a file that need not exist, such as a language variant: nobody is told.

@@ -1,14 +1,17 @@
 #include "story/pictures/ContentController.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "core/app/AppNotifications.h"
 #include "core/app/AppPaths.h"
 #include "core/device/IosFunctions.h"
+#include "core/threads/ThreadController.h"
 #include "model/cast/CastState.h"
 #include "model/state/GameState.h"
 #include "platform/base/EngineNotificationCenter.h"
 #include "platform/files/EngineFileUtils.h"
+#include "platform/files/FileAccess.h"
 #include "platform/render/EngineRenderTexture.h"
 #include "platform/render/EngineTextureCache.h"
 #include "story/characters/Model.h"
@@ -19,6 +22,8 @@ namespace {
 
 constexpr EngineSize kProfilePictureSize{1024, 1024};
 constexpr float kMaleLift = 45;
+/// Seconds from drawing a profile picture to reading it back; by then the GPU has long finished it.
+constexpr double kProfileSaveDelay = 1;
 
 std::string pictureName(int characterId, int seasonId, const char* kind) {
     return std::to_string(characterId) + "_" + std::to_string(seasonId) + "_cell_" + kind + ".png";
@@ -39,6 +44,12 @@ EngineSprite* loadPicture(const std::string& fileName) {
 void savePicture(const EngineRenderTexture& picture, const std::string& fileName) {
     const std::string folder = AppPaths::get().avatarsPath;
     if (!folder.empty()) picture.saveToFile(folder + fileName);
+}
+
+bool writePicture(const std::vector<uint8_t>& encoded, const std::string& fileName) {
+    const std::string folder = AppPaths::get().avatarsPath;
+    return !folder.empty() && !encoded.empty() &&
+           writeFileSafely(folder + fileName, {reinterpret_cast<const char*>(encoded.data()), encoded.size()});
 }
 
 }  // namespace
@@ -71,17 +82,49 @@ EngineSprite* ContentController::getProfilePicture(const CastState* castState, i
     if (!castState) return EngineSprite::create();
 
     const std::string fileName = getProfileImagePath(castState->getCharacterId(), seasonId);
+    if (const auto unsaved = unsavedProfiles.find(fileName); unsaved != unsavedProfiles.end())
+        return spriteOf(*unsaved->second.picture);
     EngineSprite* saved = loadPicture(fileName);
     return saved ? saved : createAndSaveProfleAvatar(fileName, castState);
 }
 
 EngineSprite* ContentController::createAndSaveProfleAvatar(const std::string& fileName, const CastState* castState) {
-    const EngineRenderTexture* picture = AvatarCreator::createAvatarProfileImage(
+    EngineRenderTexture* picture = AvatarCreator::createAvatarProfileImage(
         kProfilePictureSize, castState->getLook(), castState->getGender(), castState->getCharacterId() == kPlayerId);
     if (!picture) return EngineSprite::create();
 
-    savePicture(*picture, fileName);
+    unsavedProfiles[fileName] = {picture, ++lastSerial};
+    saveProfileLater(fileName, lastSerial);
     return spriteOf(*picture);
+}
+
+// The jobs find the controller anew, since a reload may have replaced it in the meantime.
+void ContentController::saveProfileLater(const std::string& fileName, unsigned serial) {
+    runWithDelay(
+        [fileName, serial] {
+            if (ContentController* pictures = get()) pictures->encodeProfile(fileName, serial);
+        },
+        kProfileSaveDelay);
+}
+
+void ContentController::encodeProfile(const std::string& fileName, unsigned serial) {
+    const auto unsaved = unsavedProfiles.find(fileName);
+    if (unsaved == unsavedProfiles.end() || unsaved->second.serial != serial) return;
+
+    runInBackground([fileName, serial, image = unsaved->second.picture->readImage()] {
+        runOnGLThread([fileName, serial, encoded = image.encodePng()] {
+            if (ContentController* pictures = get()) pictures->finishSavingProfile(fileName, serial, encoded);
+        });
+    });
+}
+
+void ContentController::finishSavingProfile(const std::string& fileName, unsigned serial,
+                                            const std::vector<uint8_t>& encoded) {
+    const auto unsaved = unsavedProfiles.find(fileName);
+    if (unsaved == unsavedProfiles.end() || unsaved->second.serial != serial) return;
+
+    writePicture(encoded, fileName);
+    unsavedProfiles.erase(unsaved);
 }
 
 EngineSprite* ContentController::getCastCellPicture(const CastState* castState, int seasonId, const EngineNode* node) {
@@ -107,6 +150,7 @@ EngineSprite* ContentController::getCachedAvatar(const AvatarCache& cache, const
 }
 
 void ContentController::saveAvatarsToDisc() {
+    for (const auto& [fileName, unsaved] : std::exchange(unsavedProfiles, {})) savePicture(*unsaved.picture, fileName);
     for (const auto& [fileName, picture] : cachedAvatars) {
         if (!EngineFileUtils::get().isFileExist(fileName)) savePicture(*picture, fileName);
     }
@@ -114,6 +158,7 @@ void ContentController::saveAvatarsToDisc() {
 
 void ContentController::clearCachedAvatars() {
     cachedAvatars.clear();
+    unsavedProfiles.clear();
 }
 
 void ContentController::removePicture(const std::string& fileName) {
@@ -126,8 +171,10 @@ void ContentController::removePicture(const std::string& fileName) {
 
 void ContentController::removeProfilePicture(int characterId, int seasonId) {
     const std::string castCellName = getCastCellImagePath(characterId, seasonId);
-    removePicture(getProfileImagePath(characterId, seasonId));
+    const std::string profileName = getProfileImagePath(characterId, seasonId);
+    removePicture(profileName);
     removePicture(castCellName);
+    unsavedProfiles.erase(profileName);
     cachedAvatars.erase(castCellName);
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "model/records/CharacterTypes.h"
 #include "platform/base/AutoManagedPtr.h"
@@ -15,7 +16,8 @@ class EngineSprite;
 inline constexpr const char* kNotificationCastPreviewMenuClosed = "castPreviewMenuClosed";
 
 /// The pictures of cast members that menus show. Each is rendered once, and kept in the avatars folder until the
-/// member's look changes. `GameState` owns it. GL thread only.
+/// member's look changes. A new profile picture is written a little later, so that reading it back finds the
+/// drawing done, and it is encoded on a worker. `GameState` owns it. GL thread only.
 class ContentController : public EngineRef {
 public:
     using AvatarCache = std::map<std::string, AutoManagedPtr<EngineRenderTexture>>;
@@ -40,7 +42,7 @@ public:
     static std::string getProfileImagePath(int characterId, int seasonId);
     static std::string getCastCellImagePath(int characterId, int seasonId);
 
-    /// Writes the cast-cell pictures that have no file yet.
+    /// Writes the cast-cell pictures that have no file yet, and the profile pictures that wait to be written.
     void saveAvatarsToDisc();
     void clearCachedAvatars();
     static void removePicture(const std::string& fileName);
@@ -50,7 +52,21 @@ public:
     void removeAvatarsFromDisc();
 
 private:
+    struct UnsavedProfile {
+        AutoManagedPtr<EngineRenderTexture> picture;
+        /// Tells a redrawn picture from the one that a worker is encoding.
+        unsigned serial;
+    };
+
+    static void saveProfileLater(const std::string& fileName, unsigned serial);
+    void encodeProfile(const std::string& fileName, unsigned serial);
+    /// Writes the encoded picture unless it has been redrawn or removed since it was read.
+    void finishSavingProfile(const std::string& fileName, unsigned serial, const std::vector<uint8_t>& encoded);
+
     AvatarCache cachedAvatars;
+    /// Profile pictures drawn and not written yet, by file name.
+    std::map<std::string, UnsavedProfile> unsavedProfiles;
+    unsigned lastSerial = 0;
 };
 
 /// Adds a member's profile picture to the middle of `node`, as high as it. `raiseMale` lifts and enlarges a man.

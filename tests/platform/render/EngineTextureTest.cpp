@@ -1,4 +1,5 @@
 #include "RenderTest.h"
+#include "platform/base/EngineHooks.h"
 #include "platform/render/EngineRenderTexture.h"
 #include "platform/render/EngineTextureCache.h"
 
@@ -62,6 +63,35 @@ TEST_F(Textures, TheCacheDropsWhatIsUnusedAndHeldTexturesStayValid) {
     cache.removeAllTextures();
     look();
     EXPECT_THAT(at(10, 30), Is(kRed));
+}
+
+/// Keeps the work handed to the workers, to run it later or never.
+struct HeldWork : EngineHooks {
+    HeldWork() { install(this); }
+    void runInBackground(std::function<void()> work) override { held.push_back(std::move(work)); }
+    std::vector<std::function<void()>> held;
+};
+
+TEST_F(Textures, PicturesDecodedAwayFromTheGlThreadShowWhetherTheWorkRanOrNot) {
+    writeImage("early.png", quarters());
+    writeImage("never.png", quarters());
+    std::string damaged = files.read("early.png");
+    damaged[damaged.size() / 2] ^= 0x55;
+    files.write("damaged.png", damaged);
+    HeldWork workers;
+    EngineSprite* early = show(place(EngineSprite::create("early.png"), 0, 0));
+    EngineSprite* never = show(place(EngineSprite::create("never.png"), 100, 0));
+    EngineSprite* broken = show(place(EngineSprite::create("damaged.png"), 200, 0));
+    ASSERT_TRUE(early && never && broken);
+    EXPECT_EQ(never->getContentSize(), early->getContentSize());
+    EXPECT_EQ(workers.held.size(), 3u);
+
+    workers.held.front()();
+    look();
+    EXPECT_THAT(at(10, 30), Is(kRed));
+    EXPECT_THAT(at(110, 30), Is(kRed));
+    EXPECT_EQ(at(210, 30), at(290, 30)) << "a damaged picture shows as nothing";
+    for (const auto& work : workers.held) work();
 }
 
 TEST_F(Textures, APictureCanBeDroppedByNameAfterItsFileIsDeleted) {

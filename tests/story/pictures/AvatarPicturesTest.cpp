@@ -9,6 +9,7 @@
 #include "story/characters/Model.h"
 #include "story/pictures/AvatarCreator.h"
 #include "story/pictures/ContentController.h"
+#include "support/FrameThreads.h"
 #include "support/StageTest.h"
 
 using testing::ElementsAre;
@@ -18,7 +19,10 @@ namespace {
 
 class AvatarPictures : public StageTest {
 protected:
-    AvatarPictures() { cell->setContentSize({220, 300}); }
+    AvatarPictures() {
+        cell->setContentSize({220, 300});
+        player.holdTimeWhile([this] { return !threads.areWorkersIdle(); });
+    }
 
     EngineSprite* profile() { return pictures->getProfilePicture(kPlayerId, Sample::kSeason); }
     EngineSprite* castCell() {
@@ -43,16 +47,23 @@ protected:
     }
 
     static constexpr EngineVec2 kNeck{0.5f, 0.8f};
+    /// A new profile picture is written a second after it is drawn.
+    static constexpr float kUntilWritten = 1.5f;
+    FrameThreads threads{2};
     ContentController* pictures = ContentController::get();
     AutoManagedPtr<EngineNode> cell = EngineNode::create();
 };
 
 TEST_F(AvatarPictures, AProfilePictureIsRenderedOnceAndThenReadFromDisk) {
-    EngineSprite* rendered = profile();
+    // Held, since the frames drain the pool that it was made in.
+    const AutoManagedPtr<EngineSprite> rendered = profile();
     EXPECT_FALSE(isFromDisk(rendered));
     EXPECT_NEAR(rendered->getContentSize().height, 1024, 1);
-    EXPECT_THAT(savedFiles(), ElementsAre("0_100002_cell_cover.png"));
+    EXPECT_THAT(savedFiles(), IsEmpty());
+    EXPECT_EQ(profile()->getTexture(), rendered->getTexture());
 
+    player.wait(kUntilWritten);
+    EXPECT_THAT(savedFiles(), ElementsAre("0_100002_cell_cover.png"));
     EngineSprite* read = profile();
     EXPECT_TRUE(isFromDisk(read));
     const EngineColor4B skin = colorAt(rendered, kNeck);
@@ -63,7 +74,7 @@ TEST_F(AvatarPictures, AProfilePictureIsRenderedOnceAndThenReadFromDisk) {
 TEST_F(AvatarPictures, ACastCellStaysInMemoryAndIsWrittenWhenThePreviewCloses) {
     const EngineTexture* first = castCell()->getTexture();
     EXPECT_EQ(castCell()->getTexture(), first);
-    EXPECT_EQ(savedFiles().size(), 1u);
+    EXPECT_THAT(savedFiles(), IsEmpty());
 
     post(kNotificationCastPreviewMenuClosed);
     EXPECT_THAT(savedFiles(), ElementsAre("0_100002_cell_cover.png", "0_100002_cell_preview.png"));
@@ -86,6 +97,20 @@ TEST_F(AvatarPictures, AChangeOfLookRedrawsBothAlthoughTheirTexturesWereCached) 
     EXPECT_NE(colorAt(profile(), kNeck), oldSkin);
 }
 
+TEST_F(AvatarPictures, APictureOfAnOldLookIsNeverWrittenAfterTheChange) {
+    const EngineColor4B oldSkin = colorAt(profile(), kNeck);
+    changeSkin();
+    player.wait(kUntilWritten);
+    EXPECT_THAT(savedFiles(), IsEmpty());
+
+    const EngineColor4B newSkin = colorAt(profile(), kNeck);
+    EXPECT_NE(newSkin, oldSkin);
+    player.wait(kUntilWritten);
+    EngineSprite* read = profile();
+    EXPECT_TRUE(isFromDisk(read));
+    EXPECT_THAT(colorAt(read, kNeck), IsColor(newSkin.r, newSkin.g, newSkin.b));
+}
+
 TEST_F(AvatarPictures, RemovingThemAllLeavesTheFolderForTheNextOnes) {
     castCell();
     const AutoManagedPtr<EngineTexture> stale = profile()->getTexture();
@@ -94,6 +119,7 @@ TEST_F(AvatarPictures, RemovingThemAllLeavesTheFolderForTheNextOnes) {
     EXPECT_THAT(savedFiles(), IsEmpty());
 
     castCell();
+    player.wait(kUntilWritten);
     EXPECT_TRUE(isFromDisk(profile()));
     EXPECT_NE(profile()->getTexture(), stale);
 }

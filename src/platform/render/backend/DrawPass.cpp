@@ -121,6 +121,8 @@ DrawPass::Command& DrawPass::batchFor(const EngineMaterial& material, size_t ver
         }
     }
 
+    // What is drawn needs its pixels, whether or not this pass reaches GL.
+    if (texture) texture->awaitPixels();
     Command& batch = addCommand(globalZ);
     batch.texture = texture;
     batch.programState = material.programState;

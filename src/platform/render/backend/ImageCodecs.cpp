@@ -1,8 +1,11 @@
 #include "platform/render/backend/ImageCodecs.h"
 
+#include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 // clang-format off
 // Each of libjpeg's headers relies on those before it.
@@ -14,6 +17,20 @@
 namespace {
 
 constexpr int kJpegQuality = 90;
+/// A PNG ends in its closing chunk's name and four bytes of checksum; a JPEG in the end-of-image marker.
+constexpr std::string_view kPngEnd = "IEND";
+constexpr size_t kPngChecksumLength = 4;
+constexpr std::array<uint8_t, 2> kJpegEnd{0xFF, 0xD9};
+
+bool endsLikePng(std::span<const uint8_t> encoded) {
+    if (encoded.size() < kPngEnd.size() + kPngChecksumLength) return false;
+    const auto name = encoded.last(kPngEnd.size() + kPngChecksumLength).first(kPngEnd.size());
+    return std::ranges::equal(name, kPngEnd, {}, {}, [](char c) { return static_cast<uint8_t>(c); });
+}
+
+bool endsLikeJpeg(std::span<const uint8_t> encoded) {
+    return encoded.size() >= kJpegEnd.size() && std::ranges::equal(encoded.last(kJpegEnd.size()), kJpegEnd);
+}
 
 bool isSensibleSize(unsigned width, unsigned height) {
     return width > 0 && height > 0 && width <= EngineImage::kMaxSide && height <= EngineImage::kMaxSide;
@@ -77,7 +94,43 @@ bool writeJpeg(jpeg_compress_struct& codec, JpegErrors& errors, const EngineImag
     return true;
 }
 
+bool readJpegHeader(jpeg_decompress_struct& codec, JpegErrors& errors, std::span<const uint8_t> encoded) {
+    codec.err = &errors;
+    if (setjmp(errors.escape) != 0) return false;
+
+    jpeg_create_decompress(&codec);
+    jpeg_mem_src(&codec, encoded.data(), encoded.size());
+    return jpeg_read_header(&codec, TRUE) == JPEG_HEADER_OK;
+}
+
+std::optional<std::pair<int, int>> measurePng(std::span<const uint8_t> encoded) {
+    png_image png = {};
+    png.version = PNG_IMAGE_VERSION;
+    if (!endsLikePng(encoded) || !png_image_begin_read_from_memory(&png, encoded.data(), encoded.size()))
+        return std::nullopt;
+    const std::pair size{static_cast<int>(png.width), static_cast<int>(png.height)};
+    const bool isSensible = isSensibleSize(png.width, png.height);
+    png_image_free(&png);
+    return isSensible ? std::optional(size) : std::nullopt;
+}
+
+std::optional<std::pair<int, int>> measureJpeg(std::span<const uint8_t> encoded) {
+    JpegErrors errors;
+    jpeg_decompress_struct codec = {};
+    std::optional<std::pair<int, int>> size;
+    if (endsLikeJpeg(encoded) && readJpegHeader(codec, errors, encoded) &&
+        isSensibleSize(codec.image_width, codec.image_height))
+        size.emplace(static_cast<int>(codec.image_width), static_cast<int>(codec.image_height));
+    jpeg_destroy_decompress(&codec);
+    return size;
+}
+
 }  // namespace
+
+std::optional<std::pair<int, int>> measureImage(std::span<const uint8_t> encoded) {
+    if (auto size = measurePng(encoded)) return size;
+    return measureJpeg(encoded);
+}
 
 std::optional<EngineImage> decodePng(std::span<const uint8_t> encoded) {
     png_image png = {};
