@@ -1,6 +1,7 @@
 #include "desktop/window/Window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -11,6 +12,9 @@ namespace {
 constexpr float kLargestShareOfDisplay = 0.92f;
 constexpr int kColourBits = 8;
 constexpr int kStencilBits = 8;
+/// Blocks this large or larger, such as decoded pictures and the textures that the driver keeps, get mappings of their
+/// own.
+constexpr int kSmallestMappedBlock = 256 * 1024;
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
@@ -54,9 +58,19 @@ SDL_Window* openWindow(const std::string& title, const EngineSize& wanted, Windo
     return window;
 }
 
+/// A phone's GPU keeps textures in memory of its own; the software rasteriser of the desktop keeps each one in this
+/// process's heap instead, as large blocks that come and go with every place and screen. glibc raises its threshold
+/// for mapping a block on its own each time that such a block is freed, so later ones land in the heap, which then
+/// only grows, its holes never given back. A fixed threshold keeps them apart, and each one returns to the system when
+/// it is freed.
+void keepLargeBlocksOutOfTheHeap() {
+    mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
+}
+
 }  // namespace
 
 Window::VideoSystem::VideoSystem(Kind kind) {
+    keepLargeBlocksOutOfTheHeap();
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody reads the events here, so an interrupt must not be turned into one.
