@@ -12,16 +12,9 @@ namespace {
 constexpr float kLargestShareOfDisplay = 0.92f;
 constexpr int kColourBits = 8;
 constexpr int kStencilBits = 8;
-
-/// Pictures and textures are megabytes each and come and go with the screens, on the GL thread, the workers and the
-/// driver's threads. Given a mapping each, a freed one goes back to the system at once, where a heap would keep the
-/// peak; and the threads share a few heaps rather than one each. Done before the driver starts its threads.
-void keepLargeBuffersApart() {
-    constexpr int kOwnMappingFrom = 1 << 20;
-    constexpr int kHeaps = 4;
-    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
-    mallopt(M_ARENA_MAX, kHeaps);
-}
+/// Blocks this large or larger, such as decoded pictures and the textures that the driver keeps, get mappings of their
+/// own.
+constexpr int kSmallestMappedBlock = 256 * 1024;
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
@@ -65,10 +58,22 @@ SDL_Window* openWindow(const std::string& title, const EngineSize& wanted, Windo
     return window;
 }
 
+/// A phone's GPU keeps textures in memory of its own; the software rasteriser of the desktop keeps each one in this
+/// process's heap instead, as large blocks that come and go with every place and screen. glibc raises its threshold
+/// for mapping a block on its own each time that such a block is freed, so later ones land in the heap, which then
+/// only grows, its holes never given back. A fixed threshold keeps them apart, and each one returns to the system when
+/// it is freed. Pictures decoded on the workers are freed on other threads, so the threads also share a few heaps
+/// rather than keep one each. Done before the driver starts its threads.
+void keepLargeBlocksOutOfTheHeap() {
+    constexpr int kHeaps = 4;
+    mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
+    mallopt(M_ARENA_MAX, kHeaps);
+}
+
 }  // namespace
 
 Window::VideoSystem::VideoSystem(Kind kind) {
-    keepLargeBuffersApart();
+    keepLargeBlocksOutOfTheHeap();
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody reads the events here, so an interrupt must not be turned into one.

@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 
 #include <array>
+#include <map>
+#include <utility>
 
 const std::string_view EngineShaderProgram::kBuiltInVertexSource = R"(
 attribute vec4 a_position;
@@ -61,24 +63,48 @@ bool link(GLuint program, std::string* errors) {
     return linked != GL_FALSE;
 }
 
+GLuint compileAndLink(std::string_view vertexSource, std::string_view fragmentSource, std::string* errors) {
+    const GLuint glProgram = glCreateProgram();
+    if (glProgram == 0) return 0;
+    if (!compileInto(glProgram, GL_VERTEX_SHADER, vertexSource, errors) ||
+        !compileInto(glProgram, GL_FRAGMENT_SHADER, fragmentSource, errors) || !link(glProgram, errors)) {
+        glDeleteProgram(glProgram);
+        return 0;
+    }
+    return glProgram;
+}
+
 }  // namespace
 
 EngineShaderProgram* EngineShaderProgram::createWithSources(std::string_view vertexSource,
                                                             std::string_view fragmentSource, std::string* errors) {
-    const GLuint glProgram = glCreateProgram();
-    if (glProgram == 0) return nullptr;
-    if (!compileInto(glProgram, GL_VERTEX_SHADER, vertexSource, errors) ||
-        !compileInto(glProgram, GL_FRAGMENT_SHADER, fragmentSource, errors) || !link(glProgram, errors)) {
-        glDeleteProgram(glProgram);
-        return nullptr;
+    // By their vertex and fragment sources; an entry outlives its program only until the next one is made.
+    static std::map<std::pair<std::string, std::string>, std::weak_ptr<Linked>> linkedBySources;
+    std::erase_if(linkedBySources, [](const auto& entry) { return entry.second.expired(); });
+
+    std::pair<std::string, std::string> sources{vertexSource, fragmentSource};
+    std::shared_ptr<Linked> linked = linkedBySources[sources].lock();
+    if (!linked) {
+        const GLuint glProgram = compileAndLink(vertexSource, fragmentSource, errors);
+        if (glProgram == 0) {
+            linkedBySources.erase(sources);
+            return nullptr;
+        }
+        linked = std::make_shared<Linked>(glProgram);
+        linkedBySources[std::move(sources)] = linked;
     }
 
-    auto* program = new EngineShaderProgram(glProgram);
+    auto* program = new EngineShaderProgram(std::move(linked));
     program->autorelease();
     return program;
 }
 
-EngineShaderProgram::EngineShaderProgram(unsigned glProgram) : glProgram(glProgram) {
+EngineShaderProgram::Linked::~Linked() {
+    glDeleteProgram(glProgram);
+}
+
+EngineShaderProgram::EngineShaderProgram(std::shared_ptr<Linked> shared) : linked(std::move(shared)) {
+    const GLuint glProgram = linked->glProgram;
     GLint count = 0;
     glGetProgramiv(glProgram, GL_ACTIVE_UNIFORMS, &count);
     for (GLint i = 0; i < count; ++i) {
@@ -101,16 +127,14 @@ EngineShaderProgram::EngineShaderProgram(unsigned glProgram) : glProgram(glProgr
     }
 }
 
-EngineShaderProgram::~EngineShaderProgram() {
-    glDeleteProgram(glProgram);
-}
+EngineShaderProgram::~EngineShaderProgram() = default;
 
 void EngineShaderProgram::use(float worldWidth, float worldHeight) {
-    glUseProgram(glProgram);
-    if (worldWidth == projectedWidth && worldHeight == projectedHeight) return;
+    glUseProgram(linked->glProgram);
+    if (worldWidth == linked->projectedWidth && worldHeight == linked->projectedHeight) return;
 
-    projectedWidth = worldWidth;
-    projectedHeight = worldHeight;
+    linked->projectedWidth = worldWidth;
+    linked->projectedHeight = worldHeight;
     const float columns[4][4] = {{2 / worldWidth, 0, 0, 0}, {0, 2 / worldHeight, 0, 0}, {0, 0, 1, 0}, {-1, -1, 0, 1}};
     glUniformMatrix4fv(projectionLocation, 1, GL_FALSE, &columns[0][0]);
 }

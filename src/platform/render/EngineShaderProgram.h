@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +10,8 @@
 class EngineShaderProgramState;
 
 /// A linked GL program with the standard attribute layout. The renderer feeds its built-in uniforms at every draw;
-/// the values of its own uniforms live in an `EngineShaderProgramState`. See docs/rendering.md. GL thread only.
+/// the values of its own uniforms live in an `EngineShaderProgramState`. Programs made from the same sources share
+/// one GL program, since a driver can spend a megabyte or more on each. See docs/rendering.md. GL thread only.
 class EngineShaderProgram : public EngineRef {
 public:
     /// The locations of "a_position", "a_color" and "a_texCoord".
@@ -39,13 +41,23 @@ private:
         unsigned type;
     };
 
-    explicit EngineShaderProgram(unsigned glProgram);
+    /// The GL program, with the projection last given to it, which is GL's state and so shared too.
+    struct Linked {
+        unsigned glProgram;
+        float projectedWidth = 0;
+        float projectedHeight = 0;
 
-    unsigned glProgram;
+        explicit Linked(unsigned glProgram) : glProgram(glProgram) {}
+        Linked(const Linked&) = delete;
+        Linked& operator=(const Linked&) = delete;
+        ~Linked();
+    };
+
+    explicit EngineShaderProgram(std::shared_ptr<Linked> linked);
+
+    std::shared_ptr<Linked> linked;
     std::vector<Uniform> ownUniforms;
     int projectionLocation = -1;
     int premultipliedLocation = -1;
-    float projectedWidth = 0;
-    float projectedHeight = 0;
     EngineShaderProgramState* sharedState = nullptr;  ///< Cleared by the state, which holds the program.
 };

@@ -2,6 +2,7 @@
 
 #include "platform/actions/Actions.h"
 #include "platform/text/EngineLabel.h"
+#include "reading/screen/ActiveChapter.h"
 #include "ui/animation/AnimationController.h"
 #include "ui/sound/SoundManager.h"
 
@@ -24,6 +25,11 @@ void BaseConversationOverlay::onEnter() {
     LuxLayer::onEnter();
     setAppearance();
     animateEnter();
+}
+
+void BaseConversationOverlay::onExit() {
+    LuxLayer::onExit();
+    ActiveChapter::releaseUnusedPicturesSoon();
 }
 
 void BaseConversationOverlay::animateEnterEndExit(float hold) {

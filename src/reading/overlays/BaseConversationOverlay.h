@@ -26,6 +26,7 @@ public:
     using LuxLayer::init;
     bool init(Completion onFinished);
     void onEnter() override;
+    void onExit() override;
     MenuType getType() const override { return MenuType::ConversationOverlay; }
 
 protected:

@@ -22,6 +22,7 @@
 #include "platform/input/EngineTouch.h"
 #include "platform/render/EngineSprite.h"
 #include "reading/recap/RecapCells.h"
+#include "reading/screen/ActiveChapter.h"
 #include "story/flow/StoryReadingController.h"
 #include "ui/animation/AnimationController.h"
 #include "ui/nodes/LabelLayout.h"
@@ -187,6 +188,8 @@ void ChapterCompletedMenu::setChapterRecapNode(const SeasonState& season) {
 
 void ChapterCompletedMenu::onEnter() {
     LuxLayer::onEnter();
+    // The chapter's places and cards are over; the recap's own pictures go in turn as it closes.
+    ActiveChapter::releaseUnusedPicturesSoon();
     runAction(CallLambda::create([this] {
         jingleId = SoundManager::get()->playMusicEffect("2997_recap_intro.m4a");
         SoundManager::get()->playBackgroundMusic("2998_recap_loop.m4a");
@@ -208,6 +211,7 @@ void ChapterCompletedMenu::animateAppear() {
 void ChapterCompletedMenu::onExit() {
     if (SoundManager* sound = SoundManager::get()) sound->stopEffect(jingleId);
     EngineNotificationCenter::get().postNotification(kNotificationChapterCompletedClosed);
+    ActiveChapter::releaseUnusedPicturesSoon();
     LuxLayer::onExit();
 }
 

@@ -1,13 +1,18 @@
 #include "reading/screen/ActiveChapter.h"
 
+#include "core/threads/ThreadController.h"
 #include "menus/hud/HudHeader.h"
 #include "menus/hud/HudLayer.h"
 #include "model/state/GameState.h"
+#include "platform/scene/EngineDirector.h"
 #include "reading/overlays/BaseConversationOverlay.h"
 #include "story/flow/StoryReadingController.h"
 #include "story/scene/GameScene.h"
 
 namespace {
+
+/// Long enough for what has left the screen to be deleted, which happens at the end of a frame.
+constexpr double kPictureReleaseDelay = 0.1;
 
 StoryReadingController* reader() {
     return StoryReadingController::get();
@@ -58,4 +63,8 @@ void ActiveChapter::showCard(EngineNode* card) {
 
 void ActiveChapter::setHeaderTouchable(bool touchable) {
     if (HudHeader* header = HudHeader::get()) header->setTouchEnabled(touchable);
+}
+
+void ActiveChapter::releaseUnusedPicturesSoon() {
+    runWithDelay([] { EngineDirector::get().releaseUnusedCachedTextures(); }, kPictureReleaseDelay);
 }

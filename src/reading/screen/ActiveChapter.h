@@ -23,4 +23,7 @@ struct ActiveChapter {
     /// Puts a full-screen card over the reading screen.
     static void showCard(EngineNode* card);
     static void setHeaderTouchable(bool touchable);
+    /// Soon lets go of the cached pictures that nothing shows, such as those of a place or a card that has just left:
+    /// the next place or card seldom needs them, and a chapter holds a great many.
+    static void releaseUnusedPicturesSoon();
 };

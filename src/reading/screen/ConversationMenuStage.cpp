@@ -141,6 +141,7 @@ void ConversationMenu::changeScene(const StoryInstructionProfileScene* scene, Co
     const bool fromEdge = pans || actorsActivated.empty();
     animateSceneTransition(*scene, [stage = AutoManagedPtr(stage), side = scene->option, spot = scene->convId, fromEdge,
                                     completion = std::move(completion), pans, wait = scene->nextInstructionDelay] {
+        ActiveChapter::releaseUnusedPicturesSoon();
         stage->moveToConversationItem(side, spot, fromEdge, completion, !pans, wait);
     });
 }

@@ -139,4 +139,19 @@ TEST_F(Shaders, TheCacheKeepsAProgramAndItsSharedState) {
     EXPECT_THAT(at(25, 25), Is(kGreen));
 }
 
+TEST_F(Shaders, ProgramsOfTheSameSourcesKeepSharedStatesOfTheirOwn) {
+    constexpr std::string_view kFill = "uniform lowp vec4 fill; void main() { gl_FragColor = fill; }";
+    EngineShaderProgram* green = compile(kFill);
+    EngineShaderProgram* blue = compile(kFill);
+    ASSERT_NE(green, blue);
+    EngineShaderProgramState::getShared(green)->setUniformVec4("fill", {0, 1, 0, 1});
+    EngineShaderProgramState::getShared(blue)->setUniformVec4("fill", {0, 0, 1, 1});
+
+    show(box({0, 0, 50, 50}, kWhite))->setGLProgram(green);
+    show(box({50, 0, 50, 50}, kWhite))->setGLProgram(blue);
+    look();
+    EXPECT_THAT(at(25, 25), Is(kGreen));
+    EXPECT_THAT(at(75, 25), Is(kBlue));
+}
+
 }  // namespace
