@@ -98,9 +98,10 @@ def virtual_display(folder):
         try:
             server.wait(timeout=STEP_SECONDS)
         except subprocess.TimeoutExpired:
+            # Said, not raised, so as not to hide the failure that may be on its way out.
+            log("Xvfb did not end within %d s of being asked to, and is killed" % STEP_SECONDS)
             server.kill()
             server.wait(timeout=STEP_SECONDS)
-            raise Failure("Xvfb did not end within %d s of being asked to" % STEP_SECONDS) from None
 
 
 class Game:
@@ -126,6 +127,7 @@ class Game:
             start_new_session=True)
         self.window = None
         self.last = None
+        self.undying = False
 
     def xdotool(self, *arguments):
         # It needs to know that what it is to type is UTF-8.
@@ -223,7 +225,8 @@ class Game:
             try:
                 self.process.wait(timeout=EXIT_SECONDS)
             except subprocess.TimeoutExpired:
-                raise Failure("the program was still there %d s after SIGKILL" % EXIT_SECONDS) from None
+                self.undying = True
+                log("the program was still there %d s after SIGKILL" % EXIT_SECONDS)
         self.errors.seek(0)
         return self.errors.read()
 
@@ -426,6 +429,8 @@ def main():
                     said = game.end()
                     if said:
                         log("the program said:\n" + said)
+                if game.undying:
+                    raise Failure("the program outlived its SIGKILL")
             check_saves(folder / "data")
         except (Failure, OSError, subprocess.SubprocessError) as failure:
             log("FAILED: %s" % failure)
