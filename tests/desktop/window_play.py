@@ -53,7 +53,10 @@ def log(text):
 
 
 def run(*command, env=None):
-    done = subprocess.run(command, env=env, capture_output=True, timeout=STEP_SECONDS)
+    try:
+        done = subprocess.run(command, env=env, capture_output=True, timeout=STEP_SECONDS)
+    except subprocess.TimeoutExpired:
+        raise Failure("%s did not end within %d s" % (" ".join(command), STEP_SECONDS)) from None
     if done.returncode != 0:
         complaint = done.stderr.decode().strip()
         raise Failure("%s ended with status %d: %s" % (" ".join(command), done.returncode, complaint))
@@ -92,7 +95,13 @@ def virtual_display(folder):
     finally:
         os.close(number_out)
         server.terminate()
-        server.wait(timeout=STEP_SECONDS)
+        try:
+            server.wait(timeout=STEP_SECONDS)
+        except subprocess.TimeoutExpired:
+            # Said, not raised, so as not to hide the failure that may be on its way out.
+            log("Xvfb did not end within %d s of being asked to, and is killed" % STEP_SECONDS)
+            server.kill()
+            server.wait(timeout=STEP_SECONDS)
 
 
 class Game:
@@ -118,6 +127,7 @@ class Game:
             start_new_session=True)
         self.window = None
         self.last = None
+        self.undying = False
 
     def xdotool(self, *arguments):
         # It needs to know that what it is to type is UTF-8.
@@ -128,8 +138,11 @@ class Game:
         while time.monotonic() < deadline:
             if self.process.poll() is not None:
                 raise Failure("the program ended before its window opened, with status %d" % self.process.returncode)
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Marvane$"],
-                                   env=self.env, capture_output=True, text=True).stdout.split()
+            try:
+                found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Marvane$"], env=self.env,
+                                       capture_output=True, text=True, timeout=STEP_SECONDS).stdout.split()
+            except subprocess.TimeoutExpired:
+                raise Failure("xdotool found no window in %d s: the display does not answer" % STEP_SECONDS) from None
             if found:
                 self.window = found[0]
                 return
@@ -209,7 +222,11 @@ class Game:
         if self.process.poll() is None or self.left_running():
             with contextlib.suppress(ProcessLookupError):
                 os.killpg(self.process.pid, signal.SIGKILL)
-            self.process.wait()
+            try:
+                self.process.wait(timeout=EXIT_SECONDS)
+            except subprocess.TimeoutExpired:
+                self.undying = True
+                log("the program was still there %d s after SIGKILL" % EXIT_SECONDS)
         self.errors.seek(0)
         return self.errors.read()
 
@@ -412,6 +429,8 @@ def main():
                     said = game.end()
                     if said:
                         log("the program said:\n" + said)
+                if game.undying:
+                    raise Failure("the program outlived its SIGKILL")
             check_saves(folder / "data")
         except (Failure, OSError, subprocess.SubprocessError) as failure:
             log("FAILED: %s" % failure)
