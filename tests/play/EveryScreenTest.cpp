@@ -37,6 +37,8 @@ constexpr float kEdgeTolerance = 1;
 constexpr float kOverlap = 4;
 /// A text fainter than this is coming or going, and is not read.
 constexpr int kReadableOpacity = 64;
+/// More than the name box takes, so that this many back keys empty it.
+constexpr std::size_t kLongestTypedName = 30;
 
 struct Screen {
     EngineSize size;
@@ -297,6 +299,9 @@ TEST_P(EveryScreen, FromTheFirstLaunchThroughTheFirstChapter) {
     player.waitFor<NameAndPronounPopup>();
     player.wait(1);
     look("closet_name");
+    // The name that the other tests give the player, so that the pictures of the README agree.
+    player.tap("editNameNode");
+    player.type(std::string(kLongestTypedName, '\b') + "Ada\n");
     player.tap("confirmButton");
     player.waitFor<AstrologySignPopup>();
     player.wait(1);
@@ -329,6 +334,8 @@ TEST_P(EveryScreen, FromTheFirstLaunchThroughTheFirstChapter) {
     readAndLook();
     leaveRecap();
     settleAndLook("home_first");
+    passTutorials();
+    settleAndLook("home_first_at_rest");
 }
 
 TEST_P(EveryScreen, ThroughADate) {
