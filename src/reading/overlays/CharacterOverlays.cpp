@@ -20,6 +20,8 @@ constexpr float kInDelay = 0.2f;
 constexpr float kOutDelay = 2.5f;
 constexpr float kEarlyOutDelay = 1.91f;
 constexpr float kBackgroundFade = 0.34f;
+/// The big card's picture, and the shade that sets its name off from the figure; both come and go together.
+constexpr const char* kBackings[] = {"bg", "nameShade"};
 constexpr float kLineSlide = 0.1f;
 constexpr std::pair<const char*, float> kLineDelays[] = {
     {"characterName", 0.5f}, {"characterAgeAndCountry", 0.8f}, {"characterOccupation", 1.1f}};
@@ -99,15 +101,17 @@ bool CharacterHighlightBigOverlay::init(int season, int character, bool withBack
 void CharacterHighlightBigOverlay::setAppearance() {
     showNameAndPicture(false);
     layoutNode("characterName")->setColor(showBg ? EngineColor3B::WHITE : OverlayColor::kPink);
-    layoutNode("bg")->setVisible(showBg);
+    for (const char* backing : kBackings) layoutNode(backing)->setVisible(showBg);
 }
 
 void CharacterHighlightBigOverlay::animateEnter() {
     slideInAndOut("modelHolder", kLeft, kOutDelay);
     slideInAndOut("characterName", kRight, kEarlyOutDelay);
     if (showBg) {
-        fadeBackIn(layoutNode("bg"), kInDelay, kBackgroundFade);
-        AnimationController::animateFadeOut(layoutNode("bg"), kBackgroundFade, kEarlyOutDelay);
+        for (const char* backing : kBackings) {
+            fadeBackIn(layoutNode(backing), kInDelay, kBackgroundFade);
+            AnimationController::animateFadeOut(layoutNode(backing), kBackgroundFade, kEarlyOutDelay);
+        }
     }
     finishAfter(kOutDelay + kSlide);
 }
