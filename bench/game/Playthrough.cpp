@@ -2,12 +2,16 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <typeinfo>
 
 #include "platform/render/EngineRenderer.h"
+#include "platform/scene/EngineScene.h"
 #include "support/SeasonTest.h"
 
 namespace {
@@ -25,6 +29,27 @@ auto screenOf() {
                            director.isTransitionRunning());
 }
 
+/// With MARVANE_SLOW_FRAME_MS set, each frame whose own work takes longer than that many milliseconds is listed on
+/// the standard error with what was on the screen and the steady clock's time at its end, so that a profiler's
+/// samples can be matched to it.
+double slowFrameMilliseconds() {
+    const char* setting = std::getenv("MARVANE_SLOW_FRAME_MS");
+    return setting ? std::atof(setting) : -1;
+}
+
+void listSlowFrame(std::size_t index, std::chrono::nanoseconds work, bool isChange) {
+    const EngineScene* scene = EngineDirector::get().getRunningScene();
+    const HudLayer* hud = HudLayer::get();
+    const EngineNode* object = hud ? hud->getTopActiveObject() : nullptr;
+    const EngineNode* menu = hud ? hud->getTopMenu() : nullptr;
+    const auto end = std::chrono::steady_clock::now().time_since_epoch();
+    std::fprintf(stderr, "slow frame %zu: %.3f ms%s, ends at %lld ns; scene %s, menu %s, object %s%s\n", index,
+                 std::chrono::duration<double, std::milli>(work).count(), isChange ? " (a change)" : "",
+                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(end).count()),
+                 scene ? typeid(*scene).name() : "-", menu ? typeid(*menu).name() : "-",
+                 object ? typeid(*object).name() : "-", StoryEngine::get() ? ", story running" : "");
+}
+
 /// The renderer is the process's, and outlives a playthrough that fails.
 struct RasterisingAfterwards {
     EngineRenderer& renderer;
@@ -40,6 +65,7 @@ public:
         renderer.setRasterisingScreen(false);
         Playthrough::Result result;
         auto lastScreen = screenOf();
+        const double slowFrame = slowFrameMilliseconds();
         player.watchFrames(FrameMode::Draw, [&](std::chrono::nanoseconds work) {
             // As a swap would, so that the driver lets go of what the frame used.
             if (rasterising) glFinish();
@@ -47,6 +73,8 @@ public:
             const auto screen = screenOf();
             const bool isChange = screen != lastScreen || std::get<5>(screen) || !isGameRunning();
             result.frames.push_back({work, isChange});
+            if (slowFrame >= 0 && std::chrono::duration<double, std::milli>(work).count() > slowFrame)
+                listSlowFrame(result.frames.size(), work, isChange);
             lastScreen = screen;
         });
         {
