@@ -289,6 +289,21 @@ TEST_F(AvatarCreationOnASmallPhone, NothingAboveThePanelMeetsAnythingElse) {
     EXPECT_LT(player.find("modelNode")->getScale(), 1);
 }
 
+TEST_F(AvatarCreationOnASmallPhone, EveryTabIsWhollyOnTheScreenAndOpens) {
+    openCreation();
+    player.screenshot("closet_small_phone_tabs");
+    const float width = EngineDirector::get().getWinSize().width;
+    for (int tab = 0; tab < 8; ++tab) {
+        const std::string name = "tab_" + std::to_string(tab);
+        const EngineRect box = boxOf(name);
+        EXPECT_GE(box.getMinX(), 0) << name;
+        EXPECT_LE(box.getMaxX(), width) << name;
+    }
+    openTab(ClosetTabs::Accessories);
+    EXPECT_EQ(closet().layoutNode("image_active_7")->getOpacity(), EngineNode::kOpaque);
+    EXPECT_EQ(closet().layoutNode("image_active_0")->getOpacity(), 0);
+}
+
 class AvatarCreationOnATablet : public AvatarCreation {
 protected:
     AvatarCreationOnATablet() : AvatarCreation({1536, 2048}) {}

@@ -103,6 +103,7 @@ private:
 
     void setTabs();
     void centerTabs();
+    void fitTabsToScreen(EngineNode& row);
     EngineNode* tabNode(std::string_view stem, ClosetTabs tab);
     void tabSelected(EngineRef* button);
     void subTabSelected(EngineRef* button);
