@@ -124,6 +124,8 @@ private:
     void setUpGrid();
     void loadOptions(bool reset);
     void addOptionCell(int id, int position, bool isAchievementItem);
+    EngineShaderProgramState* thumbColoring() const;
+    void recolorThumbs();
     void checkIfLastRowShown();
     void updateScrollBounds();
     void scrollToRow(int row);
