@@ -16,6 +16,8 @@ using testing::ElementsAre;
 
 constexpr int kLeo = 41005;
 constexpr int kFirstMaleBody = 3;
+constexpr int kBlackHair = 97201;
+constexpr int kBlondHair = 97204;
 
 class AvatarCreation : public ClosetTest {
 protected:
@@ -180,6 +182,37 @@ TEST_F(AvatarCreation, EveryOptionAndColorRowChangesThePreview) {
     }
 }
 
+TEST_F(AvatarCreation, TheHairstylesWearTheHairColourThatIsPicked) {
+    openCreation();
+    openTab(ClosetTabs::Hair);
+    const float strip = TestPlayer::centreOf(*player.find("colorsNode")).y;
+    // How light the upper half of the first thumbnail is, where the hair is.
+    const auto lightnessOfFirstHairstyle = [this, strip](int colorId) {
+        player.drag({100, strip}, {700, strip});
+        player.wait(1);
+        touch(player.find("colorHolder")->getChildByTag(colorId));
+        EXPECT_EQ(worn().characterHairColorId, colorId);
+        const EngineImage picture = player.screenshot("closet_hair_" + std::to_string(colorId));
+        const EngineNode& thumb = *cells().at(0)->getChildByName("thumb");
+        const EngineVec2 from = thumb.convertToWorldSpace({0, thumb.getContentSize().height / 2});
+        const EngineVec2 to = thumb.convertToWorldSpace({thumb.getContentSize().width, thumb.getContentSize().height});
+        long sum = 0;
+        long count = 0;
+        for (int y = picture.getHeight() - static_cast<int>(to.y); y < picture.getHeight() - static_cast<int>(from.y);
+             ++y) {
+            for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x) {
+                const EngineColor4B pixel = picture.getPixel(x, y);
+                sum += pixel.r + pixel.g + pixel.b;
+                ++count;
+            }
+        }
+        return static_cast<double>(sum) / static_cast<double>(std::max(count, 1L));
+    };
+    const double black = lightnessOfFirstHairstyle(kBlackHair);
+    const double blond = lightnessOfFirstHairstyle(kBlondHair);
+    EXPECT_GT(blond, black + 60);
+}
+
 TEST_F(AvatarCreation, ABodyOfTheOtherGenderBringsItsOwnListsAndKeepsTheColors) {
     openCreation();
     const AutoManagedPtr<PlayerLook> before = worn().copy();
@@ -287,6 +320,21 @@ TEST_F(AvatarCreationOnASmallPhone, NothingAboveThePanelMeetsAnythingElse) {
     }
     touch("zoomOutButton");
     EXPECT_LT(player.find("modelNode")->getScale(), 1);
+}
+
+TEST_F(AvatarCreationOnASmallPhone, EveryTabIsWhollyOnTheScreenAndOpens) {
+    openCreation();
+    player.screenshot("closet_small_phone_tabs");
+    const float width = EngineDirector::get().getWinSize().width;
+    for (int tab = 0; tab < 8; ++tab) {
+        const std::string name = "tab_" + std::to_string(tab);
+        const EngineRect box = boxOf(name);
+        EXPECT_GE(box.getMinX(), 0) << name;
+        EXPECT_LE(box.getMaxX(), width) << name;
+    }
+    openTab(ClosetTabs::Accessories);
+    EXPECT_EQ(closet().layoutNode("image_active_7")->getOpacity(), EngineNode::kOpaque);
+    EXPECT_EQ(closet().layoutNode("image_active_0")->getOpacity(), 0);
 }
 
 class AvatarCreationOnATablet : public AvatarCreation {

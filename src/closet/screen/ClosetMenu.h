@@ -103,6 +103,7 @@ private:
 
     void setTabs();
     void centerTabs();
+    void fitTabsToScreen(EngineNode& row);
     EngineNode* tabNode(std::string_view stem, ClosetTabs tab);
     void tabSelected(EngineRef* button);
     void subTabSelected(EngineRef* button);
@@ -123,6 +124,8 @@ private:
     void setUpGrid();
     void loadOptions(bool reset);
     void addOptionCell(int id, int position, bool isAchievementItem);
+    EngineShaderProgramState* thumbColoring() const;
+    void recolorThumbs();
     void checkIfLastRowShown();
     void updateScrollBounds();
     void scrollToRow(int row);

@@ -102,7 +102,9 @@ void ClosetMenu::colorClicked(EngineNode* cell, int index) {
 }
 
 void ClosetMenu::applyColor(int colorId, ChangeColorType row) {
-    if (ChangeLookHelper::getColorProfileForColorType(row, colorId)) getVisibleModel().setColorId(row, colorId);
+    if (!ChangeLookHelper::getColorProfileForColorType(row, colorId)) return;
+    getVisibleModel().setColorId(row, colorId);
+    if (row == ChangeColorType::Hair) recolorThumbs();
 }
 
 void ClosetMenu::shuffleClicked() {
@@ -127,6 +129,7 @@ void ClosetMenu::shuffleClicked() {
 
     loadColors();
     isFaceOrMouth(currentLookType) ? loadOptions(true) : markSelectedCell();
+    recolorThumbs();
 }
 
 void ClosetMenu::checkAndShowVitiligoBubble() {

@@ -2,11 +2,13 @@
 
 #include "closet/screen/ClosetMenu.h"
 #include "closet/screen/ClosetNodes.h"
+#include "model/looks/ChangeLookHelper.h"
 #include "model/season/SeasonState.h"
 #include "model/state/GameState.h"
 #include "platform/render/EngineClippingNode.h"
 #include "platform/render/EngineSprite.h"
 #include "story/characters/Model.h"
+#include "story/characters/SlotColors.h"
 #include "ui/animation/AnimationController.h"
 #include "ui/nodes/NodeBuilders.h"
 #include "ui/nodes/NodeGeometry.h"
@@ -76,7 +78,9 @@ void ClosetMenu::loadOptions(bool reset) {
 }
 
 void ClosetMenu::addOptionCell(int id, int position, bool isAchievementItem) {
-    layoutNode<EngineSprite>("thumb")->setTexture(choices.getThumbName(currentLookType, id));
+    auto* thumb = layoutNode<EngineSprite>("thumb");
+    thumb->setTexture(choices.getThumbName(currentLookType, id));
+    thumb->setGLProgramState(thumbColoring());
     layoutNode("newTag")->setVisible(isNewItem(id));
     layoutNode("achievementIcon")->setVisible(isAchievementItem);
     EngineNode* cell = widget->detachAndClone("cell");
@@ -92,6 +96,23 @@ void ClosetMenu::addOptionCell(int id, int position, bool isAchievementItem) {
                       -pitch.height * (place.y + 0.5f) - kTopPadding * ipadRetinaScaleFactor);
     cell->setTag(id);
     grid->addChild(cell);
+}
+
+// Hairstyles are pictured in the greys of the art, and take the hair colour that the model wears, as it does.
+EngineShaderProgramState* ClosetMenu::thumbColoring() const {
+    if (currentLookType != ChangeLookType::Hairstyle) return nullptr;
+    const PlayerLook* look = getVisibleModel().getLook();
+    const auto* shade = look ? ChangeLookHelper::getColorProfileForColorType(ChangeColorType::Hair,
+                                                                             look->getColorId(ChangeColorType::Hair))
+                             : nullptr;
+    return shade ? getColorSwapAndShiftGLPState(colorMapFile(*shade, kGradientMapSuffix), shade->hsv) : nullptr;
+}
+
+void ClosetMenu::recolorThumbs() {
+    EngineShaderProgramState* coloring = thumbColoring();
+    for (EngineNode* cell : layoutNode("itemsNode")->getChildren()) {
+        if (EngineNode* thumb = cell->getChildByName("thumb")) thumb->setGLProgramState(coloring);
+    }
 }
 
 void ClosetMenu::checkIfLastRowShown() {

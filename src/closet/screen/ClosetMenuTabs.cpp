@@ -7,6 +7,7 @@
 #include "model/records/AppearanceProfiles.h"
 #include "platform/input/EngineMenuItemSprite.h"
 #include "platform/render/EngineClippingNode.h"
+#include "platform/scene/EngineDirector.h"
 #include "platform/text/EngineLabel.h"
 #include "ui/nodes/NodeBuilders.h"
 #include "ui/nodes/NodeGeometry.h"
@@ -16,6 +17,8 @@ namespace {
 
 /// How far the picture behind the tabs reaches beyond them, on both sides together.
 constexpr float kTabBackWings = 332;
+/// What the row of tabs leaves free at each side of a screen too narrow for it.
+constexpr float kTabRowMargin = 16;
 
 constexpr int kSubCategoryButtons = 9;
 constexpr float kSubCategoryWidth = 75;
@@ -82,6 +85,14 @@ void ClosetMenu::centerTabs() {
     setContentWidth(back, width / deviceScale + kTabBackWings);
     setContentWidth(row, width);
     row->setPositionX(back->getContentSize().width / 2);
+    fitTabsToScreen(*row);
+}
+
+// A narrow phone has fewer units across than the row needs, so the row shrinks to fit, icons and all.
+void ClosetMenu::fitTabsToScreen(EngineNode& row) {
+    const float room = EngineDirector::get().getWinSize().width - 2 * kTabRowMargin * LuxDeviceInfo::getDeviceScale();
+    const float across = row.convertToWorldSpace({row.getContentSize().width, 0}).x - row.convertToWorldSpace({}).x;
+    if (across > room && across > 0) row.setScale(row.getScale() * room / across);
 }
 
 void ClosetMenu::tabSelected(EngineRef* button) {

@@ -85,8 +85,13 @@ TEST_F(Seasons, TheUpcomingScreenListsWhatIsAnnouncedByDateWithEpisodesFirst) {
     auto& bonus = *GameProfile::find<ConversationProfile>(Sample::kBonusConversation);
     const double reunion = GameProfile::find<ConversationProfile>(Sample::kFirstChapter + 6)->upcomingTimestamp;
 
+    auto& mateos = *GameProfile::find<ConversationProfile>(Sample::kBonusConversation + 1);
+
     for (const double daysEarlier : {0, 20}) {
         bonus.upcomingTimestamp = reunion - daysEarlier * 86400;
+        // Every announcement of the sample gives a month and a year; one without the flag gives its day as well.
+        const bool isDayGiven = daysEarlier > 0;
+        mateos.upcomingMonthYearFormat = !isDayGiven;
         tapAndSettle("reunionButton");
         player.screenshot("upcoming");
         EXPECT_TRUE(player.sees("Coming in season 1") && player.sees("Episode 3 will be available: June 2030"));
@@ -95,7 +100,9 @@ TEST_F(Seasons, TheUpcomingScreenListsWhatIsAnnouncedByDateWithEpisodesFirst) {
         EXPECT_GT(heightOf("Episode 3 will"), heightOf("Mateo Bonus Scene 1: After Hours"));
         EXPECT_GT(heightOf("Mateo Bonus Scene 1: After Hours"), heightOf("Juno Bonus Scene 1: Sound Check"));
         EXPECT_GT(heightOf("Juno Bonus Scene 1: Sound Check"), heightOf("Imani Bonus Scene 2: Meteor Shower"));
-        EXPECT_TRUE(player.sees("Bonus scene will be available: 12/07/2030") &&
+        EXPECT_EQ(player.sees("Bonus scene will be available: 12/07/2030"), isDayGiven);
+        EXPECT_EQ(player.sees("Bonus scene will be available: July 2030"), !isDayGiven);
+        EXPECT_TRUE(player.sees("Bonus scene will be available: August 2030") &&
                     player.sees("Bonus scene will be available: September 2030"));
         EXPECT_EQ(player.find("tab_0"), nullptr);
 

@@ -3,6 +3,7 @@
 #include "model/cast/PlayerCastState.h"
 #include "model/prompts/TutorialController.h"
 #include "model/season/SeasonState.h"
+#include "platform/text/EngineLabel.h"
 #include "reading/banners/InGameNotificationController.h"
 #include "reading/bubbles/SpeechChoice.h"
 #include "reading/dates/DateMeter.h"
@@ -18,6 +19,22 @@
 #include "support/ReadingTest.h"
 
 namespace {
+
+template <class Color>
+double luminanceOf(const Color& color) {
+    const auto linear = [](std::uint8_t channel) {
+        const double share = channel / 255.0;
+        return share <= 0.03928 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+}
+
+/// How well a text of `ink` reads on `ground`, from 1 to 21.
+double contrastOf(const EngineColor3B& ink, const EngineColor4B& ground) {
+    const double one = luminanceOf(ink);
+    const double other = luminanceOf(ground);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
 
 class Widgets : public ReadingTest {
 protected:
@@ -234,7 +251,19 @@ TEST_F(Widgets, ADateCollectsPointsUpToItsLimitAndPaysThemInItsClosingCard) {
     openScript(kDate);
     player.waitFor("dateLogo");
     player.wait(1.4f);
-    player.screenshot("date_start");
+    const EngineImage picture = player.screenshot("date_start");
+    // The title is read against the heart just beside its letters.
+    const EngineLabel& title = *player.findText("It's a date");
+    const EngineColor3B cream = title.getDisplayedColor();
+    const EngineVec2 middle = title.convertToWorldSpace(title.getContentSize().center());
+    const EngineSize ink = title.getTextSize();
+    for (const EngineVec2 step : {EngineVec2{ink.width / 2 + 6, 0}, EngineVec2{-ink.width / 2 - 6, 0},
+                                  EngineVec2{0, ink.height / 2 + 6}, EngineVec2{0, -ink.height / 2 - 6}}) {
+        const EngineVec2 beside = middle + step;
+        const EngineColor4B ground =
+            picture.getPixel(static_cast<int>(beside.x), picture.getHeight() - static_cast<int>(beside.y));
+        EXPECT_GE(contrastOf(cream, ground), 4.5) << beside.x << ", " << beside.y;
+    }
 
     choose("Six");
     player.wait(2.5f);

@@ -19,6 +19,8 @@ _BLANK_ATLAS = "modelBlank.atlas"
 _BASE_STOP = 3
 _LIP_THUMB_PREFIXES = {"f": 60, "m": 61}
 _BODY_LISTS = {"f": "bodiesFemale", "m": "bodiesMale"}
+# The closet colours these thumbnails as it colours the avatar, so their hair stays in the greys of the art.
+_GREY_THUMBNAIL_ROWS = {"hairstyles": "hair"}
 
 
 def plan_wardrobe(plan):
@@ -102,7 +104,10 @@ def _plan_thumbnails(plan, wardrobe):
         mannequin = settings["mannequins"][family]
         items = wardrobe.dressed([*mannequin["items"], *ids])
         body_type = max(item.get("bodyType", 0) for item in items)
-        shot = items, wardrobe.maps([*mannequin["colors"], *colors])
+        maps = wardrobe.maps([*mannequin["colors"], *colors])
+        if grey_row := _GREY_THUMBNAIL_ROWS.get(category):
+            maps = {name: stops for name, stops in maps.items() if not name.startswith(grey_row + " ")}
+        shot = items, maps
         sittings[family, body_type, view, side].setdefault(output, shot)
 
     for item in wardrobe.items.values():
