@@ -19,19 +19,19 @@
 
 namespace {
 
-constexpr EngineSize kLargestScreen{1536, 2048};
 constexpr std::chrono::seconds kLongestBackgroundWork{60};
 constexpr std::chrono::microseconds kBackgroundPoll{100};
 /// A target has come to rest when it moves less than this many points in each of a few frames.
 constexpr float kRestingDrift = 1.5f;
 constexpr int kRestingFrames = 3;
 
-/// The engine's caches outlive a test, so all tests of a process share one GL context.
-void openSharedWindow() {
+/// The engine's caches outlive a test, so all tests of a process share one GL context. Its window is as large as the
+/// largest screen played so far, since the software rasteriser keeps every pixel of it in memory.
+void openSharedWindow(const EngineSize& screenSize) {
     // Tests run side by side, so the software rasteriser must not take every core for each.
     setenv("LP_NUM_THREADS", "2", 0);
-    static const Window* const window = new Window("Marvane tests", kLargestScreen, Window::Kind::Offscreen);
-    (void)window;
+    static Window* const window = new Window("Marvane tests", screenSize, Window::Kind::Offscreen);
+    window->growTo(screenSize);
 }
 
 int framesIn(float seconds) {
@@ -67,7 +67,7 @@ std::string inQuotes(std::string_view text) {
 
 TestPlayer::TestPlayer(const EngineSize& screenSize, std::string locale, const std::string& keptData)
     : screenSize(screenSize), locale(std::move(locale)), dataFolder(keptData) {
-    openSharedWindow();
+    openSharedWindow(screenSize);
     restartPhone();
 }
 

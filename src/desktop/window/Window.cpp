@@ -94,7 +94,8 @@ Window::VideoSystem::~VideoSystem() {
 }
 
 Window::Window(const std::string& title, const EngineSize& size, Kind kind)
-    : video(kind),
+    : kind(kind),
+      video(kind),
       window(openWindow(title, size, kind), SDL_DestroyWindow),
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
     if (!context) fail("cannot start OpenGL ES 2");
@@ -117,4 +118,15 @@ EngineVec2 Window::toPixels(int x, int y) const {
 
 void Window::present() {
     SDL_GL_SwapWindow(window.get());
+}
+
+void Window::growTo(const EngineSize& size) {
+    const EngineSize now = getSizeInPixels();
+    if (kind != Kind::Offscreen || (size.width <= now.width && size.height <= now.height)) return;
+
+    const EngineSize larger{std::max(size.width, now.width), std::max(size.height, now.height)};
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> replacement(
+        openWindow(SDL_GetWindowTitle(window.get()), larger, kind), SDL_DestroyWindow);
+    if (SDL_GL_MakeCurrent(replacement.get(), context.get()) != 0) fail("cannot move OpenGL ES 2 to a larger window");
+    window = std::move(replacement);
 }

@@ -26,12 +26,17 @@ public:
     /// Shows what has been drawn.
     void present();
 
+    /// Makes an offscreen window at least this large. Its context, with every texture and buffer in it, moves to a
+    /// larger window; what was drawn is lost.
+    void growTo(const EngineSize& size);
+
 private:
     struct VideoSystem {
         explicit VideoSystem(Kind kind);
         ~VideoSystem();
     };
 
+    Kind kind;
     VideoSystem video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
