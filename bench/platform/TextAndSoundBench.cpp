@@ -22,7 +22,7 @@ void useSampleContent() {
     EngineFileUtils::get().setSearchPaths({"fonts", "Sounds", "soundEffects"});
 }
 
-/// A typewriter's dearest frame: all of a bubble's text is shaped, wrapped and turned into quads anew.
+/// A typewriter's frame: a bubble's text, a letter longer or shorter, is wrapped and turned into quads anew.
 void LabelNewTextEveryFrame(benchmark::State& state) {
     useSampleContent();
     EngineRenderer renderer;

@@ -20,6 +20,7 @@ struct EngineLabel::State {
     LabelMesh::Effects effects;
     LabelMesh::Colors colors{.shadow = {}, .outline = {}, .letters = EngineColor4B::WHITE};
 
+    TextShaper shaper;
     ShapedText shaped;
     TextLayout layout;
     LabelMesh mesh;
@@ -145,6 +146,7 @@ void EngineLabel::setSystemFontName(const std::string& name) {
     if (name == state->fontName && !usesBitmapFont) return;
     state->fontName = name;
     state->font = nullptr;
+    state->shaper.forget();
     reshape();
 }
 
@@ -166,6 +168,7 @@ bool EngineLabel::setBMFontFilePath(const std::string& fontFile) {
     if (!font) return false;
     state->box.fontSize = font->fixedSize();
     state->font = std::move(font);
+    state->shaper.forget();
     reshape();
     return true;
 }
@@ -239,7 +242,8 @@ void EngineLabel::enableOutline(const EngineColor4B& color, float width) {
 
 void EngineLabel::reshape() {
     state->shaped.glyphs.clear();
-    if (!state->text.empty() && state->findFont()) state->shaped.shape(Utf8::decode(state->text), *state->font);
+    if (!state->text.empty() && state->findFont())
+        state->shaper.shape(Utf8::decode(state->text), state->font, state->shaped);
     layOut();
 }
 

@@ -34,8 +34,8 @@ std::vector<bool> findLineStarts(std::u32string_view text) {
     icu::BreakIterator* breaker = lineBreaker();
     if (!breaker) return starts;
 
-    icu::UnicodeString utf16;
-    for (const char32_t character : text) utf16.append(static_cast<UChar32>(character));
+    const icu::UnicodeString utf16 =
+        icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), static_cast<int32_t>(text.size()));
     breaker->setText(utf16);
 
     size_t index = 0;
@@ -51,15 +51,20 @@ std::vector<bool> findLineStarts(std::u32string_view text) {
 }  // namespace
 
 void ShapedText::shape(std::u32string_view text, const Font& font) {
-    // Fonts draw a box for control characters, so they are shaped as blanks.
+    glyphs.clear();
+    font.shape(printableOf(text), glyphs);
+    lineHeight = font.lineHeight();
+    classify(text);
+}
+
+std::u32string ShapedText::printableOf(std::u32string_view text) {
     std::u32string printable(text);
     std::ranges::replace_if(
         printable, [](char32_t character) { return character < U' '; }, U' ');
+    return printable;
+}
 
-    glyphs.clear();
-    font.shape(printable, glyphs);
-    lineHeight = font.lineHeight();
-
+void ShapedText::classify(std::u32string_view text) {
     std::vector<bool> lineStarts = findLineStarts(text);
     for (ShapedGlyph& glyph : glyphs) {
         const char32_t character = text[glyph.character];
@@ -68,4 +73,39 @@ void ShapedText::shape(std::u32string_view text, const Font& font) {
         glyph.mayStartLine = lineStarts[glyph.character];
         lineStarts[glyph.character] = false;
     }
+}
+
+void TextShaper::shape(std::u32string_view text, const std::shared_ptr<Font>& textFont, ShapedText& shaped) {
+    std::u32string wanted = ShapedText::printableOf(text);
+    shaped.glyphs.clear();
+    shaped.lineHeight = textFont->lineHeight();
+
+    const bool beginsKept = textFont == font && std::u32string_view(printable).starts_with(wanted);
+    if (const std::optional<size_t> count = beginsKept ? glyphsBefore(wanted.size()) : std::nullopt) {
+        shaped.glyphs.assign(glyphs.begin(), glyphs.begin() + static_cast<std::ptrdiff_t>(*count));
+    } else {
+        textFont->shape(wanted, shaped.glyphs);
+        // A shorter start of the kept text was cut where it is unsafe; the kept one still serves the others.
+        if (!beginsKept) {
+            font = textFont;
+            printable = std::move(wanted);
+            glyphs = shaped.glyphs;
+        }
+    }
+    shaped.classify(text);
+}
+
+void TextShaper::forget() {
+    font = nullptr;
+    printable.clear();
+    glyphs.clear();
+}
+
+std::optional<size_t> TextShaper::glyphsBefore(size_t length) const {
+    if (length == printable.size()) return glyphs.size();
+
+    // Clusters run in reading order, since all text is shaped left to right.
+    const auto cut = std::ranges::find_if(glyphs, [&](const ShapedGlyph& glyph) { return glyph.character >= length; });
+    if (cut == glyphs.end() || cut->character != length || cut->unsafeToBreak) return std::nullopt;
+    return static_cast<size_t>(cut - glyphs.begin());
 }

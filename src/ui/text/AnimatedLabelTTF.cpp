@@ -43,6 +43,8 @@ void AnimatedLabelTTF::setString(const std::string& newText) {
 
 void AnimatedLabelTTF::prepareText() {
     const std::string shown = getString();
+    // The whole text first, so that the starts of it that find the wrap are cut from its glyphs.
+    setStringWithoutTranslation(preparedText);
     freezeWordWrap();
     setStringWithoutTranslation(preparedText);
     fullTextSize = getContentSize();
