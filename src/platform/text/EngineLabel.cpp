@@ -88,6 +88,10 @@ void EngineLabel::setStringWithoutTranslation(const std::string& text) {
     reshape();
 }
 
+void EngineLabel::shapeAhead(const std::string& text) {
+    state->shaper.keep(Utf8::decode(text));
+}
+
 const std::string& EngineLabel::getString() const {
     return state->text;
 }
@@ -146,7 +150,6 @@ void EngineLabel::setSystemFontName(const std::string& name) {
     if (name == state->fontName && !usesBitmapFont) return;
     state->fontName = name;
     state->font = nullptr;
-    state->shaper.forget();
     reshape();
 }
 
@@ -168,7 +171,6 @@ bool EngineLabel::setBMFontFilePath(const std::string& fontFile) {
     if (!font) return false;
     state->box.fontSize = font->fixedSize();
     state->font = std::move(font);
-    state->shaper.forget();
     reshape();
     return true;
 }

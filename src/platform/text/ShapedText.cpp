@@ -75,34 +75,38 @@ void ShapedText::classify(std::u32string_view text) {
     }
 }
 
+void TextShaper::keep(std::u32string_view text) {
+    std::u32string printable = ShapedText::printableOf(text);
+    if (printable == kept) return;
+    kept = std::move(printable);
+    font = nullptr;
+    glyphs.clear();
+}
+
 void TextShaper::shape(std::u32string_view text, const std::shared_ptr<Font>& textFont, ShapedText& shaped) {
-    std::u32string wanted = ShapedText::printableOf(text);
+    const std::u32string wanted = ShapedText::printableOf(text);
     shaped.glyphs.clear();
     shaped.lineHeight = textFont->lineHeight();
 
-    const bool beginsKept = textFont == font && std::u32string_view(printable).starts_with(wanted);
-    if (const std::optional<size_t> count = beginsKept ? glyphsBefore(wanted.size()) : std::nullopt) {
-        shaped.glyphs.assign(glyphs.begin(), glyphs.begin() + static_cast<std::ptrdiff_t>(*count));
+    std::optional<size_t> keptGlyphs;
+    if (!kept.empty() && std::u32string_view(kept).starts_with(wanted)) {
+        if (font != textFont) {
+            glyphs.clear();
+            textFont->shape(kept, glyphs);
+            font = textFont;
+        }
+        keptGlyphs = glyphsBefore(wanted.size());
+    }
+    if (keptGlyphs) {
+        shaped.glyphs.assign(glyphs.begin(), glyphs.begin() + static_cast<std::ptrdiff_t>(*keptGlyphs));
     } else {
         textFont->shape(wanted, shaped.glyphs);
-        // A shorter start of the kept text was cut where it is unsafe; the kept one still serves the others.
-        if (!beginsKept) {
-            font = textFont;
-            printable = std::move(wanted);
-            glyphs = shaped.glyphs;
-        }
     }
     shaped.classify(text);
 }
 
-void TextShaper::forget() {
-    font = nullptr;
-    printable.clear();
-    glyphs.clear();
-}
-
 std::optional<size_t> TextShaper::glyphsBefore(size_t length) const {
-    if (length == printable.size()) return glyphs.size();
+    if (length == kept.size()) return glyphs.size();
 
     // Clusters run in reading order, since all text is shaped left to right.
     const auto cut = std::ranges::find_if(glyphs, [&](const ShapedGlyph& glyph) { return glyph.character >= length; });

@@ -40,19 +40,21 @@ struct ShapedText {
     void classify(std::u32string_view text);
 };
 
-/// Shapes the texts of one label. It keeps the glyphs of the longest text that it shaped, and hands out their start
-/// for a text that begins that one, where the font says that the cut changes nothing: a typed text grows a letter at a
-/// time, and its wrap is found from its start. GL thread only.
+/// Shapes the texts of one label. Told a text ahead, it keeps that text's glyphs and hands out their start for a text
+/// that begins like it, wherever the font says that the cut changes nothing: a typed text grows a letter at a time,
+/// and its wrap is found from its start. GL thread only.
 class TextShaper {
 public:
+    /// The text whose starts are shaped next; an empty one keeps nothing.
+    void keep(std::u32string_view text);
     void shape(std::u32string_view text, const std::shared_ptr<Font>& font, ShapedText& shaped);
-    void forget();
 
 private:
     /// How many of the kept glyphs stand for the first `length` characters; none when that cut is unsafe.
     std::optional<size_t> glyphsBefore(size_t length) const;
 
+    std::u32string kept;
+    /// The font that `glyphs` were shaped in: null until the kept text is first needed.
     std::shared_ptr<Font> font;
-    std::u32string printable;
     std::vector<ShapedGlyph> glyphs;
 };

@@ -59,9 +59,9 @@ TEST_F(TextShaperTest, EveryStartOfAKeptTextIsShapedAsIfItStoodAlone) {
         for (const bool withLineFeed : {false, true}) {
             std::u32string whole = Utf8::decode(text);
             TextShaper shaper;
-            ShapedText shaped;
-            shaper.shape(whole, font, shaped);
+            shaper.keep(whole);
             if (withLineFeed) whole[whole.find(U' ')] = U'\n';
+            ShapedText shaped;
 
             for (size_t length = 1; length <= whole.size(); ++length) {
                 const std::u32string_view start = std::u32string_view(whole).substr(0, length);
@@ -75,21 +75,33 @@ TEST_F(TextShaperTest, EveryStartOfAKeptTextIsShapedAsIfItStoodAlone) {
 }
 
 TEST_F(TextShaperTest, TypingATextDoesNotShapeItAgainForEachLetter) {
-    const auto font = std::make_shared<CountingFont>(Font::findTrueType("NotoSans-Regular"));
+    const std::shared_ptr<Font> noto = Font::findTrueType("NotoSans-Regular");
+    const auto font = std::make_shared<CountingFont>(noto);
     const std::u32string text =
         Utf8::decode("The sun sets over the lagoon, and nobody wants to be the first to leave.");
     TextShaper shaper;
     ShapedText shaped;
-    shaper.shape(text, font, shaped);
+    shaper.keep(text);
     for (size_t length = 1; length <= text.size(); ++length) shaper.shape(text.substr(0, length), font, shaped);
     EXPECT_LT(font->shapes, static_cast<int>(text.size() / 4));
 
-    // Another text, or another font, is shaped afresh.
+    // Another text is shaped afresh, and so is everything once the kept text is dropped.
     font->shapes = 0;
     shaper.shape(U"Another text", font, shaped);
-    shaper.forget();
-    shaper.shape(U"Another", font, shaped);
+    EXPECT_EQ(font->shapes, 1);
+    shaper.keep(U"");
+    shaper.shape(text.substr(0, 3), font, shaped);
     EXPECT_EQ(font->shapes, 2);
+
+    // Another font shapes the kept text anew.
+    shaper.keep(text);
+    shaper.shape(text.substr(0, 3), font, shaped);
+    const std::shared_ptr<Font> bold = Font::findTrueType("NotoSans-Bold");
+    ASSERT_NE(bold, noto);
+    shaper.shape(text.substr(0, 40), bold, shaped);
+    ShapedText alone;
+    alone.shape(text.substr(0, 40), *bold);
+    expectSameGlyphs(shaped, alone, "in bold");
 }
 
 }  // namespace
