@@ -38,6 +38,23 @@ void LabelNewTextEveryFrame(benchmark::State& state) {
 }
 BENCHMARK(LabelNewTextEveryFrame)->Unit(benchmark::kMicrosecond);
 
+/// What a typewriter does each frame: a letter more of its text shows, wrapped and turned into quads.
+void TypewriterShowsALetterMoreEveryFrame(benchmark::State& state) {
+    useSampleContent();
+    EngineRenderer renderer;
+    renderer.setScreen({750, 1448}, {0, 0, 750, 1448});
+    renderer.setRasterisingScreen(false);
+    const AutoManagedPtr<EngineLabel> label = createLabelTTF("", "NotoSans-Regular", 34, {500, 0});
+    label->shapeAhead(kLine);
+    size_t frame = 0;
+    for (auto _ : state) {
+        label->setStringWithoutTranslation(kLine.substr(0, 1 + frame++ % kLine.size()));
+        label->draw(renderer, {});
+        renderer.finishFrame();
+    }
+}
+BENCHMARK(TypewriterShowsALetterMoreEveryFrame)->Unit(benchmark::kMicrosecond);
+
 void TypewriterPrepares120Characters(benchmark::State& state) {
     useSampleContent();
     for (auto _ : state) {

@@ -20,6 +20,7 @@ struct EngineLabel::State {
     LabelMesh::Effects effects;
     LabelMesh::Colors colors{.shadow = {}, .outline = {}, .letters = EngineColor4B::WHITE};
 
+    TextShaper shaper;
     ShapedText shaped;
     TextLayout layout;
     LabelMesh mesh;
@@ -85,6 +86,10 @@ void EngineLabel::setStringWithoutTranslation(const std::string& text) {
     if (kept == state->text) return;
     state->text = kept;
     reshape();
+}
+
+void EngineLabel::shapeAhead(const std::string& text) {
+    state->shaper.keep(Utf8::decode(text));
 }
 
 const std::string& EngineLabel::getString() const {
@@ -239,7 +244,8 @@ void EngineLabel::enableOutline(const EngineColor4B& color, float width) {
 
 void EngineLabel::reshape() {
     state->shaped.glyphs.clear();
-    if (!state->text.empty() && state->findFont()) state->shaped.shape(Utf8::decode(state->text), *state->font);
+    if (!state->text.empty() && state->findFont())
+        state->shaper.shape(Utf8::decode(state->text), state->font, state->shaped);
     layOut();
 }
 

@@ -33,6 +33,9 @@ public:
     /// For texts that are final already: numbers, names, texts put together from translated parts.
     virtual void setStringWithoutTranslation(const std::string& text);
     const std::string& getString() const;
+    /// For a text that is shown from its start a part at a time, such as one being typed: it is shaped once, and the
+    /// starts of it that are shown take its glyphs. An empty text forgets them.
+    void shapeAhead(const std::string& text);
 
     virtual void setValue(int number);
     virtual void setValue(long number);

@@ -34,8 +34,8 @@ std::vector<bool> findLineStarts(std::u32string_view text) {
     icu::BreakIterator* breaker = lineBreaker();
     if (!breaker) return starts;
 
-    icu::UnicodeString utf16;
-    for (const char32_t character : text) utf16.append(static_cast<UChar32>(character));
+    const icu::UnicodeString utf16 =
+        icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), static_cast<int32_t>(text.size()));
     breaker->setText(utf16);
 
     size_t index = 0;
@@ -51,15 +51,20 @@ std::vector<bool> findLineStarts(std::u32string_view text) {
 }  // namespace
 
 void ShapedText::shape(std::u32string_view text, const Font& font) {
-    // Fonts draw a box for control characters, so they are shaped as blanks.
+    glyphs.clear();
+    font.shape(printableOf(text), glyphs);
+    lineHeight = font.lineHeight();
+    classify(text);
+}
+
+std::u32string ShapedText::printableOf(std::u32string_view text) {
     std::u32string printable(text);
     std::ranges::replace_if(
         printable, [](char32_t character) { return character < U' '; }, U' ');
+    return printable;
+}
 
-    glyphs.clear();
-    font.shape(printable, glyphs);
-    lineHeight = font.lineHeight();
-
+void ShapedText::classify(std::u32string_view text) {
     std::vector<bool> lineStarts = findLineStarts(text);
     for (ShapedGlyph& glyph : glyphs) {
         const char32_t character = text[glyph.character];
@@ -68,4 +73,43 @@ void ShapedText::shape(std::u32string_view text, const Font& font) {
         glyph.mayStartLine = lineStarts[glyph.character];
         lineStarts[glyph.character] = false;
     }
+}
+
+void TextShaper::keep(std::u32string_view text) {
+    std::u32string printable = ShapedText::printableOf(text);
+    if (printable == kept) return;
+    kept = std::move(printable);
+    font = nullptr;
+    glyphs.clear();
+}
+
+void TextShaper::shape(std::u32string_view text, const std::shared_ptr<Font>& textFont, ShapedText& shaped) {
+    const std::u32string wanted = ShapedText::printableOf(text);
+    shaped.glyphs.clear();
+    shaped.lineHeight = textFont->lineHeight();
+
+    std::optional<size_t> keptGlyphs;
+    if (!kept.empty() && std::u32string_view(kept).starts_with(wanted)) {
+        if (font != textFont) {
+            glyphs.clear();
+            textFont->shape(kept, glyphs);
+            font = textFont;
+        }
+        keptGlyphs = glyphsBefore(wanted.size());
+    }
+    if (keptGlyphs) {
+        shaped.glyphs.assign(glyphs.begin(), glyphs.begin() + static_cast<std::ptrdiff_t>(*keptGlyphs));
+    } else {
+        textFont->shape(wanted, shaped.glyphs);
+    }
+    shaped.classify(text);
+}
+
+std::optional<size_t> TextShaper::glyphsBefore(size_t length) const {
+    if (length == kept.size()) return glyphs.size();
+
+    // Clusters run in reading order, since all text is shaped left to right.
+    const auto cut = std::ranges::find_if(glyphs, [&](const ShapedGlyph& glyph) { return glyph.character >= length; });
+    if (cut == glyphs.end() || cut->character != length || cut->unsafeToBreak) return std::nullopt;
+    return static_cast<size_t>(cut - glyphs.begin());
 }

@@ -43,6 +43,8 @@ void AnimatedLabelTTF::setString(const std::string& newText) {
 
 void AnimatedLabelTTF::prepareText() {
     const std::string shown = getString();
+    // Line feeds shape like blanks, so the wrap changes nothing in the glyphs of the text.
+    shapeAhead(preparedText);
     freezeWordWrap();
     setStringWithoutTranslation(preparedText);
     fullTextSize = getContentSize();
@@ -83,6 +85,7 @@ void AnimatedLabelTTF::runText(bool restart) {
     if (!animated || preparedText.empty()) return finish();
 
     displayed = {};
+    shapeAhead(preparedText);
     schedule(&AnimatedLabelTTF::updateText);
 }
 
@@ -100,6 +103,7 @@ void AnimatedLabelTTF::updateText(float delta) {
 void AnimatedLabelTTF::finish() {
     elapsed = static_cast<double>(preparedText.size()) / kCharactersPerSecond;
     setStringWithoutTranslation(preparedText);
+    shapeAhead("");
     unschedule(&AnimatedLabelTTF::updateText);
     if (const auto onCompleted = std::exchange(completion, nullptr)) onCompleted();
 }

@@ -79,6 +79,8 @@ void BitmapFont::shape(std::u32string_view text, std::vector<ShapedGlyph>& glyph
         const char32_t next = index + 1 < text.size() ? text[index + 1] : U'\0';
         const auto advance = static_cast<float>(advanceOf(text[index], next));
         glyphs.push_back({.id = text[index], .character = index, .advance = advance / fixedSize()});
+        // A kerned pair is shaped otherwise when the text ends between its letters.
+        if (index > 0 && kerning.contains({text[index - 1], text[index]})) glyphs.back().unsafeToBreak = true;
     }
 }
 

@@ -116,15 +116,26 @@ void TrueTypeFont::shape(std::u32string_view text, std::vector<ShapedGlyph>& gly
     hb_buffer_guess_segment_properties(run);
     hb_shape(shaper.get(), run, &kNoLigatures, 1);
 
+    // The script is guessed from the first letter that has one: a start of the text without it is shaped otherwise.
+    const auto hasScript = [unicode = hb_unicode_funcs_get_default()](char32_t character) {
+        const hb_script_t script = hb_unicode_script(unicode, character);
+        return script != HB_SCRIPT_COMMON && script != HB_SCRIPT_INHERITED && script != HB_SCRIPT_UNKNOWN;
+    };
+    const auto scriptLetter = static_cast<size_t>(std::ranges::find_if(text, hasScript) - text.begin());
+
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(run, &count);
     const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(run, nullptr);
     for (unsigned index = 0; index < count; ++index) {
+        const bool cutChangesShapes =
+            (hb_glyph_info_get_glyph_flags(&infos[index]) & HB_GLYPH_FLAG_UNSAFE_TO_BREAK) != 0;
         glyphs.push_back({.id = infos[index].codepoint,
                           .character = infos[index].cluster,
                           .advance = toEms(places[index].x_advance),
                           .offsetX = toEms(places[index].x_offset),
-                          .offsetY = toEms(places[index].y_offset)});
+                          .offsetY = toEms(places[index].y_offset),
+                          .unsafeToBreak = cutChangesShapes ||
+                                           (scriptLetter < text.size() && infos[index].cluster <= scriptLetter)});
     }
 }
 
