@@ -10,7 +10,9 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
+#include <ratio>
 #include <utility>
 
 #include "platform/base/Clock.h"
@@ -138,6 +140,25 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     // Without O_NONBLOCK, opening a pipe would wait for its writer.
     const OpenFile file(path, O_RDONLY | O_NONBLOCK);
     return file.isOpen() ? file.read() : std::nullopt;
+}
+
+std::optional<FileStamp> stampOf(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+
+    const auto nanoseconds = [](const timespec& time) {
+        return static_cast<std::int64_t>(time.tv_sec) * std::nano::den + time.tv_nsec;
+    };
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    // Kernels stamp files from a clock that may lag by a tick; a second is far more than any tick.
+    constexpr std::int64_t kSettledAfterNs = std::nano::den;
+    return FileStamp{.device = status.st_dev,
+                     .inode = status.st_ino,
+                     .size = status.st_size,
+                     .modifiedNs = nanoseconds(status.st_mtim),
+                     .changedNs = nanoseconds(status.st_ctim),
+                     .settled = nanoseconds(now) - nanoseconds(status.st_ctim) > kSettledAfterNs};
 }
 
 bool isRegularFile(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,26 @@ void removeAbandonedWrites(const std::string& folder);
 
 /// Nothing for a missing or unreadable file, and for a folder.
 std::optional<std::string> readWholeFile(const std::string& path);
+
+/// What any change to a file's bytes changes too: which file it is, its size and the kernel's times of its last
+/// changes. The change time cannot be set from outside, so a stamp that is settled stands for the same bytes.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+    /// Whether the change time lies far enough in the past that a later change must give another one, whatever the
+    /// file system's clock granularity.
+    bool settled = false;
+
+    bool sameFileAs(const FileStamp& other) const {
+        return device == other.device && inode == other.inode && size == other.size && modifiedNs == other.modifiedNs &&
+               changedNs == other.changedNs;
+    }
+};
+/// Nothing for a missing file and for anything but a regular file.
+std::optional<FileStamp> stampOf(const std::string& path);
 
 bool isRegularFile(const std::string& path);
 bool isDirectory(const std::string& path);
