@@ -78,6 +78,6 @@ private:
 
     /// Where the collections came from; they are never written into another player's folder.
     std::string folder;
-    /// What each file holds. A change seldom concerns both, and every write waits for the disk.
+    /// What each file holds. A change seldom concerns both, and every write makes a worker wait for the disk.
     std::map<std::string, std::string> writtenTexts;
 };

@@ -2,6 +2,7 @@
 #include "backend/client/OrbResponse.h"
 #include "core/app/AppPaths.h"
 #include "core/json/RefJsonConverter.h"
+#include "core/threads/ThreadController.h"
 #include "platform/base/EngineDictionary.h"
 #include "platform/files/FileAccess.h"
 
@@ -114,7 +115,15 @@ EngineDictionary* OrbCacheManager::storedRequestData() const {
 bool OrbCacheManager::write(const char* name, const EngineDictionary* contents) {
     std::string text = RefJsonConverter::strFrom(contents, false);
     if (text == writtenTexts[name]) return true;
-    if (!writeFileSafely(folder + name, text)) return false;
+    const std::string path = folder + name;
+    if (!writeFileLeavingFlush(path, text)) return false;
     writtenTexts[name] = std::move(text);
+    // Messages change the files in many frames, and each wait for the disk would cost one of them a millisecond. A
+    // killed game keeps the new contents all the same; only a loss of power in the meantime can take them.
+    if (ThreadController::get()) {
+        runInBackground([path] { flushToDisk(path); });
+    } else {
+        flushToDisk(path);
+    }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 
 #include "backend/downloads/DownloadsProfile.h"
 #include "backend/requests/OrbGame.h"
@@ -16,6 +17,7 @@
 #include "platform/base/EngineNotificationCenter.h"
 #include "platform/base/ValueAccessors.h"
 #include "platform/files/EngineFileUtils.h"
+#include "platform/files/FileAccess.h"
 
 namespace {
 
@@ -42,6 +44,48 @@ void deleteDownloadedCopy(const std::string& name) {
     if (path.starts_with(files.getWritablePath())) IosFunctions::removeFileOrDirectory(path);
     files.removeCachedEntry(name);
 }
+
+/// The digest of each file read so far, with the stamp that it had then. A file whose stamp is unchanged and settled
+/// still has those bytes, so it is not read again; any change to it is read. Any thread.
+class VerifiedDigests {
+public:
+    static VerifiedDigests& get() {
+        // Never destroyed: a worker may still check a file while the process ends.
+        static auto* const digests = new VerifiedDigests;
+        return *digests;
+    }
+
+    std::string md5Of(const std::string& path) {
+        const std::optional<FileStamp> stamp = stampOf(path);
+        if (!stamp) return fileMd5(path);
+        if (std::optional<std::string> known = find(path, *stamp)) return std::move(*known);
+
+        std::string md5 = fileMd5(path);
+        if (stamp->settled) remember(path, *stamp, md5);
+        return md5;
+    }
+
+private:
+    struct Entry {
+        FileStamp stamp;
+        std::string md5;
+    };
+
+    std::optional<std::string> find(const std::string& path, const FileStamp& stamp) {
+        const std::scoped_lock lock(mutex);
+        const auto entry = byPath.find(path);
+        if (entry == byPath.end() || !entry->second.stamp.sameFileAs(stamp)) return std::nullopt;
+        return entry->second.md5;
+    }
+
+    void remember(const std::string& path, const FileStamp& stamp, const std::string& md5) {
+        const std::scoped_lock lock(mutex);
+        byPath.insert_or_assign(path, Entry{stamp, md5});
+    }
+
+    std::mutex mutex;
+    std::unordered_map<std::string, Entry> byPath;
+};
 
 }  // namespace
 
@@ -140,7 +184,7 @@ bool DownloaderController::areDownloadItemsDownloaded(const std::set<int>& ids) 
 bool DownloaderController::isFileDownloaded(const DownloadFileDataOrb& file) {
     if (!isSafeFileName(file.name)) return false;
     const std::string path = EngineFileUtils::get().fullPathForFilename(file.name);
-    return !path.empty() && fileMd5(path) == file.md5;
+    return !path.empty() && VerifiedDigests::get().md5Of(path) == file.md5;
 }
 
 bool DownloaderController::isSafeFileName(std::string_view name) {

@@ -10,7 +10,9 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
+#include <ratio>
 #include <utility>
 
 #include "platform/base/Clock.h"
@@ -92,11 +94,13 @@ bool isRunning(pid_t process) {
     return kill(process, 0) == 0 || errno != ESRCH;
 }
 
-bool writeAndFlush(const std::string& path, std::string_view bytes) {
+enum class Flush { Now, Later };
+
+bool writeTemporary(const std::string& path, std::string_view bytes, Flush flush) {
     OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file.isOpen() || !file.write(bytes)) return false;
     if (Clock::isReplaced()) file.setTime(Clock::get().wallSeconds());
-    return file.flush() && file.close();
+    return (flush == Flush::Later || file.flush()) && file.close();
 }
 
 /// Makes the rename itself outlast a loss of power. Not every file system can, and the file is whole either way.
@@ -112,17 +116,47 @@ mode_t modeOf(const std::string& path) {
 
 }  // namespace
 
-bool writeFileSafely(const std::string& path, std::string_view bytes) {
+namespace {
+
+/// Renaming over a file makes the file system write the new one out first, which takes as long as a flush. When the
+/// flush is left for later, the names are swapped instead and the old contents removed; a process killed in between
+/// leaves them as an abandoned write.
+bool putInPlace(const std::string& temporary, const std::string& path, Flush flush) {
+    if (flush == Flush::Later && isRegularFile(path) &&
+        renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+        unlink(temporary.c_str());
+        return true;
+    }
+    return std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+bool replace(const std::string& path, std::string_view bytes, Flush flush) {
     if (path.empty()) return false;
 
     const std::string temporary = temporaryPathFor(path);
-    if (!writeAndFlush(temporary, bytes) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!writeTemporary(temporary, bytes, flush) || !putInPlace(temporary, path, flush)) {
         unlink(temporary.c_str());
         return false;
     }
-    flushFolderOf(path);
+    if (flush == Flush::Now) flushFolderOf(path);
     EngineFileUtils::get().removeCachedEntry(path);
     return true;
+}
+
+}  // namespace
+
+bool writeFileSafely(const std::string& path, std::string_view bytes) {
+    return replace(path, bytes, Flush::Now);
+}
+
+bool writeFileLeavingFlush(const std::string& path, std::string_view bytes) {
+    return replace(path, bytes, Flush::Later);
+}
+
+void flushToDisk(const std::string& path) {
+    const OpenFile file(path, O_RDONLY);
+    if (file.isOpen()) file.flush();
+    flushFolderOf(path);
 }
 
 void removeAbandonedWrites(const std::string& folder) {
@@ -138,6 +172,25 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     // Without O_NONBLOCK, opening a pipe would wait for its writer.
     const OpenFile file(path, O_RDONLY | O_NONBLOCK);
     return file.isOpen() ? file.read() : std::nullopt;
+}
+
+std::optional<FileStamp> stampOf(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+
+    const auto nanoseconds = [](const timespec& time) {
+        return static_cast<std::int64_t>(time.tv_sec) * std::nano::den + time.tv_nsec;
+    };
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    // Kernels stamp files from a clock that may lag by a tick; a second is far more than any tick.
+    constexpr std::int64_t kSettledAfterNs = std::nano::den;
+    return FileStamp{.device = status.st_dev,
+                     .inode = status.st_ino,
+                     .size = status.st_size,
+                     .modifiedNs = nanoseconds(status.st_mtim),
+                     .changedNs = nanoseconds(status.st_ctim),
+                     .settled = nanoseconds(now) - nanoseconds(status.st_ctim) > kSettledAfterNs};
 }
 
 bool isRegularFile(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,12 +10,37 @@
 /// The one way to write a file: to a temporary file beside it, flushed to the disk, then renamed over it. After a
 /// failure or a crash the old contents are still there. The folder must exist. The file carries the time of `Clock`.
 [[nodiscard]] bool writeFileSafely(const std::string& path, std::string_view bytes);
+/// The same write but for the wait for the disk, which the frame cannot afford: once it returns the new contents are
+/// in place, and outlive the process being killed at any moment, but only `flushToDisk`, which any thread may call
+/// afterwards, makes them outlast a loss of power.
+[[nodiscard]] bool writeFileLeavingFlush(const std::string& path, std::string_view bytes);
+void flushToDisk(const std::string& path);
 /// Removes, in the folder and those below it, the temporary files of writes whose process ended before renaming them,
 /// such as one that was killed. Those of running processes stay.
 void removeAbandonedWrites(const std::string& folder);
 
 /// Nothing for a missing or unreadable file, and for a folder.
 std::optional<std::string> readWholeFile(const std::string& path);
+
+/// What any change to a file's bytes changes too: which file it is, its size and the kernel's times of its last
+/// changes. The change time cannot be set from outside, so a stamp that is settled stands for the same bytes.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+    /// Whether the change time lies far enough in the past that a later change must give another one, whatever the
+    /// file system's clock granularity.
+    bool settled = false;
+
+    bool sameFileAs(const FileStamp& other) const {
+        return device == other.device && inode == other.inode && size == other.size && modifiedNs == other.modifiedNs &&
+               changedNs == other.changedNs;
+    }
+};
+/// Nothing for a missing file and for anything but a regular file.
+std::optional<FileStamp> stampOf(const std::string& path);
 
 bool isRegularFile(const std::string& path);
 bool isDirectory(const std::string& path);

@@ -5,9 +5,13 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/files/EngineFileUtils.h"
+#include "platform/files/FileAccess.h"
 
 namespace {
 
@@ -28,6 +32,60 @@ Tree parseTree(std::string_view bytes) {
 Tree readTree(std::string_view fileName) {
     return parseTree(EngineFileUtils::get().getStringFromFile(fileName));
 }
+
+/// The layouts and places that containers are read from, kept in the compact binary form, which parses several times
+/// faster than the text and needs no read of the file. An entry serves while its file's stamp is settled and the
+/// same, so a file that is changed or put in front of it is read again. Any thread.
+class ParsedFiles {
+public:
+    static ParsedFiles& get() {
+        // Never destroyed: a worker may still read a layout while the process ends.
+        static auto* const files = new ParsedFiles;
+        return *files;
+    }
+
+    Tree read(std::string_view fileName) {
+        const std::string path = EngineFileUtils::get().fullPathForFilename(fileName);
+        const std::optional<FileStamp> stamp = stampOf(path);
+        if (stamp) {
+            if (std::optional<Tree> known = find(path, *stamp)) return std::move(*known);
+        }
+        Tree tree = parseTree(readWholeFile(path).value_or(std::string()));
+        if (stamp && stamp->settled && tree) remember(path, *stamp, tree);
+        return tree;
+    }
+
+private:
+    /// Larger files are read each time; no layout comes near.
+    static constexpr std::uint32_t kMostKeptBytes = 1 << 20;
+
+    struct Entry {
+        FileStamp stamp;
+        std::string binary;
+    };
+
+    std::optional<Tree> find(const std::string& path, const FileStamp& stamp) {
+        const std::scoped_lock lock(mutex);
+        const auto entry = byPath.find(path);
+        if (entry == byPath.end() || !entry->second.stamp.sameFileAs(stamp)) return std::nullopt;
+        plist_t root = nullptr;
+        plist_from_bin(entry->second.binary.data(), static_cast<std::uint32_t>(entry->second.binary.size()), &root);
+        return Tree(root);
+    }
+
+    void remember(const std::string& path, const FileStamp& stamp, const Tree& tree) {
+        char* bytes = nullptr;
+        std::uint32_t length = 0;
+        plist_to_bin(tree.get(), &bytes, &length);
+        const std::unique_ptr<char, FreeWith<plist_to_bin_free>> ownedBytes(bytes);
+        if (!bytes || length > kMostKeptBytes) return;
+        const std::scoped_lock lock(mutex);
+        byPath.insert_or_assign(path, Entry{stamp, std::string(bytes, length)});
+    }
+
+    std::mutex mutex;
+    std::unordered_map<std::string, Entry> byPath;
+};
 
 void forEachElement(plist_t array, const auto& visit) {
     plist_array_iter iterator = nullptr;
@@ -120,7 +178,7 @@ AutoManagedPtr<EngineRef> objectFrom(plist_t node) {
 
 template <class Container>
 Container* readContainer(std::string_view fileName, plist_type rootType) {
-    const Tree tree = readTree(fileName);
+    const Tree tree = ParsedFiles::get().read(fileName);
     if (plist_get_node_type(tree.get()) != rootType) return nullptr;
     Container* container = Container::create();
     fill(*container, tree.get());

@@ -69,6 +69,20 @@ TEST_F(Caches, QueuedRequestsLeaveInBatchesByAgeAndAreResentForEver) {
     EXPECT_EQ(reportsSent(), "bcdebcdefbcdef");
 }
 
+TEST_F(Caches, AnAcceptedRequestIsInItsFileWhenTheCallReturnsAndOutlivesARestart) {
+    connect();
+    server.beSilent();
+    ASSERT_TRUE(queue("kept", 1));
+    EXPECT_THAT(orbFile("queue.orb"), HasSubstr("kept"));
+
+    replaceClient();
+    server.behave();
+    server.forgetRequests();
+    connect();
+    player.wait(10);
+    EXPECT_EQ(reportsSent(), "kept");
+}
+
 TEST_F(Caches, OnlyLastingRequestsSurviveARestartAndGoOutBeforeTheFirstCommunication) {
     connect();
     server.beSilent();

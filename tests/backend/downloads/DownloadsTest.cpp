@@ -1,4 +1,8 @@
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
 
 #include "backend/downloads/DownloadChapterController.h"
 #include "backend/downloads/DownloadItemsHelper.h"
@@ -14,6 +18,7 @@
 #include "platform/base/EngineBoxes.h"
 #include "platform/files/EngineFileUtils.h"
 #include "platform/files/EngineSettingsStore.h"
+#include "platform/files/FileAccess.h"
 #include "platform/scene/EngineDirector.h"
 #include "server/ContentHost.h"
 #include "support/EngineTest.h"
@@ -151,6 +156,31 @@ TEST_F(Downloads, FetchesWhatIsMissingOrDamagedTenAFrameAndLeavesShippedFilesAlo
     EXPECT_EQ(reports.names(), std::vector<std::string>(25, kNotificationFileDownloaded));
     EXPECT_TRUE(downloader.areDownloadItemsDownloaded({1, 2, 3, 4}));
     EXPECT_TRUE(std::filesystem::exists(shippedPath));
+}
+
+TEST_F(Downloads, AFileDamagedAfterItWasFoundWholeIsFoundDamaged) {
+    const std::string whole = EngineFileUtils::get().getStringFromFile(kShippedFile);
+    const std::string path = player.data().write("downloads/kept.m4a", whole);
+    listItems({{1, {"kept.m4a"}}});
+    // Only files that have stood unchanged for a moment are taken at their word afterwards.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    ASSERT_TRUE(downloader.areDownloadItemsDownloaded({1}));
+
+    std::string damaged = whole;
+    damaged[damaged.size() / 2] ^= 1;
+    const auto time = std::filesystem::last_write_time(path);
+    const std::function<void(const std::string&)> writes[] = {
+        [&](const std::string& bytes) { std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes; },
+        [&](const std::string& bytes) { ASSERT_TRUE(writeFileSafely(path, bytes)); },
+    };
+    for (const auto& write : writes) {
+        SCOPED_TRACE(&write - writes);
+        write(damaged);
+        std::filesystem::last_write_time(path, time);
+        EXPECT_FALSE(downloader.areDownloadItemsDownloaded({1}));
+        write(whole);
+        EXPECT_TRUE(downloader.areDownloadItemsDownloaded({1}));
+    }
 }
 
 TEST_F(Downloads, AFileIsTriedThreeTimes) {

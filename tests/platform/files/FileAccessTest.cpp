@@ -54,6 +54,24 @@ TEST_F(FileAccess, AWriteReplacesTheFileAndCarriesTheClocksTime) {
     EXPECT_EQ(status.st_mtime, 1'234'567);
 }
 
+TEST_F(FileAccess, AWriteThatLeavesTheFlushIsInPlaceWhenTheProcessIsKilledAtOnce) {
+    folder.write("game.sav", "a longer old text");
+    const pid_t writer = fork();
+    if (writer == 0) {
+        static_cast<void>(writeFileLeavingFlush(path, "new"));
+        raise(SIGKILL);
+        std::_Exit(0);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(readWholeFile(path), "new");
+    EXPECT_EQ(fileCount(), 1);
+
+    flushToDisk(path);
+    EXPECT_EQ(readWholeFile(path), "new");
+}
+
 TEST_F(FileAccess, ACutOffWriteIsReportedAndLeavesTheOldFile) {
     folder.write("game.sav", "old");
     const bool wasWritten = [&] {
@@ -69,6 +87,7 @@ TEST_F(FileAccess, AFolderOrAMissingPlaceIsNoFile) {
     ASSERT_TRUE(createDirectories(folder.path("a/b")));
     for (const std::string& bad : {""s, folder.path("a"), folder.path("missing/file")}) {
         EXPECT_FALSE(writeFileSafely(bad, "x")) << bad;
+        EXPECT_FALSE(writeFileLeavingFlush(bad, "x")) << bad;
         EXPECT_EQ(readWholeFile(bad), std::nullopt) << bad;
     }
     EXPECT_EQ(fileCount(), 1);

@@ -1,5 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/base/EngineBoxes.h"
+#include "platform/files/FileAccess.h"
 #include "platform/files/PropertyList.h"
 #include "support/FileTest.h"
 
@@ -39,6 +46,32 @@ TEST_F(PropertyLists, ContainersHoldTextsInTheFilesOrderWithoutEmptyValues) {
     EXPECT_EQ(root->stringForKey("number"), "-7");
     EXPECT_EQ(root->arrayForKey("list")->count(), 3u);
     EXPECT_EQ(root->arrayForKey("list")->stringAtIndex(1), "true");
+}
+
+TEST_F(PropertyLists, AContainerReadAgainIsTheSameAndAChangedFileIsReadAgain) {
+    const std::string path = content.write("a.plist", kXml);
+    const auto read = [] {
+        std::vector<std::string> entries;
+        for (const auto& entry : *PropertyList::readDictionary("a.plist")) {
+            const auto* text = dynamic_cast<const EngineString*>(entry.object.get());
+            entries.push_back(entry.key + '=' + (text ? text->getString() : "list"));
+        }
+        return entries;
+    };
+    // Only files that have stood unchanged for a moment are kept.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    const std::vector<std::string> expected{"text= é & b ", "number=-7", "list=list"};
+    EXPECT_EQ(read(), expected);
+    EXPECT_EQ(read(), expected);
+
+    std::string changed(kXml);
+    changed.replace(changed.find("-7"), 2, "-8");
+    const auto time = std::filesystem::last_write_time(path);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << changed;
+    std::filesystem::last_write_time(path, time);
+    EXPECT_EQ(read()[1], "number=-8");
+    ASSERT_TRUE(writeFileSafely(path, kXml));
+    EXPECT_EQ(read(), expected);
 }
 
 TEST_F(PropertyLists, AMissingFileOrAnotherRootGivesNothing) {
