@@ -1,12 +1,43 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Color.h"
+
+/// Memory that the system hands out zeroed, so that a large transparent image costs no pass over its bytes: the pages
+/// are zeroed only when they are written. Only for a vector of bytes that is never resized.
+template <typename T>
+struct ZeroedAllocator {
+    using value_type = T;
+
+    ZeroedAllocator() = default;
+    template <typename U>
+    explicit ZeroedAllocator(const ZeroedAllocator<U>& /*other*/) {}
+
+    T* allocate(size_t count) {
+        void* memory = std::calloc(count, sizeof(T));  // NOLINT(cppcoreguidelines-no-malloc)
+        if (!memory) throw std::bad_alloc();
+        return static_cast<T*>(memory);
+    }
+    void deallocate(T* memory, size_t /*count*/) { std::free(memory); }  // NOLINT(cppcoreguidelines-no-malloc)
+
+    /// A new element is zero already.
+    template <typename U>
+    void construct(U* /*element*/) noexcept {}
+    template <typename U, typename... Arguments>
+    void construct(U* element, Arguments&&... arguments) {
+        ::new (static_cast<void*>(element)) U(std::forward<Arguments>(arguments)...);
+    }
+
+    bool operator==(const ZeroedAllocator&) const = default;
+};
 
 /// RGBA pixels in main memory, top row first, read from and written to PNG and JPEG. A value; any thread.
 class EngineImage {
@@ -51,5 +82,5 @@ private:
 
     int width;
     int height;
-    std::vector<uint8_t> bytes;
+    std::vector<uint8_t, ZeroedAllocator<uint8_t>> bytes;
 };

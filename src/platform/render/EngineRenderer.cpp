@@ -1,5 +1,6 @@
 #include "platform/render/EngineRenderer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/render/backend/DrawPass.h"
@@ -8,6 +9,11 @@
 namespace {
 
 const EngineColor4F kScreenBackground{0, 0, 0, 1};
+
+/// Uploading ahead fills a frame's own work up to this, so that it never makes a quick frame slow,
+constexpr std::chrono::microseconds kFrameFilledTo{500};
+/// and up to this for the textures wanted soon, well within a frame's whole time.
+constexpr std::chrono::microseconds kFrameFilledForSoonTo{10000};
 
 void moveIntoWorld(EngineVertex& vertex, const EngineTransform& world) {
     const EngineVec2 position = world.apply(EngineVec2{vertex.x, vertex.y});
@@ -49,6 +55,11 @@ void EngineRenderer::finishFrame() {
     finishPass(screen, rasterisingScreen);
     screen.start(screen.getSurface());
     lastFrameStats = std::exchange(frameStats, {});
+}
+
+void EngineRenderer::uploadAhead(std::chrono::steady_clock::time_point frameStart) {
+    if (!rasteriser) return;
+    EngineTexture::uploadAhead({.soon = frameStart + kFrameFilledForSoonTo, .others = frameStart + kFrameFilledTo});
 }
 
 void EngineRenderer::finishPass(DrawPass& pass, bool rasterise) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -40,6 +41,10 @@ public:
 
     /// Draws the waiting render targets, then the screen over black, and starts an empty frame.
     void finishFrame();
+
+    /// Between frames: spends what is left of a small share of the frame that began at `frameStart` on uploading
+    /// textures before they are first drawn. Nothing while GL has not been used.
+    void uploadAhead(std::chrono::steady_clock::time_point frameStart);
 
     const FrameStats& getLastFrameStats() const { return lastFrameStats; }
 

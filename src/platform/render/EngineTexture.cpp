@@ -7,7 +7,35 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/EngineHooks.h"
+
 namespace {
+
+/// What one call of GL uploads between frames: a fraction of the budget of a frame.
+constexpr size_t kSliceBytes = 128 * 1024;
+/// What making a texture's storage costs until it has been measured.
+constexpr double kFirstGuessOfNanosecondsPerByte = 1;
+constexpr double kTrustInAQuickerMeasure = 0.9;
+/// Smaller blocks of pixels are freed at once; larger ones are mapped on their own, and a worker unmaps them.
+constexpr size_t kLargeBlockBytes = 256 * 1024;
+
+/// Textures whose pixels wait to be uploaded between frames, oldest first.
+std::vector<EngineTexture*>& waitingUploads() {
+    static std::vector<EngineTexture*> textures;
+    return textures;
+}
+
+void forgetUpload(EngineTexture* texture) {
+    std::erase(waitingUploads(), texture);
+}
+
+/// Large pixels are let go of on a worker: giving their pages back costs more than a frame can spare.
+template <typename Pixels>
+void releaseOnWorker(Pixels pixels, size_t bytes) {
+    if (bytes < kLargeBlockBytes) return;
+    EngineHooks::get().runInBackground(
+        [held = std::make_shared<Pixels>(std::move(pixels))]() mutable { held.reset(); });
+}
 
 bool isPlainFilter(int filter) {
     return filter == EngineTexParams::kNearest || filter == EngineTexParams::kLinear;
@@ -38,6 +66,10 @@ GLenum bestStencilFormat() {
 EngineTexture::EngineTexture(int width, int height) : width(width), height(height) {}
 
 EngineTexture::~EngineTexture() {
+    forgetUpload(this);
+    const size_t bytes = size_t(width) * size_t(height) * EngineImage::kBytesPerPixel;
+    if (waitingPixels) releaseOnWorker(std::move(*waitingPixels), bytes);
+    if (decodingPixels) releaseOnWorker(std::move(decodingPixels), bytes);
     if (glFramebuffer != 0) glDeleteFramebuffers(1, &glFramebuffer);
     if (glStencilBuffer != 0) glDeleteRenderbuffers(1, &glStencilBuffer);
     if (glTexture != 0) glDeleteTextures(1, &glTexture);
@@ -58,6 +90,7 @@ EngineTexture* EngineTexture::createWithImage(EngineImage image, bool premultipl
     texture->premultiplied = premultiplied;
     texture->opaque = image.isOpaque();
     texture->waitingPixels = std::move(image);
+    texture->queueUpload();
     return texture;
 }
 
@@ -69,20 +102,28 @@ EngineTexture* EngineTexture::createDecoding(int width, int height, std::shared_
     texture->path = std::move(path);
     texture->premultiplied = premultiplied;
     texture->decodingPixels = std::move(pixels);
+    texture->queueUpload();
     return texture;
+}
+
+void EngineTexture::queueUpload() {
+    waitingUploads().push_back(this);
 }
 
 void EngineTexture::awaitPixels() {
     if (!decodingPixels) return;
 
-    std::optional<EngineImage> image = std::exchange(decodingPixels, nullptr)->take();
-    const bool fits = image && image->getWidth() == width && image->getHeight() == height;
-    waitingPixels = fits ? std::move(*image) : EngineImage(width, height);
-    opaque = waitingPixels->isOpaque();
+    std::optional<PendingImage::Picture> picture = std::exchange(decodingPixels, nullptr)->take();
+    const bool fits = picture && picture->pixels.getWidth() == width && picture->pixels.getHeight() == height;
+    waitingPixels = fits ? std::move(picture->pixels) : EngineImage(width, height);
+    opaque = fits && picture->opaque;
 }
 
 EngineTexture* EngineTexture::createBlank(int width, int height) {
-    return isPossibleSize(width, height) ? createWithImage(EngineImage(width, height), true) : nullptr;
+    EngineTexture* texture = createRenderTarget(width, height);
+    // Its pixels are about to change, and nothing is gained by uploading them ahead.
+    if (texture) texture->waitingPixels.emplace(width, height);
+    return texture;
 }
 
 EngineTexture* EngineTexture::createPlainWhite() {
@@ -111,6 +152,8 @@ void EngineTexture::updatePixels(const EnginePixelRect& area, std::span<const ui
         const auto target = waitingPixels->getRow(area.y + row).subspan(size_t(area.x) * EngineImage::kBytesPerPixel);
         std::ranges::copy(rgba.subspan(size_t(row) * rowBytes, rowBytes), target.begin());
     }
+    // Rows that GL holds already go up again with the rest.
+    uploadedRows = std::min(uploadedRows, area.y);
 }
 
 void EngineTexture::updateCoverage(const EnginePixelRect& area, std::span<const uint8_t> coverage) {
@@ -129,7 +172,7 @@ void EngineTexture::setTexParameters(const EngineTexParams& wanted) {
 }
 
 void EngineTexture::bind() {
-    if (glTexture == 0) {
+    if (glTexture == 0 || waitingPixels || decodingPixels) {
         upload();
     } else {
         glBindTexture(GL_TEXTURE_2D, glTexture);
@@ -139,11 +182,79 @@ void EngineTexture::bind() {
 
 void EngineTexture::upload() {
     awaitPixels();
-    glGenTextures(1, &glTexture);
+    uploadRows(height);
+}
+
+void EngineTexture::uploadRows(int rows) {
+    const bool isNew = glTexture == 0;
+    if (isNew) glGenTextures(1, &glTexture);
     glBindTexture(GL_TEXTURE_2D, glTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 waitingPixels ? waitingPixels->getBytes().data() : nullptr);
+    if (!waitingPixels) {
+        if (isNew) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        forgetUpload(this);
+        return;
+    }
+
+    const int first = uploadedRows;
+    const int last = std::min(height, first + rows);
+    if (isNew && first == 0 && last == height) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     waitingPixels->getBytes().data());
+    } else {
+        if (isNew) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, last - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                        waitingPixels->getRow(first).data());
+    }
+    uploadedRows = last;
+    if (uploadedRows < height) return;
+
+    const size_t bytes = waitingPixels->getBytes().size();
+    releaseOnWorker(std::move(*waitingPixels), bytes);
     waitingPixels.reset();
+    uploadedRows = 0;
+    forgetUpload(this);
+}
+
+void EngineTexture::uploadSoon() {
+    soon = true;
+}
+
+void EngineTexture::uploadAhead(const UploadDeadlines& deadlines) {
+    while (uploadNextSlice(deadlines)) {
+    }
+}
+
+bool EngineTexture::uploadNextSlice(const UploadDeadlines& deadlines) {
+    using Clock = std::chrono::steady_clock;
+    // GL clears a texture's storage when it is made, which costs most of an upload and can't be sliced, so a texture
+    // is begun only when its storage can be made in the time that is left.
+    static double nanosecondsPerByte = kFirstGuessOfNanosecondsPerByte;
+    const Clock::time_point now = Clock::now();
+    const auto fits = [&](EngineTexture* texture) {
+        const Clock::time_point deadline = texture->soon ? deadlines.soon : deadlines.others;
+        if (now >= deadline) return false;
+        const double bytes = double(texture->width) * texture->height * EngineImage::kBytesPerPixel;
+        const auto making = std::chrono::nanoseconds(texture->glTexture != 0 ? 0 : int64_t(bytes * nanosecondsPerByte));
+        return now + making < deadline && (!texture->decodingPixels || texture->decodingPixels->isReady());
+    };
+
+    auto& textures = waitingUploads();
+    const auto next = std::ranges::find_if(textures, fits);
+    if (next == textures.end()) return false;
+    EngineTexture& texture = **next;
+    texture.awaitPixels();
+
+    const size_t rowBytes = size_t(texture.width) * EngineImage::kBytesPerPixel;
+    const int rows = static_cast<int>(std::max<size_t>(1, kSliceBytes / rowBytes));
+    const bool isNew = texture.glTexture == 0;
+    texture.uploadRows(rows);
+    if (isNew) {
+        // Quick to learn of a slower machine, slow to trust a quicker one.
+        const auto spent = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - now);
+        const double measured = double(spent.count()) / (double(rowBytes) * texture.height);
+        nanosecondsPerByte = std::max(measured, nanosecondsPerByte * kTrustInAQuickerMeasure);
+    }
+    return true;
 }
 
 void EngineTexture::applyParameters() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -27,8 +28,10 @@ struct EngineTexParams {
     bool operator==(const EngineTexParams&) const = default;
 };
 
-/// An image that can be drawn; one pixel measures one point. Its pixels wait in main memory until it is first
-/// rasterised, so making and measuring textures needs no GL context. GL thread only.
+/// An image that can be drawn; one pixel measures one point. Its pixels wait in main memory until the renderer
+/// uploads them, a slice at a time between frames once they are decoded, or at the latest when the texture is first
+/// drawn; so making and measuring textures needs no GL context, and a texture made a few frames before it shows
+/// costs its first frame little. GL thread only.
 class EngineTexture : public EngineRef {
 public:
     /// `premultiplied` says what the image's pixels already are.
@@ -89,9 +92,27 @@ public:
     /// For the renderer: makes this texture the target of drawing. False when GL refuses it.
     bool bindAsTarget(bool withStencil);
 
+    /// Has the pixels uploaded over the next frames, each of them slower for it, rather than all in the frame that
+    /// first draws the texture: for a large picture made a little before it shows.
+    void uploadSoon();
+
+    struct UploadDeadlines {
+        std::chrono::steady_clock::time_point soon;
+        std::chrono::steady_clock::time_point others;
+    };
+    /// For the renderer, between frames: uploads slices of the textures whose pixels are ready, oldest first, until
+    /// their deadline. Binds them, so the renderer no longer knows which texture is bound.
+    static void uploadAhead(const UploadDeadlines& deadlines);
+    /// One slice of that; false when none is ready or fits before its deadline.
+    static bool uploadNextSlice(const UploadDeadlines& deadlines);
+
 private:
     EngineTexture(int width, int height);
 
+    /// Waits for the pixels to upload: a texture that is made to be drawn soon.
+    void queueUpload();
+    /// Uploads up to `rows` more rows of the waiting pixels, and lets go of them once all are in.
+    void uploadRows(int rows);
     void upload();
     void applyParameters();
     void createFramebuffer();
@@ -102,11 +123,14 @@ private:
     std::string path;
     std::optional<EngineImage> waitingPixels;
     std::shared_ptr<PendingImage> decodingPixels;
+    /// How many of the waiting pixels' rows, from the top, GL holds already.
+    int uploadedRows = 0;
     EngineTexParams parameters;
     bool parametersChanged = true;
     bool premultiplied = true;
     bool opaque = false;
     bool plainWhite = false;
+    bool soon = false;
     unsigned glTexture = 0;
     unsigned glFramebuffer = 0;
     unsigned glStencilBuffer = 0;

@@ -2,7 +2,6 @@
 
 #include "platform/files/EngineFileUtils.h"
 #include "platform/files/FileAccess.h"
-#include "platform/render/backend/ImageCodecs.h"
 
 EngineTextureCache& EngineTextureCache::get() {
     // Never destroyed: by the time statics are, the GL context is gone.
@@ -20,15 +19,11 @@ EngineTexture* EngineTextureCache::addImageIfPresent(const std::string& fileName
     const std::string path = EngineFileUtils::get().fullPathForFilename(fileName);
     if (const auto found = textures.find(path); found != textures.end()) return found->second;
 
-    std::optional<std::string> file = EngineFileUtils::get().readFile(path);
-    if (!file) return nullptr;
-    const auto size = measureImage({reinterpret_cast<const uint8_t*>(file->data()), file->size()});
-    if (!size) return nullptr;
-
     // Sprites need only the size now; the pixels are wanted when the texture is first drawn.
-    auto pixels = PendingImage::start(std::move(*file), premultiplyOnLoad);
-    return textures[path] =
-               EngineTexture::createDecoding(size->first, size->second, std::move(pixels), premultiplyOnLoad, path);
+    std::optional<PendingImage::Opened> file = PendingImage::open(path, premultiplyOnLoad);
+    if (!file) return nullptr;
+    return textures[path] = EngineTexture::createDecoding(file->width, file->height, std::move(file->pixels),
+                                                          premultiplyOnLoad, path);
 }
 
 EngineTexture* EngineTextureCache::addImageNamedBy(const std::string& fileName, const std::string& namingFile) {

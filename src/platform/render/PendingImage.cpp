@@ -1,8 +1,67 @@
 #include "platform/render/PendingImage.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <span>
 
 #include "platform/base/EngineHooks.h"
+#include "platform/files/FileAccess.h"
+#include "platform/render/backend/ImageCodecs.h"
+
+namespace {
+
+/// Enough for the headers that come before the pixels in the pictures of a game; a larger one is read whole.
+constexpr off_t kHeadLength = 16 * 1024;
+/// Enough for the marker at a picture's end, which tells a file cut short.
+constexpr off_t kTailLength = 16;
+
+struct FilePart {
+    std::string bytes;
+    bool isWhole = false;
+};
+
+/// Reads `bytes` at `offset`; false when the file is shorter or can't be read.
+bool readAt(int file, std::span<char> bytes, off_t offset) {
+    while (!bytes.empty()) {
+        const ssize_t count = pread(file, bytes.data(), bytes.size(), offset);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        bytes = bytes.subspan(size_t(count));
+        offset += count;
+    }
+    return true;
+}
+
+/// The file's beginning and its last bytes, side by side, or the whole of a small file. Nothing when it can't be
+/// read or is no regular file.
+std::optional<FilePart> readHeadAndTail(const std::string& path) {
+    // Without O_NONBLOCK, opening a pipe would wait for its writer.
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    struct stat status = {};
+    std::optional<FilePart> part;
+    if (fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+        const off_t length = status.st_size;
+        const bool isWhole = length <= kHeadLength + kTailLength;
+        std::string bytes(size_t(isWhole ? length : kHeadLength + kTailLength), '\0');
+        const std::span<char> all(bytes);
+        const bool read = isWhole ? readAt(file, all, 0)
+                                  : readAt(file, all.first(kHeadLength), 0) &&
+                                        readAt(file, all.subspan(kHeadLength), length - kTailLength);
+        if (read) part = FilePart{std::move(bytes), isWhole};
+    }
+    ::close(file);
+    return part;
+}
+
+std::optional<std::pair<int, int>> measure(const std::string& bytes) {
+    return measureImage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+}
+
+}  // namespace
 
 PendingImage::PendingImage(std::string encoded, bool premultiplied)
     : encoded(std::move(encoded)), premultiplied(premultiplied) {}
@@ -13,11 +72,36 @@ std::shared_ptr<PendingImage> PendingImage::start(std::string encoded, bool prem
     return pending;
 }
 
-std::optional<EngineImage> PendingImage::take() {
+std::optional<PendingImage::Opened> PendingImage::open(const std::string& path, bool premultiplied) {
+    std::optional<FilePart> part = readHeadAndTail(path);
+    if (!part) return std::nullopt;
+    std::optional<std::pair<int, int>> size = measure(part->bytes);
+    if (!size && !part->isWhole) {
+        // Headers longer than the part read, or damage: the whole file tells which.
+        std::optional<std::string> whole = readWholeFile(path);
+        if (!whole) return std::nullopt;
+        part = FilePart{std::move(*whole), true};
+        size = measure(part->bytes);
+    }
+    if (!size) return std::nullopt;
+
+    auto pending =
+        std::make_shared<PendingImage>(part->isWhole ? std::move(part->bytes) : std::string(), premultiplied);
+    if (!part->isWhole) pending->path = path;
+    EngineHooks::get().runInBackground([pending] { pending->decodeUnlessBegun(); });
+    return Opened{size->first, size->second, std::move(pending)};
+}
+
+bool PendingImage::isReady() {
+    const std::scoped_lock lock(mutex);
+    return stage == Stage::Ready;
+}
+
+std::optional<PendingImage::Picture> PendingImage::take() {
     decodeUnlessBegun();
     std::unique_lock lock(mutex);
     ready.wait(lock, [this] { return stage == Stage::Ready; });
-    return std::move(image);
+    return std::move(picture);
 }
 
 bool PendingImage::begin() {
@@ -30,16 +114,22 @@ bool PendingImage::begin() {
 void PendingImage::decodeUnlessBegun() {
     if (!begin()) return;
 
+    if (!path.empty()) encoded = readWholeFile(path).value_or(std::string());
     std::optional<EngineImage> decoded =
         EngineImage::decode({reinterpret_cast<const uint8_t*>(encoded.data()), encoded.size()});
-    if (decoded && premultiplied) {
-        decoded->premultiplyAlpha();
-    } else if (decoded) {
-        decoded->bleedColorOutward();
+    std::optional<Picture> result;
+    if (decoded) {
+        if (premultiplied) {
+            decoded->premultiplyAlpha();
+        } else {
+            decoded->bleedColorOutward();
+        }
+        const bool opaque = decoded->isOpaque();
+        result.emplace(Picture{std::move(*decoded), opaque});
     }
     {
         const std::scoped_lock lock(mutex);
-        image = std::move(decoded);
+        picture = std::move(result);
         encoded = std::string();
         stage = Stage::Ready;
     }

@@ -8,18 +8,39 @@
 
 #include "platform/render/EngineImage.h"
 
-/// A picture file being decoded, and readied for drawing, on a worker, so that the GL thread only uploads it.
+/// A picture file being read, decoded and readied for drawing on a worker, so that the GL thread only uploads it.
 /// Whichever thread asks first decodes it: a job that never runs costs a wait, never a lost picture. Any thread.
 class PendingImage {
 public:
+    /// Decoded pixels, and whether every one of them is opaque, which the worker finds out while it is at them.
+    struct Picture {
+        EngineImage pixels;
+        bool opaque = false;
+    };
+
+    /// A picture file of a known size handed to a worker.
+    struct Opened {
+        int width = 0;
+        int height = 0;
+        std::shared_ptr<PendingImage> pixels;
+    };
+
     /// `premultiplied` multiplies the colours by their alpha; otherwise colour is bled into the transparent pixels.
     PendingImage(std::string encoded, bool premultiplied);
 
     /// Hands the decoding to a worker through the engine's hooks.
     static std::shared_ptr<PendingImage> start(std::string encoded, bool premultiplied);
 
+    /// Reads only as much of the file as its size needs, and leaves the rest of the reading to the worker too.
+    /// Nothing for a missing file, one cut short or one whose header is damaged. A file that changes meanwhile
+    /// shows as damaged.
+    static std::optional<Opened> open(const std::string& path, bool premultiplied);
+
+    /// Whether `take` would give the picture at once.
+    bool isReady();
+
     /// Blocks until the picture is ready; nothing for one that proves damaged. Once only.
-    std::optional<EngineImage> take();
+    std::optional<Picture> take();
 
 private:
     enum class Stage { Waiting, Decoding, Ready };
@@ -31,7 +52,9 @@ private:
     std::mutex mutex;
     std::condition_variable ready;
     Stage stage = Stage::Waiting;
+    /// Read by the worker when `encoded` is empty.
+    std::string path;
     std::string encoded;
     bool premultiplied;
-    std::optional<EngineImage> image;
+    std::optional<Picture> picture;
 };

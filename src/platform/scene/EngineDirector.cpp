@@ -1,6 +1,7 @@
 #include "platform/scene/EngineDirector.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
 #include "platform/actions/EngineActionManager.h"
@@ -101,6 +102,7 @@ float EngineDirector::measureFrameTime() {
 }
 
 void EngineDirector::runFrame(float dt, FrameMode mode) {
+    const auto start = std::chrono::steady_clock::now();
     if (!paused) {
         actionManager->update(dt);
         scheduler->update(dt);
@@ -116,6 +118,7 @@ void EngineDirector::runFrame(float dt, FrameMode mode) {
         renderer->render();
     }
     AutoreleasePool::current().drain();
+    renderer->uploadAhead(start);
 }
 
 void EngineDirector::drawScreen() {

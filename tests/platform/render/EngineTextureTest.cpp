@@ -1,4 +1,5 @@
 #include "RenderTest.h"
+#include "platform/base/AutoreleasePool.h"
 #include "platform/base/EngineHooks.h"
 #include "platform/render/EngineRenderTexture.h"
 #include "platform/render/EngineTextureCache.h"
@@ -118,6 +119,121 @@ TEST_F(Textures, TakeUpdatesBeforeAndAfterTheyAreFirstDrawn) {
     EXPECT_THAT(at(2, 7), IsColor(0, 128, 0));
     EXPECT_THAT(at(7, 2), Is(kGreen));
     EXPECT_THAT(at(6, 0), Is(kBlack));
+}
+
+/// Lets every texture upload ahead, however long it takes.
+constexpr EngineTexture::UploadDeadlines kNoHurry{std::chrono::steady_clock::time_point::max(),
+                                                  std::chrono::steady_clock::time_point::max()};
+
+/// 400 x 300, several slices high: a red top, a blue bottom.
+EngineImage tallPicture() {
+    EngineImage image(400, 300);
+    for (int y = 0; y < image.getHeight(); ++y) {
+        for (int x = 0; x < image.getWidth(); ++x)
+            image.setPixel(x, y, y < 150 ? EngineColor4B{255, 0, 0, 255} : EngineColor4B{0, 0, 255, 255});
+    }
+    return image;
+}
+
+int uploadAllSlices() {
+    int slices = 0;
+    while (EngineTexture::uploadNextSlice(kNoHurry)) ++slices;
+    return slices;
+}
+
+TEST_F(Textures, APictureDrawnBeforeAllItsSlicesAreUpShowsWhole) {
+    std::vector<uint8_t> green(size_t(10) * 10 * EngineImage::kBytesPerPixel);
+    for (size_t i = 0; i < green.size(); ++i) green[i] = i % 4 == 1 || i % 4 == 3 ? 255 : 0;
+    player.step();
+    uploadAllSlices();
+
+    // Changed above and below the rows that went up, then drawn.
+    EngineTexture* changed = EngineTexture::createWithImage(tallPicture(), true);
+    ASSERT_TRUE(EngineTexture::uploadNextSlice(kNoHurry));
+    changed->updatePixels({0, 0, 10, 10}, green);
+    changed->updatePixels({0, 290, 10, 10}, green);
+    show(place(EngineSprite::createWithTexture(changed), 0, 0))->setScale(0.5F);
+
+    // Deleted between two slices, beside another that goes on.
+    AutoManagedPtr<EngineTexture> dropped = EngineTexture::createWithImage(tallPicture(), true);
+    const AutoManagedPtr<EngineTexture> kept = EngineTexture::createWithImage(tallPicture(), true);
+    ASSERT_TRUE(EngineTexture::uploadNextSlice(kNoHurry));
+    ASSERT_TRUE(EngineTexture::uploadNextSlice(kNoHurry));
+    dropped = nullptr;
+    AutoreleasePool::current().drain();
+    EXPECT_GT(uploadAllSlices(), 1);
+    show(place(EngineSprite::createWithTexture(kept), 200, 0))->setScale(0.5F);
+
+    look("sliced");
+    EXPECT_THAT(at(2, 147), Is(kGreen)) << "a change to rows that are up";
+    EXPECT_THAT(at(2, 2), Is(kGreen)) << "a change to rows that are not";
+    EXPECT_THAT(at(150, 120), Is(kRed));
+    EXPECT_THAT(at(150, 30), Is(kBlue)) << "the rows left for the first drawing";
+    EXPECT_THAT(at(350, 120), Is(kRed));
+    EXPECT_THAT(at(350, 30), Is(kBlue));
+}
+
+TEST_F(Textures, OnlyDecodedPicturesUploadAheadAndOnlyBeforeTheirDeadline) {
+    writeImage("solid.png", tallPicture());
+    writeImage("clear.png", disc());
+    player.step();
+    uploadAllSlices();
+    HeldWork workers;
+    EngineTexture* solid = EngineTextureCache::get().addImage("solid.png");
+    EngineTexture* clear = EngineTextureCache::get().addImage("clear.png");
+    ASSERT_TRUE(solid && clear);
+    EXPECT_FALSE(EngineTexture::uploadNextSlice(kNoHurry)) << "nothing is decoded yet";
+
+    for (const auto& work : workers.held) work();
+    const auto past = std::chrono::steady_clock::now();
+    EXPECT_FALSE(EngineTexture::uploadNextSlice({past, past}));
+    solid->uploadSoon();
+    EXPECT_TRUE(EngineTexture::uploadNextSlice({std::chrono::steady_clock::time_point::max(), past}));
+    EXPECT_GT(uploadAllSlices(), 1);
+    EXPECT_TRUE(solid->isOpaque());
+    EXPECT_FALSE(clear->isOpaque());
+
+    show(place(EngineSprite::createWithTexture(solid), 0, 0));
+    look();
+    EXPECT_THAT(at(10, 290), Is(kRed));
+    EXPECT_THAT(at(10, 10), Is(kBlue));
+}
+
+TEST_F(Textures, LargePictureFilesAreMeasuredFromTheirHeadAndTail) {
+    allowMissingImages();
+    // Noise, so that the file is much longer than its header.
+    const EngineImage noise = paint(400, 400, [](int x, int y) {
+        uint32_t hash = uint32_t(y * 400 + x) * 2654435761U;
+        hash = (hash ^ (hash >> 15)) * 2246822519U;
+        hash ^= hash >> 13;
+        return EngineColor4B{uint8_t(hash), uint8_t(hash >> 8), uint8_t(hash >> 16), 255};
+    });
+    writeImage("noise.png", noise);
+    writeImage("noise.jpg", noise);
+    const std::string png = files.read("noise.png");
+    const std::string jpeg = files.read("noise.jpg");
+    ASSERT_GT(png.size(), 100'000u);
+
+    // A JPEG whose header runs past what is read first.
+    const std::string comment(60'000, 'x');
+    const std::string segment =
+        std::string("\xFF\xFE", 2) + char((comment.size() + 2) >> 8) + char((comment.size() + 2) & 0xFF) + comment;
+    files.write("long-header.jpg", jpeg.substr(0, 2) + segment + segment + jpeg.substr(2));
+    files.write("cut.png", png.substr(0, png.size() - 40));
+    files.write("cut.jpg", jpeg.substr(0, jpeg.size() - 40));
+
+    for (const std::string name : {"noise.png", "noise.jpg", "long-header.jpg"}) {
+        EngineSprite* sprite = EngineSprite::create(name);
+        ASSERT_TRUE(sprite) << name;
+        EXPECT_EQ(sprite->getContentSize(), EngineSize(400, 400)) << name;
+        EXPECT_TRUE(sprite->getTexture()->isOpaque()) << name;
+    }
+    EXPECT_EQ(EngineSprite::create("cut.png"), nullptr);
+    EXPECT_EQ(EngineSprite::create("cut.jpg"), nullptr);
+
+    show(place(EngineSprite::create("noise.png"), 0, 0));
+    look();
+    EXPECT_NEAR(at(7, kSide - 1 - 3).r, noise.getPixel(7, 3).r, 1);
 }
 
 TEST_F(RenderTextures, RunBottomUpAndShowUprightThroughTheirSprite) {
