@@ -8,6 +8,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/EngineAudio.h"
 #include "platform/base/Clock.h"
+#include "platform/base/EngineHooks.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestMedia.h"
 
@@ -120,6 +121,38 @@ TEST_F(Audio, AnUnplayableFileGivesTheInvalidIdWhichIsHarmless) {
         EngineAudio::resume(id);
         EXPECT_EQ(EngineAudio::getVolume(id), 0);
     }
+}
+
+/// Keeps the engine's background work until the test hands it to a thread.
+struct HeldWork : EngineHooks {
+    HeldWork() { install(this); }
+    ~HeldWork() override { install(nullptr); }
+    void runInBackground(std::function<void()> work) override { jobs.push_back(std::move(work)); }
+
+    std::vector<std::function<void()>> jobs;
+};
+
+TEST_F(Audio, APreloadedSoundIsDecodedByAWorkerOrAtTheLatestWhenItPlays) {
+    AudioMixer::get().attachDevice();
+    const HeldWork work;
+    const std::string decodedAhead = tone("1");
+    const std::string neverReached = tone("2");
+    EngineAudio::preload(decodedAhead);
+    EngineAudio::preload(neverReached);
+    EngineAudio::preload(decodedAhead);
+    ASSERT_EQ(work.jobs.size(), 2u);
+    std::jthread(work.jobs.front()).join();
+
+    for (const std::string& file : {decodedAhead, neverReached}) {
+        const int id = EngineAudio::play(file);
+        EXPECT_LT(distanceFromTone(hear(0.5), kLoudness), kCodecError) << file;
+        EngineAudio::stop(id);
+    }
+    // The job that comes late finds its work done.
+    work.jobs.back()();
+    EngineAudio::play(neverReached);
+    EXPECT_LT(distanceFromTone(hear(0.5), kLoudness), kCodecError);
+    EXPECT_EQ(work.jobs.size(), 2u);
 }
 
 TEST_F(Audio, TheIdsThatTheGameReservesAreNeverHandedOutWhileADevicePulls) {
