@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <thread>
 
@@ -153,6 +154,23 @@ TEST_F(Audio, APreloadedSoundIsDecodedByAWorkerOrAtTheLatestWhenItPlays) {
     EngineAudio::play(neverReached);
     EXPECT_LT(distanceFromTone(hear(0.5), kLoudness), kCodecError);
     EXPECT_EQ(work.jobs.size(), 2u);
+}
+
+TEST_F(Audio, AStreamedSoundPlayedAgainStartsFromItsBeginningAndFromTheFileAsItIsNow) {
+    AudioMixer::get().attachDevice();
+    const std::string file = tone("4");
+    for (int time = 0; time < 2; ++time) {
+        const int id = EngineAudio::play(file);
+        EXPECT_LT(distanceFromTone(hear(0.5), kLoudness), kCodecError) << time;
+        EngineAudio::stop(id);
+    }
+    EngineAudio::play(file);
+    hear(4.1);
+
+    std::filesystem::remove(file);
+    makeMediaFile(folder, "4.m4a", "aevalsrc=0.2*sin(2*PI*440*t):d=4:s=48000");
+    EngineAudio::play(file);
+    EXPECT_LT(distanceFromTone(hear(0.5), kLoudness / 2), kCodecError);
 }
 
 TEST_F(Audio, TheIdsThatTheGameReservesAreNeverHandedOutWhileADevicePulls) {
