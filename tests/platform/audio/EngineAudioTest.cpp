@@ -73,6 +73,16 @@ TEST_F(Audio, KeptAndStreamedSoundsLoopWithoutAGap) {
     }
 }
 
+TEST_F(Audio, AStreamedSoundStartsItsNextLapWithoutADip) {
+    AudioMixer::get().attachDevice();
+    for (const std::string& file : {tone("4"), tone("5", "44100")}) {
+        const int id = EngineAudio::play(file, true);
+        hear(file.ends_with("4.m4a") ? 3.9 : 4.9);
+        EXPECT_LT(distanceFromTone(hear(0.2), kLoudness), kCodecError) << file;
+        EngineAudio::stop(id);
+    }
+}
+
 TEST_F(Audio, SoundsAddUpAtTheirVolumesAndNeverOverflow) {
     AudioMixer::get().attachDevice();
     const std::string file = tone("1");
