@@ -13,11 +13,6 @@ constexpr double kAssumedFrameSeconds = 1.0 / 60;
 
 }  // namespace
 
-std::unique_ptr<VideoClip> VideoClip::open(const std::string& fullPath) {
-    std::shared_ptr<VideoDecoder> decoder = VideoDecoder::open(fullPath);
-    return decoder ? std::make_unique<VideoClip>(std::move(decoder)) : nullptr;
-}
-
 VideoClip::VideoClip(std::shared_ptr<VideoDecoder> clipDecoder) : decoder(std::move(clipDecoder)) {}
 
 VideoClip::~VideoClip() {

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "platform/base/AutoManagedPtr.h"
 #include "platform/base/Geometry.h"
@@ -14,9 +13,6 @@ class EngineTexture;
 /// few rows a frame into a second texture, and shows it whole once it is due. GL thread only.
 class VideoClip {
 public:
-    /// Null when the file has no picture that can be decoded.
-    static std::unique_ptr<VideoClip> open(const std::string& fullPath);
-
     explicit VideoClip(std::shared_ptr<VideoDecoder> decoder);
     ~VideoClip();
 

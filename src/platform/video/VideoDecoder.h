@@ -37,7 +37,7 @@ public:
     /// The converter writes whole blocks of pixels, so its rows are a little wider than the picture.
     int getPaddedWidth() const { return paddedWidth; }
 
-    /// Whether the clip starts again at its end. Set before the first picture is taken.
+    /// Whether the clip starts again at its end, from when the decoding gets there.
     void setLooping(bool enabled);
 
     /// The time that the GL thread shows; pictures that are passed over by then are not converted.
