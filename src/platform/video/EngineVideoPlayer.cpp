@@ -102,9 +102,10 @@ bool EngineVideoPlayer::init() {
 
 void EngineVideoPlayer::play() {
     fullPath = EngineFileUtils::get().fullPathForFilename(fileName);
-    std::shared_ptr<OpenedFile> file = preparedFile() && preparedFile()->getFullPath() == fullPath
-                                           ? std::exchange(preparedFile(), nullptr)
-                                           : std::make_shared<OpenedFile>(fullPath);
+    // A file prepared for a player that never came is let go here.
+    std::shared_ptr<OpenedFile> file = std::exchange(preparedFile(), nullptr);
+    if (!file || file->getFullPath() != fullPath)
+        releaseInBackground(std::exchange(file, std::make_shared<OpenedFile>(fullPath)));
     auto [decoder, soundTrack] = file->take();
     clip = decoder ? std::make_unique<VideoClip>(std::move(decoder)) : nullptr;
     if (clip) clip->setLooping(loops);

@@ -21,7 +21,7 @@ public:
 
     static EngineVideoPlayer* create();
     /// Opens a file on a worker ahead of time, so that the player that plays it next starts without that work. One
-    /// file waits at a time; a second takes its place.
+    /// file waits at a time, until the next `play` of any player; a second takes its place.
     static void prepare(const std::string& fileName);
 
     EngineVideoPlayer();
