@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <filesystem>
 #include <mutex>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -16,8 +14,6 @@ namespace {
 constexpr size_t kLongestClipFrames = 3 * StereoFrame::kSampleRate;
 /// A minute of sound takes 23 MB.
 constexpr size_t kMaxKeptFrames = 60 * StereoFrame::kSampleRate;
-/// Streams whose sound has ended, kept open for the next time: music and long effects come back often.
-constexpr size_t kMaxIdleStreams = 8;
 
 /// A sound decoded whole, which any number of playing sounds can share.
 class SoundClip : public SoundSource {
@@ -88,78 +84,7 @@ private:
     std::shared_ptr<SoundSource> clip;
 };
 
-/// Streamed files opened ahead for the next time they play, each known by its path and the file's time and size as
-/// they were opened, so that a file that has changed since is opened anew. Any thread.
-class IdleSoundStreams {
-public:
-    struct Key {
-        std::string fullPath;
-        std::filesystem::file_time_type written;
-        std::uintmax_t size = 0;
-
-        bool operator==(const Key&) const = default;
-    };
-
-    static Key keyOf(const std::string& fullPath) {
-        std::error_code ignored;
-        return {fullPath, std::filesystem::last_write_time(fullPath, ignored),
-                std::filesystem::file_size(fullPath, ignored)};
-    }
-
-    std::unique_ptr<SoundStream> take(const Key& key) {
-        const std::scoped_lock lock(mutex);
-        const auto found = std::ranges::find(streams, key, &Idle::key);
-        if (found == streams.end()) return nullptr;
-        std::unique_ptr<SoundStream> stream = std::move(found->stream);
-        streams.erase(found);
-        return stream;
-    }
-
-    void give(Key key, std::unique_ptr<SoundStream> stream) {
-        std::unique_ptr<SoundStream> oldest;
-        const std::scoped_lock lock(mutex);
-        if (streams.size() >= kMaxIdleStreams) {
-            oldest = std::move(streams.front().stream);
-            streams.erase(streams.begin());
-        }
-        streams.push_back({std::move(key), std::move(stream)});
-    }
-
-    void clear() {
-        std::vector<Idle> closed;
-        const std::scoped_lock lock(mutex);
-        closed.swap(streams);
-    }
-
-private:
-    struct Idle {
-        Key key;
-        std::unique_ptr<SoundStream> stream;
-    };
-
-    std::mutex mutex;
-    std::vector<Idle> streams;
-};
-
-namespace {
-
-/// When its sound is over, a worker closes the stream and opens the file again for the next time.
-std::shared_ptr<SoundSource> share(std::unique_ptr<SoundStream> stream, const std::shared_ptr<IdleSoundStreams>& idle,
-                                   const std::string& fullPath) {
-    return std::shared_ptr<SoundStream>(stream.release(), [idle, fullPath](SoundStream* ended) {
-        // Held so that a job that never runs still closes it.
-        EngineHooks::get().runInBackground([idle, fullPath, closing = std::shared_ptr<SoundStream>(ended)]() mutable {
-            closing.reset();
-            IdleSoundStreams::Key now = IdleSoundStreams::keyOf(fullPath);
-            if (std::unique_ptr<SoundStream> fresh = SoundStream::open(fullPath))
-                idle->give(std::move(now), std::move(fresh));
-        });
-    });
-}
-
-}  // namespace
-
-SoundLibrary::SoundLibrary() : idleStreams(std::make_shared<IdleSoundStreams>()) {}
+SoundLibrary::SoundLibrary() = default;
 SoundLibrary::~SoundLibrary() = default;
 
 std::shared_ptr<SoundSource> SoundLibrary::open(const std::string& fullPath) {
@@ -174,12 +99,8 @@ std::shared_ptr<SoundSource> SoundLibrary::open(const std::string& fullPath) {
         return kept->second.clip;
     }
 
-    if (std::unique_ptr<SoundStream> idle = idleStreams->take(IdleSoundStreams::keyOf(fullPath)))
-        return share(std::move(idle), idleStreams, fullPath);
-
     std::unique_ptr<SoundStream> stream = SoundStream::open(fullPath);
-    if (!stream) return nullptr;
-    if (stream->length() > kLongestClipFrames) return share(std::move(stream), idleStreams, fullPath);
+    if (!stream || stream->length() > kLongestClipFrames) return stream;
 
     auto clip = std::make_shared<SoundClip>(*stream);
     keep(fullPath, clip);
@@ -220,6 +141,5 @@ void SoundLibrary::keep(const std::string& fullPath, std::shared_ptr<SoundSource
 void SoundLibrary::clear() {
     clips.clear();
     decoding.clear();
-    idleStreams->clear();
     keptFrames = 0;
 }

@@ -7,8 +7,6 @@
 
 #include "platform/audio/SoundSource.h"
 
-class IdleSoundStreams;
-
 /// Opens sound files: short ones are decoded once and kept, long ones are streamed. GL thread only.
 class SoundLibrary {
 public:
@@ -38,7 +36,6 @@ private:
     std::unordered_map<std::string, KeptClip> clips;
     /// Preloads that a worker decodes, oldest first.
     DecodingList decoding;
-    std::shared_ptr<IdleSoundStreams> idleStreams;
     size_t keptFrames = 0;
     size_t useCount = 0;
 };
