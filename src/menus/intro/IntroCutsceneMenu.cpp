@@ -28,6 +28,7 @@ bool IntroCutsceneMenu::init(std::function<void()> completion) {
 
     onFinished = std::move(completion);
     stopSounds();
+    EngineVideoPlayer::prepare(kClipName);
     scheduleOnce(&IntroCutsceneMenu::setAppearance, kSetUpDelay);
     claimsTouches = true;
     hideAllReturnButtons = true;

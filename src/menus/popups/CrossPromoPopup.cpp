@@ -18,6 +18,7 @@ constexpr char kAnalyticsName[] = "Cross Promo";
 constexpr char kAnalyticsDescription[] = "Season two Complete";
 
 constexpr float kVideoDelay = 0.1f;
+constexpr const char* kVideoFile = "crospromo_season1.mp4";
 // In layout units
 constexpr EngineSize kVideoSize{629, 832};
 constexpr float kRoomForHud = 220;
@@ -37,6 +38,7 @@ bool CrossPromoPopup::init(int shownSeasonId) {
     deepLink = stringForKey(Parameters::getSection("crossPromo"), "deepLink");
     scheduleOnce(
         "showVideo", [this](float) { setVideoAppearance(); }, kVideoDelay);
+    EngineVideoPlayer::prepare(kVideoFile);
     EngineNotificationCenter::get().addObserver(this, &CrossPromoPopup::onEnterForeground, kNotificationGameResumed);
 
     addChild(layoutNode("rootNode"));
@@ -63,7 +65,7 @@ void CrossPromoPopup::setVideoAppearance() {
     video = EngineVideoPlayer::create();
     video->setAnchorPoint({});
     video->setContentSize({std::ceil(size.width), size.height});
-    video->setFileName("crospromo_season1.mp4");
+    video->setFileName(kVideoFile);
     video->setUserInputEnabled(false);
     video->setStyle(EngineVideoPlayer::Style::NoControls);
     video->setLooping(true);

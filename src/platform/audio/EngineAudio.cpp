@@ -40,7 +40,8 @@ int EngineAudio::play(const std::string& path, bool loop, float volume) {
 }
 
 void EngineAudio::preload(const std::string& path) {
-    openSound(path);
+    const std::string fullPath = EngineFileUtils::get().fullPathForFilename(path);
+    if (!fullPath.empty()) library().preload(fullPath);
 }
 
 void EngineAudio::setVolume(int id, float volume) {

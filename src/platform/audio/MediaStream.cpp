@@ -83,7 +83,9 @@ void MediaStream::feedCodec() {
 }
 
 void MediaStream::rewind() {
-    av_seek_frame(container.get(), streamIndex, 0, AVSEEK_FLAG_BACKWARD);
+    // Back to the very first packet, before the stream's start: the encoder's lead-in in it is left out again, but
+    // without it the codec would begin the sound with a dip.
+    av_seek_frame(container.get(), streamIndex, -1, AVSEEK_FLAG_BACKWARD);
     avcodec_flush_buffers(codec.get());
 }
 

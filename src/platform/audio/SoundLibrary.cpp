@@ -1,9 +1,13 @@
 #include "platform/audio/SoundLibrary.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/SoundStream.h"
+#include "platform/base/EngineHooks.h"
 
 namespace {
 
@@ -29,9 +33,67 @@ private:
     std::vector<StereoFrame> frames;
 };
 
+/// Null for a file that is too long to keep, or cannot be played.
+std::shared_ptr<SoundSource> decodeWhole(const std::string& fullPath) {
+    std::unique_ptr<SoundStream> stream = SoundStream::open(fullPath);
+    if (!stream || stream->length() > kLongestClipFrames) return nullptr;
+    return std::make_shared<SoundClip>(*stream);
+}
+
 }  // namespace
 
+/// A short file decoded by whichever thread gets to it first: a job that never runs costs a wait, never a sound.
+/// Any thread.
+class SoundLibrary::Decoding {
+public:
+    explicit Decoding(std::string fullPath) : fullPath(std::move(fullPath)) {}
+
+    bool isReady() {
+        const std::scoped_lock lock(mutex);
+        return isDone;
+    }
+
+    /// Blocks until the file is decoded. Once only.
+    std::shared_ptr<SoundSource> take() {
+        decodeUnlessBegun();
+        std::unique_lock lock(mutex);
+        decoded.wait(lock, [this] { return isDone; });
+        return std::move(clip);
+    }
+
+    void decodeUnlessBegun() {
+        {
+            const std::scoped_lock lock(mutex);
+            if (std::exchange(hasBegun, true)) return;
+        }
+        std::shared_ptr<SoundSource> whole = decodeWhole(fullPath);
+        {
+            const std::scoped_lock lock(mutex);
+            clip = std::move(whole);
+            isDone = true;
+        }
+        decoded.notify_all();
+    }
+
+private:
+    const std::string fullPath;
+    std::mutex mutex;
+    std::condition_variable decoded;
+    bool hasBegun = false;
+    bool isDone = false;
+    std::shared_ptr<SoundSource> clip;
+};
+
+SoundLibrary::SoundLibrary() = default;
+SoundLibrary::~SoundLibrary() = default;
+
 std::shared_ptr<SoundSource> SoundLibrary::open(const std::string& fullPath) {
+    keepDecoded();
+    if (const auto begun = findDecoding(fullPath); begun != decoding.end()) {
+        const std::shared_ptr<Decoding> job = begun->second;
+        decoding.erase(begun);
+        if (std::shared_ptr<SoundSource> clip = job->take()) keep(fullPath, std::move(clip));
+    }
     if (const auto kept = clips.find(fullPath); kept != clips.end()) {
         kept->second.lastUse = ++useCount;
         return kept->second.clip;
@@ -43,6 +105,27 @@ std::shared_ptr<SoundSource> SoundLibrary::open(const std::string& fullPath) {
     auto clip = std::make_shared<SoundClip>(*stream);
     keep(fullPath, clip);
     return clip;
+}
+
+void SoundLibrary::preload(const std::string& fullPath) {
+    keepDecoded();
+    if (clips.contains(fullPath) || findDecoding(fullPath) != decoding.end()) return;
+    auto job = std::make_shared<Decoding>(fullPath);
+    decoding.emplace_back(fullPath, job);
+    EngineHooks::get().runInBackground([job] { job->decodeUnlessBegun(); });
+}
+
+SoundLibrary::DecodingList::iterator SoundLibrary::findDecoding(const std::string& fullPath) {
+    return std::ranges::find(decoding, fullPath, &DecodingList::value_type::first);
+}
+
+/// In the order they were asked for, so that the oldest is given up first, up to the first that is not ready.
+void SoundLibrary::keepDecoded() {
+    while (!decoding.empty() && decoding.front().second->isReady()) {
+        auto [fullPath, job] = std::move(decoding.front());
+        decoding.pop_front();
+        if (std::shared_ptr<SoundSource> clip = job->take()) keep(fullPath, std::move(clip));
+    }
 }
 
 void SoundLibrary::keep(const std::string& fullPath, std::shared_ptr<SoundSource> clip) {
@@ -57,5 +140,6 @@ void SoundLibrary::keep(const std::string& fullPath, std::shared_ptr<SoundSource
 
 void SoundLibrary::clear() {
     clips.clear();
+    decoding.clear();
     keptFrames = 0;
 }

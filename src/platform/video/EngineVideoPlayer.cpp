@@ -2,25 +2,97 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <utility>
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/SoundStream.h"
 #include "platform/base/Clock.h"
+#include "platform/base/EngineHooks.h"
 #include "platform/base/EngineNotificationCenter.h"
 #include "platform/files/EngineFileUtils.h"
 #include "platform/render/EngineRenderer.h"
 #include "platform/render/EngineTexture.h"
 #include "platform/scene/EngineApplication.h"
 #include "platform/video/VideoClip.h"
+#include "platform/video/VideoDecoder.h"
+
+namespace {
+
+/// A file's picture and sound, opened by whichever thread gets to it first: a job that never runs costs a wait,
+/// never a clip. Any thread.
+class OpenedFile {
+public:
+    explicit OpenedFile(std::string fullPath) : fullPath(std::move(fullPath)) {}
+
+    const std::string& getFullPath() const { return fullPath; }
+
+    /// Blocks until the file is open. Once only.
+    std::pair<std::shared_ptr<VideoDecoder>, std::shared_ptr<SoundSource>> take() {
+        openUnlessBegun();
+        std::unique_lock lock(mutex);
+        opened.wait(lock, [this] { return isOpen; });
+        return {std::move(decoder), std::move(sound)};
+    }
+
+    void openUnlessBegun() {
+        {
+            const std::scoped_lock lock(mutex);
+            if (std::exchange(hasBegun, true)) return;
+        }
+        std::shared_ptr<VideoDecoder> openedDecoder = VideoDecoder::open(fullPath);
+        std::shared_ptr<SoundSource> openedSound = openedDecoder ? SoundStream::open(fullPath) : nullptr;
+        {
+            const std::scoped_lock lock(mutex);
+            decoder = std::move(openedDecoder);
+            sound = std::move(openedSound);
+            isOpen = true;
+        }
+        opened.notify_all();
+    }
+
+private:
+    const std::string fullPath;
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool hasBegun = false;
+    bool isOpen = false;
+    std::shared_ptr<VideoDecoder> decoder;
+    std::shared_ptr<SoundSource> sound;
+};
+
+/// Closing a file's streams is left to a worker too.
+template <class Thing>
+void releaseInBackground(std::shared_ptr<Thing> thing) {
+    if (thing) EngineHooks::get().runInBackground([thing = std::move(thing)]() mutable { thing.reset(); });
+}
+
+/// The file that `prepare` opens for the next player.
+std::shared_ptr<OpenedFile>& preparedFile() {
+    static std::shared_ptr<OpenedFile> file;
+    return file;
+}
+
+}  // namespace
 
 EngineVideoPlayer* EngineVideoPlayer::create() {
     return createObjectFunction<EngineVideoPlayer>();
+}
+
+void EngineVideoPlayer::prepare(const std::string& fileName) {
+    const std::string fullPath = EngineFileUtils::get().fullPathForFilename(fileName);
+    if (fullPath.empty()) return;
+    auto file = std::make_shared<OpenedFile>(fullPath);
+    releaseInBackground(std::exchange(preparedFile(), file));
+    EngineHooks::get().runInBackground([file] { file->openUnlessBegun(); });
 }
 
 EngineVideoPlayer::EngineVideoPlayer() = default;
 
 EngineVideoPlayer::~EngineVideoPlayer() {
     EngineAudio::stop(soundId);
+    releaseInBackground(std::move(sound));
 }
 
 bool EngineVideoPlayer::init() {
@@ -30,9 +102,21 @@ bool EngineVideoPlayer::init() {
 
 void EngineVideoPlayer::play() {
     fullPath = EngineFileUtils::get().fullPathForFilename(fileName);
-    clip = VideoClip::open(fullPath);
+    // A file prepared for a player that never came is let go here.
+    std::shared_ptr<OpenedFile> file = std::exchange(preparedFile(), nullptr);
+    if (!file || file->getFullPath() != fullPath)
+        releaseInBackground(std::exchange(file, std::make_shared<OpenedFile>(fullPath)));
+    auto [decoder, soundTrack] = file->take();
+    clip = decoder ? std::make_unique<VideoClip>(std::move(decoder)) : nullptr;
+    if (clip) clip->setLooping(loops);
+    releaseInBackground(std::exchange(sound, std::move(soundTrack)));
     restartSound();
     runFrom(0);
+}
+
+void EngineVideoPlayer::setLooping(bool enabled) {
+    loops = enabled;
+    if (clip) clip->setLooping(enabled);
 }
 
 void EngineVideoPlayer::pause() {
@@ -67,9 +151,7 @@ void EngineVideoPlayer::runFrom(double seconds) {
 
 void EngineVideoPlayer::restartSound() {
     EngineAudio::stop(std::exchange(soundId, EngineAudio::kInvalidId));
-    std::shared_ptr<SoundSource> sound = clip ? SoundStream::open(fullPath) : nullptr;
-    if (sound)
-        soundId = AudioMixer::get().start({.name = fileName, .source = std::move(sound), .belongsToVideo = true});
+    if (clip && sound) soundId = AudioMixer::get().start({.name = fileName, .source = sound, .belongsToVideo = true});
 }
 
 void EngineVideoPlayer::update(float) {
@@ -112,6 +194,7 @@ void EngineVideoPlayer::draw(EngineRenderer& renderer, const EngineTransform& wo
     }
 
     EngineTexture* texture = clip->pictureAt(elapsed());
+    if (!texture) return;
     EngineQuad picture = makeQuad(area, premultiply(EngineColor4B(getDisplayedColor(), opacity)));
     // Stopping half a pixel short keeps the texture's padding out of the picture's right edge.
     picture.topRight.u = picture.bottomRight.u =

@@ -7,6 +7,7 @@
 #include "platform/audio/EngineAudio.h"
 #include "platform/scene/EngineNode.h"
 
+class SoundSource;
 class VideoClip;
 
 /// Shows an .mp4 file in its content rectangle and plays its sound. When the game goes to the background, or the node
@@ -19,6 +20,10 @@ public:
     using Listener = std::function<void(EngineRef* sender, Event event)>;
 
     static EngineVideoPlayer* create();
+    /// Opens a file on a worker ahead of time, so that the player that plays it next starts without that work. One
+    /// file waits at a time, until the next `play` of any player; a second takes its place.
+    static void prepare(const std::string& fileName);
+
     EngineVideoPlayer();
     ~EngineVideoPlayer() override;
     bool init() override;
@@ -30,7 +35,7 @@ public:
     void addEventListener(Listener newListener) { listener = std::move(newListener); }
     /// Whether the picture keeps its proportions, centred between black bars, or is stretched.
     void setKeepAspectRatioEnabled(bool enabled) { keepsAspectRatio = enabled; }
-    void setLooping(bool enabled) { loops = enabled; }
+    void setLooping(bool enabled);
     /// This player has no controls and takes no touches, which is all that the game asks of these two.
     void setUserInputEnabled(bool /*enabled*/) {}
     void setStyle(Style /*style*/) {}
@@ -64,6 +69,8 @@ private:
     State state = State::Idle;
     std::string fullPath;
     std::unique_ptr<VideoClip> clip;
+    /// The clip's sound track, which every lap plays again.
+    std::shared_ptr<SoundSource> sound;
     int soundId = EngineAudio::kInvalidId;
     /// The clip's time, and the clock's, when it last started or stopped running.
     double clipSeconds = 0;

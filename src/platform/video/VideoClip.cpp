@@ -1,75 +1,87 @@
 #include "platform/video/VideoClip.h"
 
-#include <array>
+#include <algorithm>
+#include <cmath>
 #include <utility>
-
-extern "C" {
-#include <libavutil/frame.h>
-#include <libswscale/swscale.h>
-}
 
 #include "platform/render/EngineTexture.h"
 
 namespace {
 
-constexpr int kMaxPictureSide = 4096;
-/// The colour converter writes whole blocks of pixels, so rows are padded to a multiple of this.
-constexpr int kRowAlignment = 16;
-
-void useColorsOf(const AVFrame& frame, SwsContext* converter) {
-    constexpr int kUnchanged = 1 << 16;
-    const int* coefficients = sws_getCoefficients(frame.colorspace);
-    const bool hasFullRange = frame.color_range == AVCOL_RANGE_JPEG;
-    sws_setColorspaceDetails(converter, coefficients, hasFullRange, coefficients, true, 0, kUnchanged, kUnchanged);
-}
+/// Until two frames have shown how far apart they lie.
+constexpr double kAssumedFrameSeconds = 1.0 / 60;
 
 }  // namespace
 
-void VideoClip::ConverterDeleter::operator()(SwsContext* converter) const {
-    sws_freeContext(converter);
-}
+VideoClip::VideoClip(std::shared_ptr<VideoDecoder> clipDecoder) : decoder(std::move(clipDecoder)) {}
 
-std::unique_ptr<VideoClip> VideoClip::open(const std::string& fullPath) {
-    auto stream = MediaStream::open(fullPath, MediaStream::Kind::Picture);
-    MediaStream::Frame first = stream ? stream->nextFrame() : nullptr;
-    if (!first || first->width > kMaxPictureSide || first->height > kMaxPictureSide) return nullptr;
-    return std::make_unique<VideoClip>(std::move(stream), std::move(first));
-}
-
-VideoClip::VideoClip(std::unique_ptr<MediaStream> media, MediaStream::Frame firstFrame)
-    : stream(std::move(media)), upcoming(std::move(firstFrame)), width(upcoming->width), height(upcoming->height) {
-    const int paddedWidth = (width + kRowAlignment - 1) / kRowAlignment * kRowAlignment;
-    texture = EngineTexture::createBlank(paddedWidth, height);
-    rgba.resize(static_cast<size_t>(paddedWidth) * height * EngineImage::kBytesPerPixel);
+VideoClip::~VideoClip() {
+    VideoDecoder::release(std::move(decoder));
 }
 
 EngineTexture* VideoClip::pictureAt(double seconds) {
-    if (seconds < shownTime) {
-        stream->rewind();
-        upcoming = stream->nextFrame();
-        shownTime = 0;
-    }
-
-    MediaStream::Frame due;
-    while (upcoming && stream->timeOf(*upcoming) <= seconds) due = std::exchange(upcoming, stream->nextFrame());
-    if (due) {
-        shownTime = stream->timeOf(*due);
-        show(*due);
-    }
-    return texture;
+    if (seconds < shownTime) startLap();
+    decoder->want(lap, seconds);
+    showDuePictures(seconds);
+    uploadAhead(seconds);
+    decoder->decodeAhead();
+    lastSeconds = seconds;
+    return shown;
 }
 
-void VideoClip::show(const AVFrame& frame) {
-    const SwsContext* before = converter.get();
-    converter.reset(sws_getCachedContext(converter.release(), frame.width, frame.height,
-                                         static_cast<AVPixelFormat>(frame.format), width, height, AV_PIX_FMT_RGBA,
-                                         SWS_BILINEAR, nullptr, nullptr, nullptr));
-    if (!converter) return;
-    if (converter.get() != before) useColorsOf(frame, converter.get());
+void VideoClip::startLap() {
+    ++lap;
+    dropIncoming();
+    shownTime = 0;
+    lastSeconds.reset();
+}
 
-    const int paddedWidth = texture->getPixelsWide();
-    const std::array<uint8_t*, AV_NUM_DATA_POINTERS> planes{rgba.data()};
-    const std::array<int, AV_NUM_DATA_POINTERS> strides{paddedWidth * static_cast<int>(EngineImage::kBytesPerPixel)};
-    sws_scale(converter.get(), frame.data, frame.linesize, 0, frame.height, planes.data(), strides.data());
-    texture->updatePixels({0, 0, paddedWidth, height}, rgba);
+void VideoClip::showDuePictures(double seconds) {
+    for (;;) {
+        if (!incoming) incoming = decoder->takeNext(lap);
+        if (!incoming && decoder->catchUp()) continue;
+        if (!incoming || incoming->time > seconds) return;
+        if (decoder->isNextDue(lap, seconds)) {
+            dropIncoming();
+            continue;
+        }
+        uploadRows(fillingTexture(), decoder->getHeight());
+        std::swap(shown, filling);
+        shownTime = incoming->time;
+        dropIncoming();
+    }
+}
+
+/// Spreads the next picture's upload over the frames that remain before it is due.
+void VideoClip::uploadAhead(double seconds) {
+    if (!incoming || uploadedRows >= decoder->getHeight()) return;
+
+    const double frameSeconds = lastSeconds && seconds > *lastSeconds ? seconds - *lastSeconds : kAssumedFrameSeconds;
+    const double framesLeft = std::max(1.0, std::ceil((incoming->time - seconds) / frameSeconds));
+    const int rowsLeft = decoder->getHeight() - uploadedRows;
+    uploadRows(fillingTexture(), uploadedRows + static_cast<int>(std::ceil(rowsLeft / framesLeft)));
+}
+
+EngineTexture& VideoClip::fillingTexture() {
+    // No pixels of its own: every row is written before it is shown, and straight to GL.
+    if (!filling) filling = EngineTexture::createRenderTarget(decoder->getPaddedWidth(), decoder->getHeight());
+    return *filling;
+}
+
+/// Uploads the incoming picture's rows up to `rows`.
+void VideoClip::uploadRows(EngineTexture& texture, int rows) {
+    rows = std::min(rows, decoder->getHeight());
+    if (rows <= uploadedRows) return;
+    const size_t rowBytes = static_cast<size_t>(decoder->getPaddedWidth()) * EngineImage::kBytesPerPixel;
+    const std::span<const uint8_t> pixels(incoming->rgba);
+    texture.updatePixels({0, uploadedRows, decoder->getPaddedWidth(), rows - uploadedRows},
+                         pixels.subspan(static_cast<size_t>(uploadedRows) * rowBytes,
+                                        static_cast<size_t>(rows - uploadedRows) * rowBytes));
+    uploadedRows = rows;
+}
+
+void VideoClip::dropIncoming() {
+    if (incoming) decoder->recycle(std::move(incoming->rgba));
+    incoming.reset();
+    uploadedRows = 0;
 }

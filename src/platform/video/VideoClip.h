@@ -1,46 +1,47 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
+#include <optional>
 
-#include "platform/audio/MediaStream.h"
 #include "platform/base/AutoManagedPtr.h"
 #include "platform/base/Geometry.h"
+#include "platform/video/VideoDecoder.h"
 
 class EngineTexture;
-struct SwsContext;
 
-/// The pictures of a video file, decoded as time moves on. Only those that are asked for reach the texture.
-/// GL thread only.
+/// The pictures of a video file as time moves on. A worker decodes them ahead; the GL thread uploads the next one a
+/// few rows a frame into a second texture, and shows it whole once it is due. GL thread only.
 class VideoClip {
 public:
-    /// Null when the file has no picture that can be decoded.
-    static std::unique_ptr<VideoClip> open(const std::string& fullPath);
-
-    VideoClip(std::unique_ptr<MediaStream> stream, MediaStream::Frame firstFrame);
+    explicit VideoClip(std::shared_ptr<VideoDecoder> decoder);
+    ~VideoClip();
 
     /// Seconds.
-    double getDuration() const { return stream->duration(); }
+    double getDuration() const { return decoder->getDuration(); }
     /// The picture fills this much of the texture, from its top left corner.
-    EngineSize getPictureSize() const { return {static_cast<float>(width), static_cast<float>(height)}; }
-    /// The texture, showing the picture that is due at that time.
+    EngineSize getPictureSize() const {
+        return {static_cast<float>(decoder->getWidth()), static_cast<float>(decoder->getHeight())};
+    }
+    void setLooping(bool enabled) { decoder->setLooping(enabled); }
+    /// The texture, showing the picture that is due at that time, or null before the first. An earlier time than the
+    /// last starts a new lap.
     EngineTexture* pictureAt(double seconds);
 
 private:
-    struct ConverterDeleter {
-        void operator()(SwsContext* converter) const;
-    };
+    void startLap();
+    void showDuePictures(double seconds);
+    void uploadAhead(double seconds);
+    EngineTexture& fillingTexture();
+    void uploadRows(EngineTexture& texture, int rows);
+    void dropIncoming();
 
-    void show(const AVFrame& frame);
-
-    std::unique_ptr<MediaStream> stream;
-    MediaStream::Frame upcoming;
+    std::shared_ptr<VideoDecoder> decoder;
+    AutoManagedPtr<EngineTexture> shown;
+    /// Receives the next picture while `shown` is on the screen.
+    AutoManagedPtr<EngineTexture> filling;
+    std::optional<VideoDecoder::Picture> incoming;
+    int uploadedRows = 0;
+    int lap = 0;
     double shownTime = 0;
-    int width;
-    int height;
-    std::unique_ptr<SwsContext, ConverterDeleter> converter;
-    AutoManagedPtr<EngineTexture> texture;
-    std::vector<uint8_t> rgba;
+    std::optional<double> lastSeconds;
 };

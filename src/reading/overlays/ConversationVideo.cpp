@@ -43,6 +43,7 @@ bool ConversationVideo::init(const std::string& clipName, std::function<void()> 
     fileName = clipName;
     setInputEnabled(false);
     silenceMusic();
+    EngineVideoPlayer::prepare(fileName);
     scheduleOnce(&ConversationVideo::setupVideo, kStartDelay);
     EngineNotificationCenter::get().addObserver(this, &ConversationVideo::onEnterForeground, kNotificationGameResumed);
     return true;

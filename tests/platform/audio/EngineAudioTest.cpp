@@ -2,12 +2,14 @@
 
 #include <atomic>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <thread>
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/EngineAudio.h"
 #include "platform/base/Clock.h"
+#include "platform/base/EngineHooks.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestMedia.h"
 
@@ -71,6 +73,16 @@ TEST_F(Audio, KeptAndStreamedSoundsLoopWithoutAGap) {
     }
 }
 
+TEST_F(Audio, AStreamedSoundStartsItsNextLapWithoutADip) {
+    AudioMixer::get().attachDevice();
+    for (const std::string& file : {tone("4"), tone("5", "44100")}) {
+        const int id = EngineAudio::play(file, true);
+        hear(file.ends_with("4.m4a") ? 3.9 : 4.9);
+        EXPECT_LT(distanceFromTone(hear(0.2), kLoudness), kCodecError) << file;
+        EngineAudio::stop(id);
+    }
+}
+
 TEST_F(Audio, SoundsAddUpAtTheirVolumesAndNeverOverflow) {
     AudioMixer::get().attachDevice();
     const std::string file = tone("1");
@@ -120,6 +132,55 @@ TEST_F(Audio, AnUnplayableFileGivesTheInvalidIdWhichIsHarmless) {
         EngineAudio::resume(id);
         EXPECT_EQ(EngineAudio::getVolume(id), 0);
     }
+}
+
+/// Keeps the engine's background work until the test hands it to a thread.
+struct HeldWork : EngineHooks {
+    HeldWork() { install(this); }
+    ~HeldWork() override { install(nullptr); }
+    void runInBackground(std::function<void()> work) override { jobs.push_back(std::move(work)); }
+
+    std::vector<std::function<void()>> jobs;
+};
+
+TEST_F(Audio, APreloadedSoundIsDecodedByAWorkerOrAtTheLatestWhenItPlays) {
+    AudioMixer::get().attachDevice();
+    const HeldWork work;
+    const std::string decodedAhead = tone("1");
+    const std::string neverReached = tone("2");
+    EngineAudio::preload(decodedAhead);
+    EngineAudio::preload(neverReached);
+    EngineAudio::preload(decodedAhead);
+    ASSERT_EQ(work.jobs.size(), 2u);
+    std::jthread(work.jobs.front()).join();
+
+    for (const std::string& file : {decodedAhead, neverReached}) {
+        const int id = EngineAudio::play(file);
+        EXPECT_LT(distanceFromTone(hear(0.5), kLoudness), kCodecError) << file;
+        EngineAudio::stop(id);
+    }
+    // The job that comes late finds its work done.
+    work.jobs.back()();
+    EngineAudio::play(neverReached);
+    EXPECT_LT(distanceFromTone(hear(0.5), kLoudness), kCodecError);
+    EXPECT_EQ(work.jobs.size(), 2u);
+}
+
+TEST_F(Audio, AStreamedSoundPlayedAgainStartsFromItsBeginningAndFromTheFileAsItIsNow) {
+    AudioMixer::get().attachDevice();
+    const std::string file = tone("4");
+    for (int time = 0; time < 2; ++time) {
+        const int id = EngineAudio::play(file);
+        EXPECT_LT(distanceFromTone(hear(0.5), kLoudness), kCodecError) << time;
+        EngineAudio::stop(id);
+    }
+    EngineAudio::play(file);
+    hear(4.1);
+
+    std::filesystem::remove(file);
+    makeMediaFile(folder, "4.m4a", "aevalsrc=0.2*sin(2*PI*440*t):d=4:s=48000");
+    EngineAudio::play(file);
+    EXPECT_LT(distanceFromTone(hear(0.5), kLoudness / 2), kCodecError);
 }
 
 TEST_F(Audio, TheIdsThatTheGameReservesAreNeverHandedOutWhileADevicePulls) {
