@@ -22,8 +22,9 @@ namespace {
 
 constexpr EngineSize kProfilePictureSize{1024, 1024};
 constexpr float kMaleLift = 45;
-/// Seconds from drawing a profile picture to reading it back; by then the GPU has long finished it.
+/// Seconds from drawing a profile picture to the first look whether GL has finished it, and between later looks.
 constexpr double kProfileSaveDelay = 1;
+constexpr double kProfileDrawnPoll = 0.1;
 
 std::string pictureName(int characterId, int seasonId, const char* kind) {
     return std::to_string(characterId) + "_" + std::to_string(seasonId) + "_cell_" + kind + ".png";
@@ -46,12 +47,6 @@ void savePicture(const EngineRenderTexture& picture, const std::string& fileName
     if (!folder.empty()) picture.saveToFile(folder + fileName);
 }
 
-bool writePicture(const std::vector<uint8_t>& encoded, const std::string& fileName) {
-    const std::string folder = AppPaths::get().avatarsPath;
-    return !folder.empty() && !encoded.empty() &&
-           writeFileSafely(folder + fileName, {reinterpret_cast<const char*>(encoded.data()), encoded.size()});
-}
-
 }  // namespace
 
 ContentController* ContentController::get() {
@@ -63,6 +58,12 @@ ContentController::ContentController() {
     EngineNotificationCenter& center = EngineNotificationCenter::get();
     center.addObserver(this, &ContentController::saveAvatarsToDisc, kNotificationCastPreviewMenuClosed);
     center.addObserver(this, &ContentController::clearCachedAvatars, kNotificationGameReload);
+}
+
+// What a reload replaced is never written, as it was not drawn for the state that follows.
+ContentController::~ContentController() {
+    const std::lock_guard lock(newestProfiles->lock);
+    newestProfiles->serials.clear();
 }
 
 std::string ContentController::getProfileImagePath(int characterId, int seasonId) {
@@ -93,38 +94,60 @@ EngineSprite* ContentController::createAndSaveProfleAvatar(const std::string& fi
         kProfilePictureSize, castState->getLook(), castState->getGender(), castState->getCharacterId() == kPlayerId);
     if (!picture) return EngineSprite::create();
 
-    unsavedProfiles[fileName] = {picture, ++lastSerial};
-    saveProfileLater(fileName, lastSerial);
+    picture->markDrawing();
+    const unsigned serial = supersedeProfile(fileName);
+    unsavedProfiles[fileName] = {picture, serial};
+    saveProfileLater(fileName, serial, kProfileSaveDelay);
     return spriteOf(*picture);
 }
 
+unsigned ContentController::supersedeProfile(const std::string& fileName) {
+    const std::lock_guard lock(newestProfiles->lock);
+    newestProfiles->serials[fileName] = ++lastSerial;
+    return lastSerial;
+}
+
 // The jobs find the controller anew, since a reload may have replaced it in the meantime.
-void ContentController::saveProfileLater(const std::string& fileName, unsigned serial) {
+void ContentController::saveProfileLater(const std::string& fileName, unsigned serial, double seconds) {
     runWithDelay(
         [fileName, serial] {
             if (ContentController* pictures = get()) pictures->encodeProfile(fileName, serial);
         },
-        kProfileSaveDelay);
+        seconds);
 }
 
+// GL reads a picture only after all the drawing that it was given before, that of later frames too, so the read
+// waits until GL has come past the picture, and costs no more than the copy.
 void ContentController::encodeProfile(const std::string& fileName, unsigned serial) {
     const auto unsaved = unsavedProfiles.find(fileName);
     if (unsaved == unsavedProfiles.end() || unsaved->second.serial != serial) return;
+    EngineRenderTexture& picture = *unsaved->second.picture;
+    if (!picture.isDrawingDone()) return saveProfileLater(fileName, serial, kProfileDrawnPoll);
 
-    runInBackground([fileName, serial, image = unsaved->second.picture->readImage()] {
-        runOnGLThread([fileName, serial, encoded = image.encodePng()] {
-            if (ContentController* pictures = get()) pictures->finishSavingProfile(fileName, serial, encoded);
+    const std::string folder = AppPaths::get().avatarsPath;
+    runInBackground([newest = newestProfiles, folder, fileName, serial, stored = picture.readStoredImage()]() mutable {
+        const std::vector<uint8_t> encoded = EngineRenderTexture::asFileImage(std::move(stored)).encodePng();
+        writeIfNewest(*newest, folder, fileName, serial, encoded);
+        runOnGLThread([fileName, serial] {
+            if (ContentController* pictures = get()) pictures->finishSavingProfile(fileName, serial);
         });
     });
 }
 
-void ContentController::finishSavingProfile(const std::string& fileName, unsigned serial,
-                                            const std::vector<uint8_t>& encoded) {
-    const auto unsaved = unsavedProfiles.find(fileName);
-    if (unsaved == unsavedProfiles.end() || unsaved->second.serial != serial) return;
+/// A failure only means that the picture is rendered again next time.
+bool ContentController::writeIfNewest(NewestProfiles& newest, const std::string& folder, const std::string& fileName,
+                                      unsigned serial, const std::vector<uint8_t>& encoded) {
+    if (folder.empty() || encoded.empty()) return false;
 
-    writePicture(encoded, fileName);
-    unsavedProfiles.erase(unsaved);
+    const std::lock_guard lock(newest.lock);
+    const auto found = newest.serials.find(fileName);
+    if (found == newest.serials.end() || found->second != serial) return false;
+    return writeFileSafely(folder + fileName, {reinterpret_cast<const char*>(encoded.data()), encoded.size()});
+}
+
+void ContentController::finishSavingProfile(const std::string& fileName, unsigned serial) {
+    const auto unsaved = unsavedProfiles.find(fileName);
+    if (unsaved != unsavedProfiles.end() && unsaved->second.serial == serial) unsavedProfiles.erase(unsaved);
 }
 
 EngineSprite* ContentController::getCastCellPicture(const CastState* castState, int seasonId, const EngineNode* node) {
@@ -150,7 +173,10 @@ EngineSprite* ContentController::getCachedAvatar(const AvatarCache& cache, const
 }
 
 void ContentController::saveAvatarsToDisc() {
-    for (const auto& [fileName, unsaved] : std::exchange(unsavedProfiles, {})) savePicture(*unsaved.picture, fileName);
+    for (const auto& [fileName, unsaved] : std::exchange(unsavedProfiles, {})) {
+        supersedeProfile(fileName);
+        savePicture(*unsaved.picture, fileName);
+    }
     for (const auto& [fileName, picture] : cachedAvatars) {
         if (!EngineFileUtils::get().isFileExist(fileName)) savePicture(*picture, fileName);
     }
@@ -159,6 +185,8 @@ void ContentController::saveAvatarsToDisc() {
 void ContentController::clearCachedAvatars() {
     cachedAvatars.clear();
     unsavedProfiles.clear();
+    const std::lock_guard lock(newestProfiles->lock);
+    newestProfiles->serials.clear();
 }
 
 void ContentController::removePicture(const std::string& fileName) {
@@ -172,6 +200,7 @@ void ContentController::removePicture(const std::string& fileName) {
 void ContentController::removeProfilePicture(int characterId, int seasonId) {
     const std::string castCellName = getCastCellImagePath(characterId, seasonId);
     const std::string profileName = getProfileImagePath(characterId, seasonId);
+    supersedeProfile(profileName);
     removePicture(profileName);
     removePicture(castCellName);
     unsavedProfiles.erase(profileName);

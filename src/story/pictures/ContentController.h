@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,8 @@ class EngineSprite;
 inline constexpr const char* kNotificationCastPreviewMenuClosed = "castPreviewMenuClosed";
 
 /// The pictures of cast members that menus show. Each is rendered once, and kept in the avatars folder until the
-/// member's look changes. A new profile picture is written a little later, so that reading it back finds the
-/// drawing done, and it is encoded on a worker. `GameState` owns it. GL thread only.
+/// member's look changes. A new profile picture is read back once GL has drawn it, so that the read does not wait,
+/// and it is encoded and written on a worker. `GameState` owns it. GL thread only.
 class ContentController : public EngineRef {
 public:
     using AvatarCache = std::map<std::string, AutoManagedPtr<EngineRenderTexture>>;
@@ -26,6 +28,7 @@ public:
     static ContentController* get();
 
     ContentController();
+    ~ContentController() override;
 
     /// The whole figure, 1024 high. A member who has no state in the season gives an empty sprite.
     EngineSprite* getProfilePicture(int characterId, int seasonId);
@@ -58,15 +61,26 @@ private:
         unsigned serial;
     };
 
-    static void saveProfileLater(const std::string& fileName, unsigned serial);
+    /// The serial of the newest picture of each profile file. A worker writes a picture only while it is the newest,
+    /// and holds the lock meanwhile, so that a picture of an old look never lands after a newer one or a removal.
+    struct NewestProfiles {
+        std::mutex lock;
+        std::map<std::string, unsigned> serials;
+    };
+
+    static void saveProfileLater(const std::string& fileName, unsigned serial, double seconds);
     void encodeProfile(const std::string& fileName, unsigned serial);
-    /// Writes the encoded picture unless it has been redrawn or removed since it was read.
-    void finishSavingProfile(const std::string& fileName, unsigned serial, const std::vector<uint8_t>& encoded);
+    static bool writeIfNewest(NewestProfiles& newest, const std::string& folder, const std::string& fileName,
+                              unsigned serial, const std::vector<uint8_t>& encoded);
+    void finishSavingProfile(const std::string& fileName, unsigned serial);
+    /// Any picture of the file that a worker holds is outdated from now on.
+    unsigned supersedeProfile(const std::string& fileName);
 
     AvatarCache cachedAvatars;
     /// Profile pictures drawn and not written yet, by file name.
     std::map<std::string, UnsavedProfile> unsavedProfiles;
     unsigned lastSerial = 0;
+    std::shared_ptr<NewestProfiles> newestProfiles = std::make_shared<NewestProfiles>();
 };
 
 /// Adds a member's profile picture to the middle of `node`, as high as it. `raiseMale` lifts and enlarges a man.

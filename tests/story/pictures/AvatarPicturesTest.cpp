@@ -1,3 +1,5 @@
+#include <GLES2/gl2.h>
+
 #include <filesystem>
 
 #include "core/app/AppNotifications.h"
@@ -22,6 +24,8 @@ protected:
     AvatarPictures() {
         cell->setContentSize({220, 300});
         player.holdTimeWhile([this] { return !threads.areWorkersIdle(); });
+        // As a phone's swap would, so that GL is never more than a frame behind and a second is time enough.
+        player.afterEachFrame([] { glFinish(); });
     }
 
     EngineSprite* profile() { return pictures->getProfilePicture(kPlayerId, Sample::kSeason); }
@@ -47,7 +51,7 @@ protected:
     }
 
     static constexpr EngineVec2 kNeck{0.5f, 0.8f};
-    /// A new profile picture is written a second after it is drawn.
+    /// A new profile picture is written a second after it is drawn, once GL has finished it.
     static constexpr float kUntilWritten = 1.5f;
     FrameThreads threads{2};
     ContentController* pictures = ContentController::get();
