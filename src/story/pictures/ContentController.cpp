@@ -8,6 +8,7 @@
 #include "core/device/IosFunctions.h"
 #include "core/threads/ThreadController.h"
 #include "model/cast/CastState.h"
+#include "model/host/ModelScreens.h"
 #include "model/state/GameState.h"
 #include "platform/base/EngineNotificationCenter.h"
 #include "platform/files/EngineFileUtils.h"
@@ -167,6 +168,21 @@ EngineSprite* ContentController::createAndCacheNewCastCellAvatar(EngineSprite* p
     return spriteOf(*picture);
 }
 
+// The look that a character is drawn in is that of the active season.
+EngineSprite* ContentController::getUpcomingPicture(int characterId, const std::function<EngineSprite*()>& draw) {
+    const std::string fileName = pictureName(characterId, ModelScreens::get().getActiveSeasonId(), "upcoming");
+    if (const auto kept = upcomingPictures.find(fileName); kept != upcomingPictures.end()) {
+        EngineSprite* sprite = EngineSprite::createWithTexture(kept->second.texture);
+        sprite->setAnchorPoint(kept->second.anchor);
+        sprite->setFlippedY(kept->second.flippedY);
+        return sprite;
+    }
+
+    EngineSprite* drawn = draw();
+    if (drawn) upcomingPictures[fileName] = {drawn->getTexture(), drawn->getAnchorPoint(), drawn->isFlippedY()};
+    return drawn;
+}
+
 EngineSprite* ContentController::getCachedAvatar(const AvatarCache& cache, const std::string& fileName) {
     const auto found = cache.find(fileName);
     return found == cache.end() ? loadPicture(fileName) : spriteOf(*found->second);
@@ -184,6 +200,7 @@ void ContentController::saveAvatarsToDisc() {
 
 void ContentController::clearCachedAvatars() {
     cachedAvatars.clear();
+    upcomingPictures.clear();
     unsavedProfiles.clear();
     const std::lock_guard lock(newestProfiles->lock);
     newestProfiles->serials.clear();
@@ -205,6 +222,7 @@ void ContentController::removeProfilePicture(int characterId, int seasonId) {
     removePicture(castCellName);
     unsavedProfiles.erase(profileName);
     cachedAvatars.erase(castCellName);
+    upcomingPictures.erase(pictureName(characterId, seasonId, "upcoming"));
 }
 
 void ContentController::removeAvatarsFromDisc() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -8,11 +9,13 @@
 
 #include "model/records/CharacterTypes.h"
 #include "platform/base/AutoManagedPtr.h"
+#include "platform/base/Geometry.h"
 
 class CastState;
 class EngineNode;
 class EngineRenderTexture;
 class EngineSprite;
+class EngineTexture;
 
 /// The cast preview has closed, so there is time to write the pictures that its cells needed.
 inline constexpr const char* kNotificationCastPreviewMenuClosed = "castPreviewMenuClosed";
@@ -39,6 +42,10 @@ public:
     EngineSprite* createAndSaveProfleAvatar(const std::string& fileName, const CastState* castState);
     EngineSprite* createAndCacheNewCastCellAvatar(EngineSprite* profileSprite, const std::string& fileName,
                                                   const EngineNode* node);
+    /// A character's picture on the coming-soon screen, drawn by `draw` the first time and kept, as the cast cells
+    /// are, until the character's look changes or the game reloads. Null when `draw` gives none.
+    EngineSprite* getUpcomingPicture(int characterId, const std::function<EngineSprite*()>& draw);
+
     /// From the map, or else from the file; null when neither has it.
     static EngineSprite* getCachedAvatar(const AvatarCache& cache, const std::string& fileName);
 
@@ -76,7 +83,15 @@ private:
     /// Any picture of the file that a worker holds is outdated from now on.
     unsigned supersedeProfile(const std::string& fileName);
 
+    struct KeptPicture {
+        AutoManagedPtr<EngineTexture> texture;
+        EngineVec2 anchor;
+        bool flippedY = false;
+    };
+
     AvatarCache cachedAvatars;
+    /// By the names of files that they would have.
+    std::map<std::string, KeptPicture> upcomingPictures;
     /// Profile pictures drawn and not written yet, by file name.
     std::map<std::string, UnsavedProfile> unsavedProfiles;
     unsigned lastSerial = 0;
