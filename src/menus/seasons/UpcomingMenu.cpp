@@ -141,7 +141,7 @@ void UpcomingMenu::setNpcThumb(const CharacterProfile& character) {
                                      offset);
     };
     ContentController* pictures = ContentController::get();
-    if (EngineSprite* avatar = pictures ? pictures->getUpcomingPicture(character.profileId, draw) : draw()) {
+    if (EngineSprite* avatar = pictures ? pictures->getStagePicture(character, "upcoming", draw) : draw()) {
         avatar->setPosition(size.width / 2, 0);
         thumb->addChild(avatar, 1);
     }

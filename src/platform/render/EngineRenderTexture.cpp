@@ -73,8 +73,14 @@ EngineImage EngineRenderTexture::readImage() const {
 
 EngineImage EngineRenderTexture::readStoredImage() const {
     EngineImage image(texture->getPixelsWide(), texture->getPixelsHigh());
-    renderer().readTarget(*texture, {0, 0, image.getWidth(), image.getHeight()}, image.getBytes());
+    readStoredImage(image);
     return image;
+}
+
+bool EngineRenderTexture::readStoredImage(EngineImage& into) const {
+    if (into.getWidth() != texture->getPixelsWide() || into.getHeight() != texture->getPixelsHigh()) return false;
+    renderer().readTarget(*texture, {0, 0, into.getWidth(), into.getHeight()}, into.getBytes());
+    return true;
 }
 
 EngineImage EngineRenderTexture::asFileImage(EngineImage stored) {

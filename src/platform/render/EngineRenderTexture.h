@@ -48,6 +48,9 @@ public:
     /// The pixels as GL keeps them, bottom row first and premultiplied, for `asFileImage` to turn on another thread
     /// into what `readImage` gives.
     EngineImage readStoredImage() const;
+    /// The same into an image of the texture's size, such as one whose memory another thread has touched; false for
+    /// another size.
+    bool readStoredImage(EngineImage& into) const;
     static EngineImage asFileImage(EngineImage stored);
 
     /// Has GL carry out the drawing that waits, and marks that moment, so that `isDrawingDone` can tell later

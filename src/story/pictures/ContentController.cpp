@@ -8,7 +8,7 @@
 #include "core/device/IosFunctions.h"
 #include "core/threads/ThreadController.h"
 #include "model/cast/CastState.h"
-#include "model/host/ModelScreens.h"
+#include "model/records/CharacterProfile.h"
 #include "model/state/GameState.h"
 #include "platform/base/EngineNotificationCenter.h"
 #include "platform/files/EngineFileUtils.h"
@@ -17,6 +17,7 @@
 #include "platform/render/EngineTextureCache.h"
 #include "story/characters/Model.h"
 #include "story/pictures/AvatarCreator.h"
+#include "story/stage/StageHost.h"
 #include "ui/layout/LuxDeviceInfo.h"
 
 namespace {
@@ -125,8 +126,22 @@ void ContentController::encodeProfile(const std::string& fileName, unsigned seri
     EngineRenderTexture& picture = *unsaved->second.picture;
     if (!picture.isDrawingDone()) return saveProfileLater(fileName, serial, kProfileDrawnPoll);
 
+    // The memory of a large new image is mapped afresh, and a worker pays for touching it.
+    const EngineTexture& texture = *picture.getTexture();
+    runInBackground([fileName, serial, width = texture.getPixelsWide(), height = texture.getPixelsHigh()] {
+        runOnGLThread([fileName, serial, room = EngineImage(width, height)]() mutable {
+            if (ContentController* pictures = get()) pictures->readProfile(fileName, serial, std::move(room));
+        });
+    });
+}
+
+void ContentController::readProfile(const std::string& fileName, unsigned serial, EngineImage room) {
+    const auto unsaved = unsavedProfiles.find(fileName);
+    if (unsaved == unsavedProfiles.end() || unsaved->second.serial != serial) return;
+    if (!unsaved->second.picture->readStoredImage(room)) return;
+
     const std::string folder = AppPaths::get().avatarsPath;
-    runInBackground([newest = newestProfiles, folder, fileName, serial, stored = picture.readStoredImage()]() mutable {
+    runInBackground([newest = newestProfiles, folder, fileName, serial, stored = std::move(room)]() mutable {
         const std::vector<uint8_t> encoded = EngineRenderTexture::asFileImage(std::move(stored)).encodePng();
         writeIfNewest(*newest, folder, fileName, serial, encoded);
         runOnGLThread([fileName, serial] {
@@ -168,10 +183,12 @@ EngineSprite* ContentController::createAndCacheNewCastCellAvatar(EngineSprite* p
     return spriteOf(*picture);
 }
 
-// The look that a character is drawn in is that of the active season.
-EngineSprite* ContentController::getUpcomingPicture(int characterId, const std::function<EngineSprite*()>& draw) {
-    const std::string fileName = pictureName(characterId, ModelScreens::get().getActiveSeasonId(), "upcoming");
-    if (const auto kept = upcomingPictures.find(fileName); kept != upcomingPictures.end()) {
+// A changed look is always a new object, so the same object is the same look.
+EngineSprite* ContentController::getStagePicture(const CharacterProfile& character, const std::string& kind,
+                                                 const std::function<EngineSprite*()>& draw) {
+    PlayerLook* look = StageHost::findLookOf(character);
+    const std::pair key{character.profileId, kind};
+    if (const auto kept = stagePictures.find(key); kept != stagePictures.end() && kept->second.look == look) {
         EngineSprite* sprite = EngineSprite::createWithTexture(kept->second.texture);
         sprite->setAnchorPoint(kept->second.anchor);
         sprite->setFlippedY(kept->second.flippedY);
@@ -179,8 +196,16 @@ EngineSprite* ContentController::getUpcomingPicture(int characterId, const std::
     }
 
     EngineSprite* drawn = draw();
-    if (drawn) upcomingPictures[fileName] = {drawn->getTexture(), drawn->getAnchorPoint(), drawn->isFlippedY()};
+    if (drawn) {
+        stagePictures[key] = {look, drawn->getTexture(), drawn->getAnchorPoint(), drawn->isFlippedY()};
+    } else {
+        stagePictures.erase(key);
+    }
     return drawn;
+}
+
+void ContentController::forgetStagePicture(int characterId, const std::string& kind) {
+    stagePictures.erase({characterId, kind});
 }
 
 EngineSprite* ContentController::getCachedAvatar(const AvatarCache& cache, const std::string& fileName) {
@@ -200,7 +225,7 @@ void ContentController::saveAvatarsToDisc() {
 
 void ContentController::clearCachedAvatars() {
     cachedAvatars.clear();
-    upcomingPictures.clear();
+    stagePictures.clear();
     unsavedProfiles.clear();
     const std::lock_guard lock(newestProfiles->lock);
     newestProfiles->serials.clear();
@@ -222,7 +247,6 @@ void ContentController::removeProfilePicture(int characterId, int seasonId) {
     removePicture(castCellName);
     unsavedProfiles.erase(profileName);
     cachedAvatars.erase(castCellName);
-    upcomingPictures.erase(pictureName(characterId, seasonId, "upcoming"));
 }
 
 void ContentController::removeAvatarsFromDisc() {

@@ -10,12 +10,15 @@
 #include "model/records/CharacterTypes.h"
 #include "platform/base/AutoManagedPtr.h"
 #include "platform/base/Geometry.h"
+#include "platform/render/EngineImage.h"
 
 class CastState;
 class EngineNode;
 class EngineRenderTexture;
 class EngineSprite;
 class EngineTexture;
+class PlayerLook;
+struct CharacterProfile;
 
 /// The cast preview has closed, so there is time to write the pictures that its cells needed.
 inline constexpr const char* kNotificationCastPreviewMenuClosed = "castPreviewMenuClosed";
@@ -42,9 +45,14 @@ public:
     EngineSprite* createAndSaveProfleAvatar(const std::string& fileName, const CastState* castState);
     EngineSprite* createAndCacheNewCastCellAvatar(EngineSprite* profileSprite, const std::string& fileName,
                                                   const EngineNode* node);
-    /// A character's picture on the coming-soon screen, drawn by `draw` the first time and kept, as the cast cells
-    /// are, until the character's look changes or the game reloads. Null when `draw` gives none.
-    EngineSprite* getUpcomingPicture(int characterId, const std::function<EngineSprite*()>& draw);
+    /// What the screens draw of a character in the look that the stage gives them (`Model::create(profile)`), such
+    /// as the coming-soon screen's pictures and the reading screen's headshots. `draw` draws the `kind` of picture;
+    /// what it gives is kept, and handed out again while the character's look stays the one it was drawn in, until
+    /// the game reloads. Null when `draw` gives none.
+    EngineSprite* getStagePicture(const CharacterProfile& character, const std::string& kind,
+                                  const std::function<EngineSprite*()>& draw);
+    /// The next `getStagePicture` draws afresh.
+    void forgetStagePicture(int characterId, const std::string& kind);
 
     /// From the map, or else from the file; null when neither has it.
     static EngineSprite* getCachedAvatar(const AvatarCache& cache, const std::string& fileName);
@@ -77,6 +85,7 @@ private:
 
     static void saveProfileLater(const std::string& fileName, unsigned serial, double seconds);
     void encodeProfile(const std::string& fileName, unsigned serial);
+    void readProfile(const std::string& fileName, unsigned serial, EngineImage room);
     static bool writeIfNewest(NewestProfiles& newest, const std::string& folder, const std::string& fileName,
                               unsigned serial, const std::vector<uint8_t>& encoded);
     void finishSavingProfile(const std::string& fileName, unsigned serial);
@@ -84,14 +93,16 @@ private:
     unsigned supersedeProfile(const std::string& fileName);
 
     struct KeptPicture {
+        /// Held, so that no other look can take its address.
+        AutoManagedPtr<PlayerLook> look;
         AutoManagedPtr<EngineTexture> texture;
         EngineVec2 anchor;
         bool flippedY = false;
     };
 
     AvatarCache cachedAvatars;
-    /// By the names of files that they would have.
-    std::map<std::string, KeptPicture> upcomingPictures;
+    /// By character and kind, one for each.
+    std::map<std::pair<int, std::string>, KeptPicture> stagePictures;
     /// Profile pictures drawn and not written yet, by file name.
     std::map<std::string, UnsavedProfile> unsavedProfiles;
     unsigned lastSerial = 0;

@@ -124,7 +124,7 @@ TEST_F(Seasons, TheUpcomingScreenListsWhatIsAnnouncedByDateWithEpisodesFirst) {
 
 // Within a chapter the characters wear the season's looks.
 TEST_F(Seasons, TheUpcomingScreenDrawsACharacterOnceUntilTheirLookChanges) {
-    openScript(R"([{"type": "narration", "text": "First."}])");
+    openScript(R"([{"type": "narration", "text": "First."}, {"type": "narration", "text": "Second."}])");
     readUntil("First.");
     const double reunion = GameProfile::find<ConversationProfile>(Sample::kFirstChapter + 6)->upcomingTimestamp;
     GameProfile::find<ConversationProfile>(Sample::kBonusConversation)->upcomingTimestamp = reunion - 20 * 86400;
