@@ -60,6 +60,7 @@ ContentController::ContentController() {
     EngineNotificationCenter& center = EngineNotificationCenter::get();
     center.addObserver(this, &ContentController::saveAvatarsToDisc, kNotificationCastPreviewMenuClosed);
     center.addObserver(this, &ContentController::clearCachedAvatars, kNotificationGameReload);
+    center.addObserver(this, &ContentController::saveWaitingProfiles, kNotificationGameExit);
 }
 
 // What a reload replaced is never written, as it was not drawn for the state that follows.
@@ -214,12 +215,16 @@ EngineSprite* ContentController::getCachedAvatar(const AvatarCache& cache, const
 }
 
 void ContentController::saveAvatarsToDisc() {
+    saveWaitingProfiles();
+    for (const auto& [fileName, picture] : cachedAvatars) {
+        if (!EngineFileUtils::get().isFileExist(fileName)) savePicture(*picture, fileName);
+    }
+}
+
+void ContentController::saveWaitingProfiles() {
     for (const auto& [fileName, unsaved] : std::exchange(unsavedProfiles, {})) {
         supersedeProfile(fileName);
         savePicture(*unsaved.picture, fileName);
-    }
-    for (const auto& [fileName, picture] : cachedAvatars) {
-        if (!EngineFileUtils::get().isFileExist(fileName)) savePicture(*picture, fileName);
     }
 }
 

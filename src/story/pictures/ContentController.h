@@ -62,6 +62,8 @@ public:
 
     /// Writes the cast-cell pictures that have no file yet, and the profile pictures that wait to be written.
     void saveAvatarsToDisc();
+    /// At once, as the game may end while it is in the background.
+    void saveWaitingProfiles();
     void clearCachedAvatars();
     static void removePicture(const std::string& fileName);
     /// Both of the member's pictures.

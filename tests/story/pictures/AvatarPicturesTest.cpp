@@ -75,6 +75,16 @@ TEST_F(AvatarPictures, AProfilePictureIsRenderedOnceAndThenReadFromDisk) {
     EXPECT_THAT(colorAt(read, kNeck), IsColor(skin.r, skin.g, skin.b));
 }
 
+TEST_F(AvatarPictures, AProfilePictureThatWaitsIsWrittenWhenTheGameGoesToTheBackground) {
+    const EngineColor4B skin = colorAt(profile(), kNeck);
+    post(kNotificationGameExit);
+    EXPECT_THAT(savedFiles(), ElementsAre("0_100002_cell_cover.png"));
+    EXPECT_THAT(colorAt(profile(), kNeck), IsColor(skin.r, skin.g, skin.b));
+
+    player.wait(kUntilWritten);
+    EXPECT_THAT(savedFiles(), ElementsAre("0_100002_cell_cover.png"));
+}
+
 TEST_F(AvatarPictures, ACastCellStaysInMemoryAndIsWrittenWhenThePreviewCloses) {
     const EngineTexture* first = castCell()->getTexture();
     EXPECT_EQ(castCell()->getTexture(), first);
