@@ -24,8 +24,9 @@ namespace {
 
 constexpr EngineSize kProfilePictureSize{1024, 1024};
 constexpr float kMaleLift = 45;
-/// Seconds from drawing a profile picture to the first look whether GL has finished it, and between later looks.
+/// Seconds from drawing a profile picture to the first look whether GL has finished it.
 constexpr double kProfileSaveDelay = 1;
+/// Seconds between the later looks.
 constexpr double kProfileDrawnPoll = 0.1;
 
 std::string pictureName(int characterId, int seasonId, const char* kind) {
@@ -119,8 +120,8 @@ void ContentController::saveProfileLater(const std::string& fileName, unsigned s
         seconds);
 }
 
-// GL reads a picture only after all the drawing that it was given before, that of later frames too, so the read
-// waits until GL has come past the picture, and costs no more than the copy.
+// A read waits for all the drawing that GL was given before it, that of later frames too. So the picture is read only
+// once GL has come past it, when the read is no more than a copy.
 void ContentController::encodeProfile(const std::string& fileName, unsigned serial) {
     const auto unsaved = unsavedProfiles.find(fileName);
     if (unsaved == unsavedProfiles.end() || unsaved->second.serial != serial) return;

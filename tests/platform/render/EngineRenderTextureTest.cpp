@@ -24,7 +24,7 @@ TEST_F(RenderTextureReads, AStoredImageTurnedElsewhereIsWhatAFileHolds) {
     EXPECT_TRUE(target->isDrawingDone());
     const EngineImage stored = target->readStoredImage();
     EXPECT_EQ(stored.getPixel(5, 5).a, 0);
-    EXPECT_NEAR(stored.getPixel(5, 15).r, glass.r * glass.a / 255, 1);
+    EXPECT_NEAR(stored.getPixel(5, 15).r, glass.r * glass.a / 255.0, 1);
 
     const EngineImage turned = EngineRenderTexture::asFileImage(stored);
     EXPECT_THAT(turned.getPixel(5, 5), Is(glass));
