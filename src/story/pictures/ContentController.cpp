@@ -206,10 +206,6 @@ EngineSprite* ContentController::getStagePicture(const CharacterProfile& charact
     return drawn;
 }
 
-void ContentController::forgetStagePicture(int characterId, const std::string& kind) {
-    stagePictures.erase({characterId, kind});
-}
-
 EngineSprite* ContentController::getCachedAvatar(const AvatarCache& cache, const std::string& fileName) {
     const auto found = cache.find(fileName);
     return found == cache.end() ? loadPicture(fileName) : spriteOf(*found->second);

@@ -45,14 +45,12 @@ public:
     EngineSprite* createAndSaveProfleAvatar(const std::string& fileName, const CastState* castState);
     EngineSprite* createAndCacheNewCastCellAvatar(EngineSprite* profileSprite, const std::string& fileName,
                                                   const EngineNode* node);
-    /// What the screens draw of a character in the look that the stage gives them (`Model::create(profile)`), such
-    /// as the coming-soon screen's pictures and the reading screen's headshots. `draw` draws the `kind` of picture;
-    /// what it gives is kept, and handed out again while the character's look stays the one it was drawn in, until
-    /// the game reloads. Null when `draw` gives none.
+    /// What a screen draws of a character in the look that the stage gives them (`Model::create(profile)`), such as
+    /// the coming-soon screen's pictures. `draw` draws the `kind` of picture; what it gives is kept, and handed out
+    /// again while the character's look stays the one it was drawn in, until the game reloads. Null when `draw` gives
+    /// none.
     EngineSprite* getStagePicture(const CharacterProfile& character, const std::string& kind,
                                   const std::function<EngineSprite*()>& draw);
-    /// The next `getStagePicture` draws afresh.
-    void forgetStagePicture(int characterId, const std::string& kind);
 
     /// From the map, or else from the file; null when neither has it.
     static EngineSprite* getCachedAvatar(const AvatarCache& cache, const std::string& fileName);

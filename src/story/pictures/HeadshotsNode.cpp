@@ -10,7 +10,6 @@
 #include "platform/render/EngineRenderTexture.h"
 #include "platform/render/EngineScale9Sprite.h"
 #include "story/characters/Model.h"
-#include "story/pictures/ContentController.h"
 #include "story/pictures/ModelPortrait.h"
 #include "story/stage/StageHost.h"
 
@@ -31,8 +30,6 @@ constexpr float kArcDepth = 200;
 constexpr float kFadeOutSeconds = 0.2f;
 constexpr float kFadeInSeconds = 0.33f;
 
-constexpr const char* kPictureKind = "headshot";
-
 /// The friends and love interests, each once.
 std::vector<int> thoseWhoCount(const std::vector<int>& characterIds) {
     std::vector<int> counted;
@@ -42,17 +39,6 @@ std::vector<int> thoseWhoCount(const std::vector<int>& characterIds) {
             counted.push_back(id);
     }
     return counted;
-}
-
-/// Drawn once for every row, for as long as the character's look stays the same.
-EngineSprite* keptHeadshotOf(const CharacterProfile* profile) {
-    if (!profile) return nullptr;
-
-    const auto draw = [profile] {
-        return HeadshotsNode::createHeadshot(Model::create(profile), kHeadshotSize, kHeadshotFill);
-    };
-    ContentController* pictures = ContentController::get();
-    return pictures ? pictures->getStagePicture(*profile, kPictureKind, draw) : draw();
 }
 
 }  // namespace
@@ -109,7 +95,6 @@ void HeadshotsNode::updateLook(const std::vector<int>& characterIds, int charact
 
     outdated->removeFromParent();
     headshots.erase(characterId);
-    if (ContentController* pictures = ContentController::get()) pictures->forgetStagePicture(characterId, kPictureKind);
     update(characterIds, animated);
 }
 
@@ -150,7 +135,7 @@ void HeadshotsNode::rebuild(bool animated) {
 void HeadshotsNode::updateHeadshot(const CharacterProfile* profile, int index, int id, float centreX, float radius) {
     EngineSprite* headshot = getHeadshot(id);
     if (!headshot) {
-        headshot = keptHeadshotOf(profile);
+        headshot = createHeadshot(Model::create(profile), kHeadshotSize, kHeadshotFill);
         if (!headshot) return;
         headshot->setAnchorPoint({0.5f, 0});
         headshot->setFlippedY(true);

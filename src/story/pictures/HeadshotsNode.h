@@ -11,8 +11,7 @@ class Model;
 struct CharacterProfile;
 
 /// The arc of headshots at the foot of the reading screen: one for each friend or love interest who is present, shown
-/// while there are at least two. Each is rendered once, and kept for the next rows while its look stays. GL thread
-/// only.
+/// while there are at least two. Each is rendered once. GL thread only.
 class HeadshotsNode : public EngineNode {
 public:
     static constexpr int kShowingTag = 820;

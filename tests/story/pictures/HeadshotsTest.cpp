@@ -1,5 +1,3 @@
-#include "model/looks/PlayerLook.h"
-#include "model/records/CharacterProfile.h"
 #include "platform/render/EngineSprite.h"
 #include "story/pictures/HeadshotsNode.h"
 #include "story/stage/GameLayer.h"
@@ -78,22 +76,6 @@ TEST_F(Headshots, ANewLookRendersThatOneAgain) {
     EXPECT_NE(row->getHeadshot(Imani), imani);
     EXPECT_EQ(offsetOf(Imani), 70);
     EXPECT_EQ(row->getHeadshot(Mateo), mateo);
-}
-
-TEST_F(Headshots, ALaterRowShowsTheSamePicturesUntilALookChanges) {
-    showRow({Imani, Mateo});
-    const AutoManagedPtr<EngineTexture> imani = row->getHeadshot(Imani)->getTexture();
-    const AutoManagedPtr<EngineTexture> mateo = row->getHeadshot(Mateo)->getTexture();
-    const EngineColor4B mateoFace = player.pixel(TestPlayer::centreOf(*row->getHeadshot(Mateo)));
-    PlayerLook* look = game.season()->getLookForCast(Imani)->copy();
-    look->characterSkinColorId = GameProfile::find<CharacterProfile>(Mateo)->look->characterSkinColorId;
-    game.season()->setLookForCast(Imani, look, CharacterDataDomain::Season);
-
-    row->removeFromParent();
-    showRow({Imani, Mateo});
-    EXPECT_NE(row->getHeadshot(Imani)->getTexture(), imani);
-    EXPECT_EQ(row->getHeadshot(Mateo)->getTexture(), mateo);
-    EXPECT_EQ(player.pixel(TestPlayer::centreOf(*row->getHeadshot(Mateo))), mateoFace);
 }
 
 TEST_F(Headshots, TheReadingScreenCanHideTheRowAndBringItBackMidFade) {
