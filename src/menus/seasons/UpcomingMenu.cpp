@@ -12,6 +12,7 @@
 #include "platform/text/EngineLabel.h"
 #include "story/characters/Model.h"
 #include "story/pictures/AvatarCreator.h"
+#include "story/pictures/ContentController.h"
 #include "ui/nodes/LabelLayout.h"
 #include "ui/nodes/NodeBuilders.h"
 #include "ui/nodes/NodeGeometry.h"
@@ -135,8 +136,12 @@ void UpcomingMenu::setNpcThumb(const CharacterProfile& character) {
 
     const EngineSize avatarSize = mask->getContentSize() * (kAvatarShareOfMask * ipadRetinaScaleFactor);
     const EngineVec2 offset{size.width * kAvatarOffset.x, size.height * kAvatarOffset.y};
-    if (EngineSprite* avatar = AvatarCreator::create(Model::create(&character), mask, avatarSize, false, false,
-                                                     kAvatarExtraScale, offset)) {
+    const auto draw = [&] {
+        return AvatarCreator::create(Model::create(&character), mask, avatarSize, false, false, kAvatarExtraScale,
+                                     offset);
+    };
+    ContentController* pictures = ContentController::get();
+    if (EngineSprite* avatar = pictures ? pictures->getStagePicture(character, "upcoming", draw) : draw()) {
         avatar->setPosition(size.width / 2, 0);
         thumb->addChild(avatar, 1);
     }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/render/EngineRenderer.h"
+#include "platform/render/backend/GlFence.h"
 #include "platform/scene/EngineDirector.h"
 
 namespace {
@@ -16,6 +17,9 @@ EngineRenderer& renderer() {
 EngineRenderTexture* EngineRenderTexture::create(int width, int height) {
     return createObjectFunction<EngineRenderTexture>(width, height);
 }
+
+EngineRenderTexture::EngineRenderTexture() = default;
+EngineRenderTexture::~EngineRenderTexture() = default;
 
 bool EngineRenderTexture::init(int width, int height) {
     texture = EngineTexture::createRenderTarget(width, height);
@@ -64,11 +68,36 @@ EngineColor4B EngineRenderTexture::readPixel(int x, int y) const {
 }
 
 EngineImage EngineRenderTexture::readImage() const {
+    return asFileImage(readStoredImage());
+}
+
+EngineImage EngineRenderTexture::readStoredImage() const {
     EngineImage image(texture->getPixelsWide(), texture->getPixelsHigh());
-    renderer().readTarget(*texture, {0, 0, image.getWidth(), image.getHeight()}, image.getBytes());
-    image.flipVertically();
-    image.unpremultiplyAlpha();
+    readStoredImage(image);
     return image;
+}
+
+bool EngineRenderTexture::readStoredImage(EngineImage& into) const {
+    if (into.getWidth() != texture->getPixelsWide() || into.getHeight() != texture->getPixelsHigh()) return false;
+    renderer().readTarget(*texture, {0, 0, into.getWidth(), into.getHeight()}, into.getBytes());
+    return true;
+}
+
+EngineImage EngineRenderTexture::asFileImage(EngineImage stored) {
+    stored.flipVertically();
+    stored.unpremultiplyAlpha();
+    return stored;
+}
+
+void EngineRenderTexture::markDrawing() {
+    renderer().render();
+    drawing = std::make_unique<GlFence>();
+}
+
+bool EngineRenderTexture::isDrawingDone() {
+    if (drawing && !drawing->hasPassed()) return false;
+    drawing.reset();
+    return true;
 }
 
 bool EngineRenderTexture::saveToFile(const std::string& path) const {

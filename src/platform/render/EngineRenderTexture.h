@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/render/EngineImage.h"
 #include "platform/render/EngineSprite.h"
+
+class GlFence;
 
 /// An off-screen RGBA picture with a stencil buffer. Nodes visited between `beginWithClear` and `end` go into it, at
 /// the renderer's next `render` or with the next frame. Its rows run bottom-up, so a sprite of its texture needs
@@ -12,6 +15,9 @@ class EngineRenderTexture : public EngineNode {
 public:
     /// Null for a size that no texture can have.
     static EngineRenderTexture* create(int width, int height);
+
+    EngineRenderTexture();
+    ~EngineRenderTexture() override;
 
     using EngineNode::init;
     bool init(int width, int height);
@@ -39,7 +45,22 @@ public:
     EngineImage readImage() const;
     bool saveToFile(const std::string& path) const;
 
+    /// The pixels as GL keeps them, bottom row first and premultiplied, for `asFileImage` to turn on another thread
+    /// into what `readImage` gives.
+    EngineImage readStoredImage() const;
+    /// The same into an image of the texture's size, such as one whose memory another thread has touched; false for
+    /// another size.
+    bool readStoredImage(EngineImage& into) const;
+    static EngineImage asFileImage(EngineImage stored);
+
+    /// Has GL carry out the drawing that waits, and marks that moment, so that `isDrawingDone` can tell later
+    /// whether a read would still wait for GL to finish what came before. A read waits for all of that.
+    void markDrawing();
+    /// Never waits. True when nothing was marked, and where GL cannot tell.
+    bool isDrawingDone();
+
 private:
     AutoManagedPtr<EngineTexture> texture;
     AutoManagedPtr<EngineSprite> sprite;
+    std::unique_ptr<GlFence> drawing;
 };

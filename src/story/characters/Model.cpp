@@ -37,12 +37,6 @@ bool isHostSkeleton(std::string_view file) {
     return file.find(kHostMarker) != std::string_view::npos;
 }
 
-const PlayerLook* currentLookOf(const CharacterProfile& profile) {
-    const SeasonState* season = profile.profileId == kPlayerId ? nullptr : StageHost::findActiveSeason();
-    const PlayerLook* seasonLook = season ? season->getLookForCast(profile.profileId) : nullptr;
-    return seasonLook ? seasonLook : profile.getLook();
-}
-
 }  // namespace
 
 Model* Model::create() {
@@ -112,7 +106,7 @@ bool Model::init(const CharacterProfile* profile) {
     }
     loadSkeleton(profile->skeleton.empty() ? kGirlSkeleton : profile->skeleton, kBlankAtlas);
     setFlippedX(false);
-    return finishInit(currentLookOf(*profile));
+    return finishInit(StageHost::findLookOf(*profile));
 }
 
 bool Model::init(EngineDictionary* entry, GameLayer* layer) {

@@ -8,6 +8,7 @@
 #include "core/device/IosFunctions.h"
 #include "core/threads/ThreadController.h"
 #include "model/cast/CastState.h"
+#include "model/records/CharacterProfile.h"
 #include "model/state/GameState.h"
 #include "platform/base/EngineNotificationCenter.h"
 #include "platform/files/EngineFileUtils.h"
@@ -16,14 +17,17 @@
 #include "platform/render/EngineTextureCache.h"
 #include "story/characters/Model.h"
 #include "story/pictures/AvatarCreator.h"
+#include "story/stage/StageHost.h"
 #include "ui/layout/LuxDeviceInfo.h"
 
 namespace {
 
 constexpr EngineSize kProfilePictureSize{1024, 1024};
 constexpr float kMaleLift = 45;
-/// Seconds from drawing a profile picture to reading it back; by then the GPU has long finished it.
+/// Seconds from drawing a profile picture to the first look whether GL has finished it.
 constexpr double kProfileSaveDelay = 1;
+/// Seconds between the later looks.
+constexpr double kProfileDrawnPoll = 0.1;
 
 std::string pictureName(int characterId, int seasonId, const char* kind) {
     return std::to_string(characterId) + "_" + std::to_string(seasonId) + "_cell_" + kind + ".png";
@@ -46,12 +50,6 @@ void savePicture(const EngineRenderTexture& picture, const std::string& fileName
     if (!folder.empty()) picture.saveToFile(folder + fileName);
 }
 
-bool writePicture(const std::vector<uint8_t>& encoded, const std::string& fileName) {
-    const std::string folder = AppPaths::get().avatarsPath;
-    return !folder.empty() && !encoded.empty() &&
-           writeFileSafely(folder + fileName, {reinterpret_cast<const char*>(encoded.data()), encoded.size()});
-}
-
 }  // namespace
 
 ContentController* ContentController::get() {
@@ -63,6 +61,13 @@ ContentController::ContentController() {
     EngineNotificationCenter& center = EngineNotificationCenter::get();
     center.addObserver(this, &ContentController::saveAvatarsToDisc, kNotificationCastPreviewMenuClosed);
     center.addObserver(this, &ContentController::clearCachedAvatars, kNotificationGameReload);
+    center.addObserver(this, &ContentController::saveWaitingProfiles, kNotificationGameExit);
+}
+
+// What a reload replaced is never written, as it was not drawn for the state that follows.
+ContentController::~ContentController() {
+    const std::lock_guard lock(newestProfiles->lock);
+    newestProfiles->serials.clear();
 }
 
 std::string ContentController::getProfileImagePath(int characterId, int seasonId) {
@@ -93,38 +98,74 @@ EngineSprite* ContentController::createAndSaveProfleAvatar(const std::string& fi
         kProfilePictureSize, castState->getLook(), castState->getGender(), castState->getCharacterId() == kPlayerId);
     if (!picture) return EngineSprite::create();
 
-    unsavedProfiles[fileName] = {picture, ++lastSerial};
-    saveProfileLater(fileName, lastSerial);
+    picture->markDrawing();
+    const unsigned serial = supersedeProfile(fileName);
+    unsavedProfiles[fileName] = {picture, serial};
+    saveProfileLater(fileName, serial, kProfileSaveDelay);
     return spriteOf(*picture);
 }
 
+unsigned ContentController::supersedeProfile(const std::string& fileName) {
+    const std::lock_guard lock(newestProfiles->lock);
+    newestProfiles->serials[fileName] = ++lastSerial;
+    return lastSerial;
+}
+
 // The jobs find the controller anew, since a reload may have replaced it in the meantime.
-void ContentController::saveProfileLater(const std::string& fileName, unsigned serial) {
+void ContentController::saveProfileLater(const std::string& fileName, unsigned serial, double seconds) {
     runWithDelay(
         [fileName, serial] {
             if (ContentController* pictures = get()) pictures->encodeProfile(fileName, serial);
         },
-        kProfileSaveDelay);
+        seconds);
 }
 
+// A read waits for all the drawing that GL was given before it, that of later frames too. So the picture is read only
+// once GL has come past it, when the read is no more than a copy.
 void ContentController::encodeProfile(const std::string& fileName, unsigned serial) {
     const auto unsaved = unsavedProfiles.find(fileName);
     if (unsaved == unsavedProfiles.end() || unsaved->second.serial != serial) return;
+    EngineRenderTexture& picture = *unsaved->second.picture;
+    if (!picture.isDrawingDone()) return saveProfileLater(fileName, serial, kProfileDrawnPoll);
 
-    runInBackground([fileName, serial, image = unsaved->second.picture->readImage()] {
-        runOnGLThread([fileName, serial, encoded = image.encodePng()] {
-            if (ContentController* pictures = get()) pictures->finishSavingProfile(fileName, serial, encoded);
+    // The memory of a large new image is mapped afresh, and a worker pays for touching it.
+    const EngineTexture& texture = *picture.getTexture();
+    runInBackground([fileName, serial, width = texture.getPixelsWide(), height = texture.getPixelsHigh()] {
+        runOnGLThread([fileName, serial, room = EngineImage(width, height)]() mutable {
+            if (ContentController* pictures = get()) pictures->readProfile(fileName, serial, std::move(room));
         });
     });
 }
 
-void ContentController::finishSavingProfile(const std::string& fileName, unsigned serial,
-                                            const std::vector<uint8_t>& encoded) {
+void ContentController::readProfile(const std::string& fileName, unsigned serial, EngineImage room) {
     const auto unsaved = unsavedProfiles.find(fileName);
     if (unsaved == unsavedProfiles.end() || unsaved->second.serial != serial) return;
+    if (!unsaved->second.picture->readStoredImage(room)) return;
 
-    writePicture(encoded, fileName);
-    unsavedProfiles.erase(unsaved);
+    const std::string folder = AppPaths::get().avatarsPath;
+    runInBackground([newest = newestProfiles, folder, fileName, serial, stored = std::move(room)]() mutable {
+        const std::vector<uint8_t> encoded = EngineRenderTexture::asFileImage(std::move(stored)).encodePng();
+        writeIfNewest(*newest, folder, fileName, serial, encoded);
+        runOnGLThread([fileName, serial] {
+            if (ContentController* pictures = get()) pictures->finishSavingProfile(fileName, serial);
+        });
+    });
+}
+
+/// A failure only means that the picture is rendered again next time.
+bool ContentController::writeIfNewest(NewestProfiles& newest, const std::string& folder, const std::string& fileName,
+                                      unsigned serial, const std::vector<uint8_t>& encoded) {
+    if (folder.empty() || encoded.empty()) return false;
+
+    const std::lock_guard lock(newest.lock);
+    const auto found = newest.serials.find(fileName);
+    if (found == newest.serials.end() || found->second != serial) return false;
+    return writeFileSafely(folder + fileName, {reinterpret_cast<const char*>(encoded.data()), encoded.size()});
+}
+
+void ContentController::finishSavingProfile(const std::string& fileName, unsigned serial) {
+    const auto unsaved = unsavedProfiles.find(fileName);
+    if (unsaved != unsavedProfiles.end() && unsaved->second.serial == serial) unsavedProfiles.erase(unsaved);
 }
 
 EngineSprite* ContentController::getCastCellPicture(const CastState* castState, int seasonId, const EngineNode* node) {
@@ -144,21 +185,52 @@ EngineSprite* ContentController::createAndCacheNewCastCellAvatar(EngineSprite* p
     return spriteOf(*picture);
 }
 
+// A changed look is always a new object, so the same object is the same look.
+EngineSprite* ContentController::getStagePicture(const CharacterProfile& character, const std::string& kind,
+                                                 const std::function<EngineSprite*()>& draw) {
+    PlayerLook* look = StageHost::findLookOf(character);
+    const std::pair key{character.profileId, kind};
+    if (const auto kept = stagePictures.find(key); kept != stagePictures.end() && kept->second.look == look) {
+        EngineSprite* sprite = EngineSprite::createWithTexture(kept->second.texture);
+        sprite->setAnchorPoint(kept->second.anchor);
+        sprite->setFlippedY(kept->second.flippedY);
+        return sprite;
+    }
+
+    EngineSprite* drawn = draw();
+    if (drawn) {
+        stagePictures[key] = {look, drawn->getTexture(), drawn->getAnchorPoint(), drawn->isFlippedY()};
+    } else {
+        stagePictures.erase(key);
+    }
+    return drawn;
+}
+
 EngineSprite* ContentController::getCachedAvatar(const AvatarCache& cache, const std::string& fileName) {
     const auto found = cache.find(fileName);
     return found == cache.end() ? loadPicture(fileName) : spriteOf(*found->second);
 }
 
 void ContentController::saveAvatarsToDisc() {
-    for (const auto& [fileName, unsaved] : std::exchange(unsavedProfiles, {})) savePicture(*unsaved.picture, fileName);
+    saveWaitingProfiles();
     for (const auto& [fileName, picture] : cachedAvatars) {
         if (!EngineFileUtils::get().isFileExist(fileName)) savePicture(*picture, fileName);
     }
 }
 
+void ContentController::saveWaitingProfiles() {
+    for (const auto& [fileName, unsaved] : std::exchange(unsavedProfiles, {})) {
+        supersedeProfile(fileName);
+        savePicture(*unsaved.picture, fileName);
+    }
+}
+
 void ContentController::clearCachedAvatars() {
     cachedAvatars.clear();
+    stagePictures.clear();
     unsavedProfiles.clear();
+    const std::lock_guard lock(newestProfiles->lock);
+    newestProfiles->serials.clear();
 }
 
 void ContentController::removePicture(const std::string& fileName) {
@@ -172,6 +244,7 @@ void ContentController::removePicture(const std::string& fileName) {
 void ContentController::removeProfilePicture(int characterId, int seasonId) {
     const std::string castCellName = getCastCellImagePath(characterId, seasonId);
     const std::string profileName = getProfileImagePath(characterId, seasonId);
+    supersedeProfile(profileName);
     removePicture(profileName);
     removePicture(castCellName);
     unsavedProfiles.erase(profileName);

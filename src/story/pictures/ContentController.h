@@ -1,23 +1,31 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "model/records/CharacterTypes.h"
 #include "platform/base/AutoManagedPtr.h"
+#include "platform/base/Geometry.h"
+#include "platform/render/EngineImage.h"
 
 class CastState;
 class EngineNode;
 class EngineRenderTexture;
 class EngineSprite;
+class EngineTexture;
+class PlayerLook;
+struct CharacterProfile;
 
 /// The cast preview has closed, so there is time to write the pictures that its cells needed.
 inline constexpr const char* kNotificationCastPreviewMenuClosed = "castPreviewMenuClosed";
 
 /// The pictures of cast members that menus show. Each is rendered once, and kept in the avatars folder until the
-/// member's look changes. A new profile picture is written a little later, so that reading it back finds the
-/// drawing done, and it is encoded on a worker. `GameState` owns it. GL thread only.
+/// member's look changes. A new profile picture is read back once GL has drawn it, so that the read does not wait,
+/// and it is encoded and written on a worker. `GameState` owns it. GL thread only.
 class ContentController : public EngineRef {
 public:
     using AvatarCache = std::map<std::string, AutoManagedPtr<EngineRenderTexture>>;
@@ -26,6 +34,7 @@ public:
     static ContentController* get();
 
     ContentController();
+    ~ContentController() override;
 
     /// The whole figure, 1024 high. A member who has no state in the season gives an empty sprite.
     EngineSprite* getProfilePicture(int characterId, int seasonId);
@@ -36,6 +45,13 @@ public:
     EngineSprite* createAndSaveProfleAvatar(const std::string& fileName, const CastState* castState);
     EngineSprite* createAndCacheNewCastCellAvatar(EngineSprite* profileSprite, const std::string& fileName,
                                                   const EngineNode* node);
+    /// What a screen draws of a character in the look that the stage gives them (`Model::create(profile)`), such as
+    /// the coming-soon screen's pictures. `draw` draws the `kind` of picture; what it gives is kept, and handed out
+    /// again while the character's look stays the one it was drawn in, until the game reloads. Null when `draw` gives
+    /// none.
+    EngineSprite* getStagePicture(const CharacterProfile& character, const std::string& kind,
+                                  const std::function<EngineSprite*()>& draw);
+
     /// From the map, or else from the file; null when neither has it.
     static EngineSprite* getCachedAvatar(const AvatarCache& cache, const std::string& fileName);
 
@@ -44,6 +60,8 @@ public:
 
     /// Writes the cast-cell pictures that have no file yet, and the profile pictures that wait to be written.
     void saveAvatarsToDisc();
+    /// At once, as the game may end while it is in the background.
+    void saveWaitingProfiles();
     void clearCachedAvatars();
     static void removePicture(const std::string& fileName);
     /// Both of the member's pictures.
@@ -58,15 +76,37 @@ private:
         unsigned serial;
     };
 
-    static void saveProfileLater(const std::string& fileName, unsigned serial);
+    /// The serial of the newest picture of each profile file. A worker writes a picture only while it is the newest,
+    /// and holds the lock meanwhile, so that a picture of an old look never lands after a newer one or a removal.
+    struct NewestProfiles {
+        std::mutex lock;
+        std::map<std::string, unsigned> serials;
+    };
+
+    static void saveProfileLater(const std::string& fileName, unsigned serial, double seconds);
     void encodeProfile(const std::string& fileName, unsigned serial);
-    /// Writes the encoded picture unless it has been redrawn or removed since it was read.
-    void finishSavingProfile(const std::string& fileName, unsigned serial, const std::vector<uint8_t>& encoded);
+    void readProfile(const std::string& fileName, unsigned serial, EngineImage room);
+    static bool writeIfNewest(NewestProfiles& newest, const std::string& folder, const std::string& fileName,
+                              unsigned serial, const std::vector<uint8_t>& encoded);
+    void finishSavingProfile(const std::string& fileName, unsigned serial);
+    /// Any picture of the file that a worker holds is outdated from now on.
+    unsigned supersedeProfile(const std::string& fileName);
+
+    struct KeptPicture {
+        /// Held, so that no other look can take its address.
+        AutoManagedPtr<PlayerLook> look;
+        AutoManagedPtr<EngineTexture> texture;
+        EngineVec2 anchor;
+        bool flippedY = false;
+    };
 
     AvatarCache cachedAvatars;
+    /// By character and kind, one for each.
+    std::map<std::pair<int, std::string>, KeptPicture> stagePictures;
     /// Profile pictures drawn and not written yet, by file name.
     std::map<std::string, UnsavedProfile> unsavedProfiles;
     unsigned lastSerial = 0;
+    std::shared_ptr<NewestProfiles> newestProfiles = std::make_shared<NewestProfiles>();
 };
 
 /// Adds a member's profile picture to the middle of `node`, as high as it. `raiseMale` lifts and enlarges a man.

@@ -4,7 +4,9 @@
 
 #include "model/host/Pluggable.h"
 
+class PlayerLook;
 class SeasonState;
+struct CharacterProfile;
 
 /// What the stage asks about the chapter that plays on it. By default none does: nothing is skipped, and nothing
 /// covers the headshots. GL thread only.
@@ -12,6 +14,9 @@ class StageHost : public Pluggable<StageHost> {
 public:
     /// The state of the season that is being read; null when it has none.
     static SeasonState* findActiveSeason();
+    /// What a character wears on the stage: their look in the active season, or else their design data's. Null for
+    /// none.
+    static PlayerLook* findLookOf(const CharacterProfile& profile);
 
     /// Whether the player is skipping, so that the camera jumps.
     virtual bool shouldSkipExecute() { return false; }

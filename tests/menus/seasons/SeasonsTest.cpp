@@ -1,4 +1,7 @@
 #include "menus/seasons/SeasonPreviewMenu.h"
+#include "menus/seasons/UpcomingMenu.h"
+#include "model/looks/PlayerLook.h"
+#include "model/records/CharacterProfile.h"
 #include "model/records/ConversationProfile.h"
 #include "model/records/SeasonProfile.h"
 #include "platform/text/EngineLabel.h"
@@ -24,6 +27,21 @@ protected:
             const EngineNode* part = cell && cell->getWidget() ? cell->getWidget()->findNode(name) : nullptr;
             return part && part->isVisible();
         });
+    }
+    /// The drawn pictures of characters in the coming-soon list, top to bottom, with the colour in their middle.
+    std::vector<std::pair<const EngineTexture*, EngineColor4B>> openUpcoming() {
+        HudLayer::get()->showMenu(UpcomingMenu::create(Sample::kSeason), false);
+        settle();
+        std::vector<std::pair<const EngineTexture*, EngineColor4B>> thumbs;
+        for (EngineNode* node : player.shownNodes()) {
+            const auto* sprite = dynamic_cast<EngineSprite*>(node);
+            const EngineNode* parent = node->getParent();
+            if (sprite && sprite->getTexture()->getPath().empty() && parent && parent->getName() == "upcomingThumb")
+                thumbs.emplace(thumbs.begin(), sprite->getTexture(), player.pixel(TestPlayer::centreOf(*sprite)));
+        }
+        HudLayer::get()->clearAllMenus();
+        settle();
+        return thumbs;
     }
     float heightOf(std::string_view text) { return TestPlayer::centreOf(*player.waitForText(text, 0)).y; }
     void tapTextAndSettle(std::string_view text) {
@@ -109,6 +127,29 @@ TEST_F(Seasons, TheUpcomingScreenListsWhatIsAnnouncedByDateWithEpisodesFirst) {
         tapAndSettle("exitButton");
         EXPECT_EQ(topScreen(), MenuType::Plain);
     }
+}
+
+// Within a chapter the characters wear the season's looks.
+TEST_F(Seasons, TheUpcomingScreenDrawsACharacterOnceUntilTheirLookChanges) {
+    openScript(R"([{"type": "narration", "text": "First."}, {"type": "narration", "text": "Second."}])");
+    readUntil("First.");
+    const double reunion = GameProfile::find<ConversationProfile>(Sample::kFirstChapter + 6)->upcomingTimestamp;
+    GameProfile::find<ConversationProfile>(Sample::kBonusConversation)->upcomingTimestamp = reunion - 20 * 86400;
+
+    const auto drawn = openUpcoming();
+    ASSERT_EQ(drawn.size(), 4);
+    EXPECT_EQ(drawn[0].first, drawn[3].first) << "Imani's two scenes";
+    EXPECT_EQ(openUpcoming(), drawn);
+
+    PlayerLook* look = season().getLookForCast(Cast::Imani)->copy();
+    look->characterSkinColorId = GameProfile::find<CharacterProfile>(Cast::Mateo)->look->characterSkinColorId;
+    season().setLookForCast(Cast::Imani, look, CharacterDataDomain::Season);
+    const auto redrawn = openUpcoming();
+    ASSERT_EQ(redrawn.size(), 4);
+    EXPECT_NE(redrawn[0], drawn[0]);
+    EXPECT_EQ(redrawn[1], drawn[1]);
+    EXPECT_EQ(redrawn[2], drawn[2]);
+    EXPECT_EQ(redrawn[3].first, redrawn[0].first);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <GLES2/gl2.h>
+
 #include <filesystem>
 
 #include "core/app/AppNotifications.h"
@@ -22,6 +24,8 @@ protected:
     AvatarPictures() {
         cell->setContentSize({220, 300});
         player.holdTimeWhile([this] { return !threads.areWorkersIdle(); });
+        // As a phone's swap would, so that GL is never more than a frame behind and a second is time enough.
+        player.afterEachFrame([] { glFinish(); });
     }
 
     EngineSprite* profile() { return pictures->getProfilePicture(kPlayerId, Sample::kSeason); }
@@ -47,7 +51,7 @@ protected:
     }
 
     static constexpr EngineVec2 kNeck{0.5f, 0.8f};
-    /// A new profile picture is written a second after it is drawn.
+    /// A new profile picture is written a second after it is drawn, once GL has finished it.
     static constexpr float kUntilWritten = 1.5f;
     FrameThreads threads{2};
     ContentController* pictures = ContentController::get();
@@ -69,6 +73,16 @@ TEST_F(AvatarPictures, AProfilePictureIsRenderedOnceAndThenReadFromDisk) {
     const EngineColor4B skin = colorAt(rendered, kNeck);
     EXPECT_EQ(skin.a, 255);
     EXPECT_THAT(colorAt(read, kNeck), IsColor(skin.r, skin.g, skin.b));
+}
+
+TEST_F(AvatarPictures, AProfilePictureThatWaitsIsWrittenWhenTheGameGoesToTheBackground) {
+    const EngineColor4B skin = colorAt(profile(), kNeck);
+    post(kNotificationGameExit);
+    EXPECT_THAT(savedFiles(), ElementsAre("0_100002_cell_cover.png"));
+    EXPECT_THAT(colorAt(profile(), kNeck), IsColor(skin.r, skin.g, skin.b));
+
+    player.wait(kUntilWritten);
+    EXPECT_THAT(savedFiles(), ElementsAre("0_100002_cell_cover.png"));
 }
 
 TEST_F(AvatarPictures, ACastCellStaysInMemoryAndIsWrittenWhenThePreviewCloses) {
