@@ -98,6 +98,8 @@ public:
     bool loadAttachmentFromImage(const std::string& file);
     bool loadAttachementWithAtlas(const SkeletonAtlas* atlas);
 
+    /// The pictures of an item's file for a slot, loaded as dressing loads them; empty for no file or a missing one.
+    static AtlasLease leaseItemFile(const std::string& file, std::string_view slot);
     static bool shouldPremultiplyImageForItemType(std::string_view slot);
     /// What follows the first "_"; empty when there is none.
     static std::string_view getNameForRegion(std::string_view regionName);
