@@ -10,17 +10,34 @@
 #include "model/season/SeasonState.h"
 #include "reading/screen/ActiveChapter.h"
 #include "reading/screen/ConversationMenu.h"
+#include "story/characters/Model.h"
 #include "story/stage/StagePreparation.h"
 
 namespace {
 
-using Items = std::vector<StagePreparation::Item>;
+using Item = StagePreparation::Item;
+using Items = std::vector<Item>;
 
 void addItemsOf(const PlayerLook& look, Items& items) {
     for (const auto& [slot, id] : look.itemIds) {
         if (id <= 0) continue;
-        if (std::string file = look.getFileName(slot); !file.empty()) items.emplace_back(std::move(file), slot);
+        if (std::string file = look.getFileName(slot); !file.empty())
+            items.push_back({Item::Kind::LookItem, std::move(file), slot});
     }
+}
+
+/// Read once and kept; the first entrance on each skeleton needs it.
+void addSkeletonOf(int id, Items& items) {
+    std::pair<std::string, std::string> files;
+    if (id == kPlayerId) {
+        const SeasonState* season = ActiveChapter::season();
+        files = Model::playerSkeletonFiles(season ? season->getGenderForCast(kPlayerId) : CharacterGender::Female);
+    } else if (const auto* profile = GameProfile::find<CharacterProfile>(id)) {
+        files = Model::skeletonFilesOf(*profile);
+    } else {
+        return;
+    }
+    items.push_back({Item::Kind::Skeleton, std::move(files.first), std::move(files.second)});
 }
 
 }  // namespace
@@ -39,10 +56,11 @@ void ConversationMenu::prepareStage(const StoryInstructionProfile& current,
     if (!stagePreparation) stagePreparation = std::make_unique<StagePreparation>();
     const auto addNeedsOf = [this](const StoryInstructionProfile& profile, Items& items) {
         if (const auto* enter = profile.as<StoryInstructionProfileEnter>()) {
+            addSkeletonOf(enter->character, items);
             if (const PlayerLook* look = lookOfNewActor(enter->character)) addItemsOf(*look, items);
         } else if (const auto* scene = profile.as<StoryInstructionProfileScene>()) {
             for (const std::string& file : stagePreparation->picturesOfPlace(scene->location, scene->occasions))
-                items.emplace_back(file, "");
+                items.push_back({Item::Kind::Picture, file});
         }
     };
 

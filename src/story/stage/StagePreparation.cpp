@@ -28,14 +28,13 @@ void StagePreparation::step() {
 }
 
 void StagePreparation::load(const Item& item, Held& into) {
-    const auto& [file, slot] = item;
     into.loaded = true;
     // What is not downloaded yet is the entrance's to deal with, as it always was.
-    if (!EngineFileUtils::get().isFileExist(file)) return;
-    if (!slot.empty()) {
-        into.atlas = Model::leaseItemFile(file, slot);
-    } else {
-        into.picture = EngineTextureCache::get().addImageIfPresent(file);
+    if (!EngineFileUtils::get().isFileExist(item.file)) return;
+    switch (item.kind) {
+        case Item::Kind::LookItem: into.atlas = Model::leaseItemFile(item.file, item.with); break;
+        case Item::Kind::Picture: into.picture = EngineTextureCache::get().addImageIfPresent(item.file); break;
+        case Item::Kind::Skeleton: into.atlas = Model::readSkeletonAhead(item.file, item.with); break;
     }
 }
 

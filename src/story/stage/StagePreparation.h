@@ -17,8 +17,15 @@ class EngineTexture;
 /// it is still wanted: what the story has passed by is let go. GL thread only.
 class StagePreparation {
 public:
-    /// A look item's file and its slot, or a plain picture's file and an empty slot.
-    using Item = std::pair<std::string, std::string>;
+    struct Item {
+        enum class Kind { LookItem, Picture, Skeleton };
+        Kind kind;
+        std::string file;
+        /// A look item's slot, or the atlas that a skeleton file is read with.
+        std::string with = {};
+
+        auto operator<=>(const Item&) const = default;
+    };
 
     StagePreparation();
     StagePreparation(const StagePreparation&) = delete;
