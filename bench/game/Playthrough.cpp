@@ -1,7 +1,5 @@
 #include "bench/game/Playthrough.h"
 
-#include <GLES2/gl2.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -67,10 +65,6 @@ public:
         auto lastScreen = screenOf();
         const double slowFrame = slowFrameMilliseconds();
         player.watchFrames(FrameMode::Draw, [&](std::chrono::nanoseconds work) {
-            // As a swap would, outside the frame's own work: the driver finishes what the frame gave it (the pictures
-            // drawn off the screen, even when the screen itself is not rasterised) and lets go of what it used, so that
-            // no frame waits for a backlog that a phone's swap never lets grow.
-            glFinish();
             renderer.setRasterisingScreen(rasterising && result.frames.size() % kFramesPerRasterisedFrame == 0);
             const auto screen = screenOf();
             const bool isChange = screen != lastScreen || std::get<5>(screen) || !isGameRunning();

@@ -96,6 +96,9 @@ void TestPlayer::step(int frames) {
         const auto start = std::chrono::steady_clock::now();
         currentPhone->runFrame(frameMode);
         const auto work = std::exchange(inputWork, {}) + (std::chrono::steady_clock::now() - start);
+        // As a phone's swap would, outside the frame's own work: GL finishes what the frame gave it, so that what waits
+        // for GL (a fence, a read-back) sees it done by the next frame however slow the machine is.
+        glFinish();
         if (frameWatcher) frameWatcher(work);
         for (const auto& observer : frameObservers) observer();
     }
