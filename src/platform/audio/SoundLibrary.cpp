@@ -1,13 +1,12 @@
 #include "platform/audio/SoundLibrary.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
 #include <utility>
 #include <vector>
 
 #include "platform/audio/SoundStream.h"
 #include "platform/base/EngineHooks.h"
+#include "platform/base/MadeOnce.h"
 
 namespace {
 
@@ -42,46 +41,10 @@ std::shared_ptr<SoundSource> decodeWhole(const std::string& fullPath) {
 
 }  // namespace
 
-/// A short file decoded by whichever thread gets to it first: a job that never runs costs a wait, never a sound.
-/// Any thread.
-class SoundLibrary::Decoding {
+/// A short file decoded by whichever thread gets to it first. Any thread.
+class SoundLibrary::Decoding : public MadeOnce<std::shared_ptr<SoundSource>> {
 public:
-    explicit Decoding(std::string fullPath) : fullPath(std::move(fullPath)) {}
-
-    bool isReady() {
-        const std::scoped_lock lock(mutex);
-        return isDone;
-    }
-
-    /// Blocks until the file is decoded. Once only.
-    std::shared_ptr<SoundSource> take() {
-        decodeUnlessBegun();
-        std::unique_lock lock(mutex);
-        decoded.wait(lock, [this] { return isDone; });
-        return std::move(clip);
-    }
-
-    void decodeUnlessBegun() {
-        {
-            const std::scoped_lock lock(mutex);
-            if (std::exchange(hasBegun, true)) return;
-        }
-        std::shared_ptr<SoundSource> whole = decodeWhole(fullPath);
-        {
-            const std::scoped_lock lock(mutex);
-            clip = std::move(whole);
-            isDone = true;
-        }
-        decoded.notify_all();
-    }
-
-private:
-    const std::string fullPath;
-    std::mutex mutex;
-    std::condition_variable decoded;
-    bool hasBegun = false;
-    bool isDone = false;
-    std::shared_ptr<SoundSource> clip;
+    explicit Decoding(const std::string& fullPath) : MadeOnce([fullPath] { return decodeWhole(fullPath); }) {}
 };
 
 SoundLibrary::SoundLibrary() = default;
@@ -112,7 +75,7 @@ void SoundLibrary::preload(const std::string& fullPath) {
     if (clips.contains(fullPath) || findDecoding(fullPath) != decoding.end()) return;
     auto job = std::make_shared<Decoding>(fullPath);
     decoding.emplace_back(fullPath, job);
-    EngineHooks::get().runInBackground([job] { job->decodeUnlessBegun(); });
+    EngineHooks::get().runInBackground([job] { job->makeUnlessBegun(); });
 }
 
 SoundLibrary::DecodingList::iterator SoundLibrary::findDecoding(const std::string& fullPath) {

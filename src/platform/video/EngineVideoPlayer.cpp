@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <condition_variable>
-#include <mutex>
 #include <utility>
 
 #include "platform/audio/AudioMixer.h"
@@ -11,6 +9,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/EngineHooks.h"
 #include "platform/base/EngineNotificationCenter.h"
+#include "platform/base/MadeOnce.h"
 #include "platform/files/EngineFileUtils.h"
 #include "platform/render/EngineRenderer.h"
 #include "platform/render/EngineTexture.h"
@@ -20,46 +19,22 @@
 
 namespace {
 
-/// A file's picture and sound, opened by whichever thread gets to it first: a job that never runs costs a wait,
-/// never a clip. Any thread.
-class OpenedFile {
+using OpenedTracks = std::pair<std::shared_ptr<VideoDecoder>, std::shared_ptr<SoundSource>>;
+
+/// A file's picture and sound, opened by whichever thread gets to it first. Any thread.
+class OpenedFile : public MadeOnce<OpenedTracks> {
 public:
-    explicit OpenedFile(std::string fullPath) : fullPath(std::move(fullPath)) {}
+    explicit OpenedFile(std::string fullPath)
+        : MadeOnce([fullPath] {
+              std::shared_ptr<VideoDecoder> decoder = VideoDecoder::open(fullPath);
+              return OpenedTracks{decoder, decoder ? SoundStream::open(fullPath) : nullptr};
+          }),
+          fullPath(std::move(fullPath)) {}
 
     const std::string& getFullPath() const { return fullPath; }
 
-    /// Blocks until the file is open. Once only.
-    std::pair<std::shared_ptr<VideoDecoder>, std::shared_ptr<SoundSource>> take() {
-        openUnlessBegun();
-        std::unique_lock lock(mutex);
-        opened.wait(lock, [this] { return isOpen; });
-        return {std::move(decoder), std::move(sound)};
-    }
-
-    void openUnlessBegun() {
-        {
-            const std::scoped_lock lock(mutex);
-            if (std::exchange(hasBegun, true)) return;
-        }
-        std::shared_ptr<VideoDecoder> openedDecoder = VideoDecoder::open(fullPath);
-        std::shared_ptr<SoundSource> openedSound = openedDecoder ? SoundStream::open(fullPath) : nullptr;
-        {
-            const std::scoped_lock lock(mutex);
-            decoder = std::move(openedDecoder);
-            sound = std::move(openedSound);
-            isOpen = true;
-        }
-        opened.notify_all();
-    }
-
 private:
     const std::string fullPath;
-    std::mutex mutex;
-    std::condition_variable opened;
-    bool hasBegun = false;
-    bool isOpen = false;
-    std::shared_ptr<VideoDecoder> decoder;
-    std::shared_ptr<SoundSource> sound;
 };
 
 /// Closing a file's streams is left to a worker too.
@@ -85,7 +60,7 @@ void EngineVideoPlayer::prepare(const std::string& fileName) {
     if (fullPath.empty()) return;
     auto file = std::make_shared<OpenedFile>(fullPath);
     releaseInBackground(std::exchange(preparedFile(), file));
-    EngineHooks::get().runInBackground([file] { file->openUnlessBegun(); });
+    EngineHooks::get().runInBackground([file] { file->makeUnlessBegun(); });
 }
 
 EngineVideoPlayer::EngineVideoPlayer() = default;
