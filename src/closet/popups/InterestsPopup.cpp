@@ -23,20 +23,6 @@ constexpr float kDisappearSeconds = 0.3f;
 /// The picked chip's art is a light grey, which the interest's colour tints.
 constexpr double kPickedChipShade = 196.0 / 255;
 
-double luminanceOf(const EngineColor3B& color) {
-    const auto linear = [](uint8_t channel) {
-        const double share = channel / 255.0;
-        return share <= 0.03928 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
-}
-
-double contrastOf(const EngineColor3B& one, const EngineColor3B& other) {
-    const double first = luminanceOf(one);
-    const double second = luminanceOf(other);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
-
 }  // namespace
 
 InterestsPopup* InterestsPopup::create(PlayerCastState* castState) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 /// Colours as three bytes, four bytes and four floats from 0 to 1. Plain values, not premultiplied.
@@ -80,3 +81,19 @@ private:
 inline constexpr EngineColor4F EngineColor4F::WHITE{1, 1, 1, 1};
 inline constexpr EngineColor4F EngineColor4F::BLACK{0, 0, 0, 1};
 inline constexpr EngineColor4F EngineColor4F::CLEAR{0, 0, 0, 0};
+
+/// How bright a colour looks, from 0 (black) to 1 (white), as screen-reading guidelines measure it.
+inline double luminanceOf(const EngineColor3B& color) {
+    const auto linear = [](std::uint8_t channel) {
+        const double share = channel / 255.0;
+        return share <= 0.03928 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+}
+
+/// How well a text of one colour reads on the other, from 1 to 21.
+inline double contrastOf(const EngineColor3B& one, const EngineColor3B& other) {
+    const double first = luminanceOf(one);
+    const double second = luminanceOf(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}

@@ -20,20 +20,9 @@
 
 namespace {
 
-template <class Color>
-double luminanceOf(const Color& color) {
-    const auto linear = [](std::uint8_t channel) {
-        const double share = channel / 255.0;
-        return share <= 0.03928 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
-}
-
 /// How well a text of `ink` reads on `ground`, from 1 to 21.
 double contrastOf(const EngineColor3B& ink, const EngineColor4B& ground) {
-    const double one = luminanceOf(ink);
-    const double other = luminanceOf(ground);
-    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+    return ::contrastOf(ink, EngineColor3B{ground.r, ground.g, ground.b});
 }
 
 class Widgets : public ReadingTest {
