@@ -10,10 +10,8 @@ namespace {
 
 const EngineColor4F kScreenBackground{0, 0, 0, 1};
 
-/// Uploading ahead fills a frame's own work up to this, so that it never makes a quick frame slow,
+/// Uploading ahead fills a frame's own work up to this, so that it never makes a quick frame slow.
 constexpr std::chrono::microseconds kFrameFilledTo{500};
-/// and up to this for the textures wanted soon, well within a frame's whole time.
-constexpr std::chrono::microseconds kFrameFilledForSoonTo{10000};
 
 void moveIntoWorld(EngineVertex& vertex, const EngineTransform& world) {
     const EngineVec2 position = world.apply(EngineVec2{vertex.x, vertex.y});
@@ -59,7 +57,7 @@ void EngineRenderer::finishFrame() {
 
 void EngineRenderer::uploadAhead(std::chrono::steady_clock::time_point frameStart) {
     if (!rasteriser) return;
-    EngineTexture::uploadAhead({.soon = frameStart + kFrameFilledForSoonTo, .others = frameStart + kFrameFilledTo});
+    EngineTexture::uploadAhead(frameStart + kFrameFilledTo);
 }
 
 void EngineRenderer::finishPass(DrawPass& pass, bool rasterise) {

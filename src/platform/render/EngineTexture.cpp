@@ -215,23 +215,18 @@ void EngineTexture::uploadRows(int rows) {
     forgetUpload(this);
 }
 
-void EngineTexture::uploadSoon() {
-    soon = true;
-}
-
-void EngineTexture::uploadAhead(const UploadDeadlines& deadlines) {
-    while (uploadNextSlice(deadlines)) {
+void EngineTexture::uploadAhead(std::chrono::steady_clock::time_point deadline) {
+    while (uploadNextSlice(deadline)) {
     }
 }
 
-bool EngineTexture::uploadNextSlice(const UploadDeadlines& deadlines) {
+bool EngineTexture::uploadNextSlice(std::chrono::steady_clock::time_point deadline) {
     using Clock = std::chrono::steady_clock;
     // GL clears a texture's storage when it is made, which costs most of an upload and can't be sliced, so a texture
     // is begun only when its storage can be made in the time that is left.
     static double nanosecondsPerByte = kFirstGuessOfNanosecondsPerByte;
     const Clock::time_point now = Clock::now();
     const auto fits = [&](EngineTexture* texture) {
-        const Clock::time_point deadline = texture->soon ? deadlines.soon : deadlines.others;
         if (now >= deadline) return false;
         const double bytes = double(texture->width) * texture->height * EngineImage::kBytesPerPixel;
         const auto making = std::chrono::nanoseconds(texture->glTexture != 0 ? 0 : int64_t(bytes * nanosecondsPerByte));

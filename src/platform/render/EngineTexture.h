@@ -92,19 +92,11 @@ public:
     /// For the renderer: makes this texture the target of drawing. False when GL refuses it.
     bool bindAsTarget(bool withStencil);
 
-    /// Has the pixels uploaded over the next frames, each of them slower for it, rather than all in the frame that
-    /// first draws the texture: for a large picture made a little before it shows.
-    void uploadSoon();
-
-    struct UploadDeadlines {
-        std::chrono::steady_clock::time_point soon;
-        std::chrono::steady_clock::time_point others;
-    };
     /// For the renderer, between frames: uploads slices of the textures whose pixels are ready, oldest first, until
-    /// their deadline. Binds them, so the renderer no longer knows which texture is bound.
-    static void uploadAhead(const UploadDeadlines& deadlines);
-    /// One slice of that; false when none is ready or fits before its deadline.
-    static bool uploadNextSlice(const UploadDeadlines& deadlines);
+    /// the deadline. Binds them, so the renderer no longer knows which texture is bound.
+    static void uploadAhead(std::chrono::steady_clock::time_point deadline);
+    /// One slice of that; false when none is ready or fits before the deadline.
+    static bool uploadNextSlice(std::chrono::steady_clock::time_point deadline);
 
 private:
     EngineTexture(int width, int height);
@@ -130,7 +122,6 @@ private:
     bool premultiplied = true;
     bool opaque = false;
     bool plainWhite = false;
-    bool soon = false;
     unsigned glTexture = 0;
     unsigned glFramebuffer = 0;
     unsigned glStencilBuffer = 0;

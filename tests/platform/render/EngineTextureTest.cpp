@@ -122,8 +122,7 @@ TEST_F(Textures, TakeUpdatesBeforeAndAfterTheyAreFirstDrawn) {
 }
 
 /// Lets every texture upload ahead, however long it takes.
-constexpr EngineTexture::UploadDeadlines kNoHurry{std::chrono::steady_clock::time_point::max(),
-                                                  std::chrono::steady_clock::time_point::max()};
+constexpr auto kNoHurry = std::chrono::steady_clock::time_point::max();
 
 /// 400 x 300, several slices high: a red top, a blue bottom.
 EngineImage tallPicture() {
@@ -186,9 +185,8 @@ TEST_F(Textures, OnlyDecodedPicturesUploadAheadAndOnlyBeforeTheirDeadline) {
 
     for (const auto& work : workers.held) work();
     const auto past = std::chrono::steady_clock::now();
-    EXPECT_FALSE(EngineTexture::uploadNextSlice({past, past}));
-    solid->uploadSoon();
-    EXPECT_TRUE(EngineTexture::uploadNextSlice({std::chrono::steady_clock::time_point::max(), past}));
+    EXPECT_FALSE(EngineTexture::uploadNextSlice(past));
+    EXPECT_TRUE(EngineTexture::uploadNextSlice(kNoHurry));
     EXPECT_GT(uploadAllSlices(), 1);
     EXPECT_TRUE(solid->isOpaque());
     EXPECT_FALSE(clear->isOpaque());
