@@ -1,6 +1,8 @@
 #include "support/TemporaryFolder.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,7 +15,7 @@ TemporaryFolder::TemporaryFolder(std::string keptFolder) : root(std::move(keptFo
         fs::create_directories(root);
     } else {
         root = fs::temp_directory_path() / "marvane-XXXXXX";
-        if (!mkdtemp(root.data())) throw std::runtime_error("cannot make " + root);
+        if (!mkdtemp(root.data())) throw std::runtime_error("cannot make " + root + ": " + std::strerror(errno));
     }
     if (!root.ends_with('/')) root += '/';
 }
