@@ -10,6 +10,7 @@
 #include "desktop/window/Window.h"
 #include "platform/base/Utf8.h"
 #include "platform/render/EngineTextureCache.h"
+#include "platform/render/TextureUploader.h"
 #include "platform/scene/EngineScene.h"
 #include "platform/text/EngineLabel.h"
 #include "platform/text/entry/TextInput.h"
@@ -145,7 +146,8 @@ EngineLabel* TestPlayer::waitForText(std::string_view text, float patience) {
 
 void TestPlayer::awaitBackgroundWork() const {
     const auto deadline = std::chrono::steady_clock::now() + kLongestBackgroundWork;
-    while (std::ranges::any_of(backgroundWork, [](const auto& isBusy) { return isBusy(); })) {
+    const auto isUploading = [] { return TextureUploader::get() && TextureUploader::get()->isBusy(); };
+    while (isUploading() || std::ranges::any_of(backgroundWork, [](const auto& isBusy) { return isBusy(); })) {
         if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("background work never ends");
         std::this_thread::sleep_for(kBackgroundPoll);
     }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/render/TextureUploader.h"
+
 namespace {
 
 /// How much of the display the window may take, leaving room for its title bar.
@@ -70,6 +72,19 @@ void keepLargeBlocksOutOfTheHeap() {
     mallopt(M_ARENA_MAX, kHeaps);
 }
 
+/// The upload thread's context, current on the hidden window that was made for it.
+class SdlUploadContext : public GlUploadContext {
+public:
+    SdlUploadContext(SDL_Window* window, SDL_GLContext context) : window(window), context(context) {}
+
+    bool makeCurrent() override { return SDL_GL_MakeCurrent(window, context) == 0; }
+    void release() override { SDL_GL_MakeCurrent(window, nullptr); }
+
+private:
+    SDL_Window* window;
+    SDL_GLContext context;
+};
+
 }  // namespace
 
 Window::VideoSystem::VideoSystem(Kind kind) {
@@ -97,9 +112,35 @@ Window::Window(const std::string& title, const EngineSize& size, Kind kind)
     : kind(kind),
       video(kind),
       window(openWindow(title, size, kind), SDL_DestroyWindow),
-      context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
+      context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext),
+      uploadWindow(nullptr, SDL_DestroyWindow),
+      uploadContext(nullptr, SDL_GL_DeleteContext) {
     if (!context) fail("cannot start OpenGL ES 2");
     if (kind == Kind::Shown) SDL_GL_SetSwapInterval(1);
+    startUploads();
+}
+
+Window::~Window() {
+    uploader.reset();
+}
+
+void Window::startUploads() {
+    uploadWindow.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+    if (!uploadWindow) return;
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    // Made current here by SDL, and then handed to the upload thread.
+    uploadContext.reset(SDL_GL_CreateContext(uploadWindow.get()));
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    if (SDL_GL_MakeCurrent(window.get(), context.get()) != 0) fail("cannot start OpenGL ES 2");
+    if (!uploadContext) return;
+
+    uploader =
+        std::make_unique<TextureUploader>(std::make_unique<SdlUploadContext>(uploadWindow.get(), uploadContext.get()));
+    if (uploader->isRunning()) {
+        TextureUploader::install(uploader.get());
+    } else {
+        uploader.reset();
+    }
 }
 
 EngineSize Window::getSizeInPixels() const {

@@ -6,8 +6,10 @@
 #include "platform/base/Geometry.h"
 
 struct SDL_Window;
+class TextureUploader;
 
-/// A window with a current OpenGL ES 2 context and a stencil buffer. One at a time; its thread is the GL thread.
+/// A window with a current OpenGL ES 2 context and a stencil buffer, and a second context in the same share group for
+/// the engine's upload thread. One at a time; its thread is the GL thread.
 class Window {
 public:
     enum class Kind {
@@ -19,6 +21,10 @@ public:
 
     /// Throws `std::runtime_error`, with one line for the user, when there is no display or no OpenGL ES.
     Window(const std::string& title, const EngineSize& size, Kind kind);
+    /// Ends the upload thread before the contexts go.
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
 
     EngineSize getSizeInPixels() const;
     /// From the units of mouse events, which are coarser on a dense display, to pixels.
@@ -31,6 +37,10 @@ public:
     void growTo(const EngineSize& size);
 
 private:
+    /// Starts the upload thread on a context of its own, where the driver can share one; without it pictures go up
+    /// on the GL thread.
+    void startUploads();
+
     struct VideoSystem {
         explicit VideoSystem(Kind kind);
         ~VideoSystem();
@@ -40,4 +50,9 @@ private:
     VideoSystem video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
+    /// The upload thread's context is current on a hidden window of its own, since a surface can be current on one
+    /// thread only, and the shown one moves when it grows.
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> uploadWindow;
+    std::unique_ptr<void, void (*)(void*)> uploadContext;
+    std::unique_ptr<TextureUploader> uploader;
 };
