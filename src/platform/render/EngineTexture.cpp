@@ -134,7 +134,11 @@ void EngineTexture::claimUpload() {
 }
 
 void EngineTexture::awaitPixels() {
-    if (onItsWay) claimUpload();
+    // The upload thread goes on with a picture on its way until the texture is bound.
+    if (onItsWay) {
+        opaque = decodingPixels->awaitOpaque(width, height);
+        return;
+    }
     if (!decodingPixels) return;
 
     std::optional<PendingImage::Picture> picture = std::exchange(decodingPixels, nullptr)->take();
@@ -163,6 +167,7 @@ void EngineTexture::updatePixels(const EnginePixelRect& area, std::span<const ui
     const size_t rowBytes = size_t(area.width) * EngineImage::kBytesPerPixel;
     if (area.isEmpty() || !fits || rgba.size() < rowBytes * size_t(area.height)) return;
 
+    if (onItsWay) claimUpload();
     awaitPixels();
     opaque = false;
     plainWhite = false;
@@ -205,6 +210,7 @@ void EngineTexture::bind() {
 }
 
 void EngineTexture::upload() {
+    if (onItsWay) claimUpload();
     awaitPixels();
     uploadRows(height);
 }

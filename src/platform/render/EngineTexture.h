@@ -85,8 +85,8 @@ public:
     /// A value that GL does not know leaves that parameter as it was.
     void setTexParameters(const EngineTexParams& wanted);
 
-    /// Blocks until pixels that a worker decodes are in main memory, or in GL when the upload thread has them.
-    /// Whoever draws the texture calls it.
+    /// Blocks until pixels that a worker decodes are in main memory. Whoever draws the texture calls it. A picture
+    /// that goes up on the upload thread is only waited for until it is decoded; its bind waits for the rest.
     void awaitPixels();
 
     /// For the renderer: binds to the active texture unit, uploading whatever has changed.

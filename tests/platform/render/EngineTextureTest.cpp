@@ -252,11 +252,14 @@ TEST_F(Textures, APictureUploadedOnTheUploadThreadShowsEveryPixelAtItsFirstDraw)
     player.step();
     uploadAllSlices();
 
+    writeImage("clear.png", disc());
     EngineTexture* texture = EngineTextureCache::get().addImage("gradient.png");
-    ASSERT_TRUE(texture);
+    EngineTexture* clear = EngineTextureCache::get().addImage("clear.png");
+    ASSERT_TRUE(texture && clear);
+    EXPECT_TRUE(texture->isOpaque());
+    EXPECT_FALSE(clear->isOpaque());
     awaitUploads();
     EXPECT_FALSE(EngineTexture::uploadNextSlice(kNoHurry)) << "nothing is left for the GL thread to upload";
-    EXPECT_TRUE(texture->isOpaque());
 
     show(place(EngineSprite::createWithTexture(texture), 0, 0));
     look("uploaded");
