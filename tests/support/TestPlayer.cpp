@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 
 #include "desktop/window/Window.h"
@@ -31,7 +32,12 @@ constexpr int kRestingFrames = 3;
 void openSharedWindow(const EngineSize& screenSize) {
     // Tests run side by side, so the software rasteriser must not take every core for each.
     setenv("LP_NUM_THREADS", "2", 0);
-    static Window* const window = new Window("Marvane tests", screenSize, Window::Kind::Offscreen);
+    static Window* window = nullptr;
+    if (!window) {
+        window = new Window("Marvane tests", screenSize, Window::Kind::Offscreen);
+        // The driver ends with the process, and must not find an upload under way.
+        std::atexit([] { window->endUploads(); });
+    }
     window->growTo(screenSize);
 }
 

@@ -121,6 +121,10 @@ Window::Window(const std::string& title, const EngineSize& size, Kind kind)
 }
 
 Window::~Window() {
+    endUploads();
+}
+
+void Window::endUploads() {
     uploader.reset();
 }
 

@@ -36,6 +36,10 @@ public:
     /// larger window; what was drawn is lost.
     void growTo(const EngineSize& size);
 
+    /// Ends the upload thread, after the upload it is at; pictures go up on the GL thread from then on. A window that
+    /// is never destroyed calls it before the process ends, since the driver goes then.
+    void endUploads();
+
 private:
     /// Starts the upload thread on a context of its own, where the driver can share one; without it pictures go up
     /// on the GL thread.
