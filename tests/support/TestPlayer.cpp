@@ -35,6 +35,7 @@ void openSharedWindow(const EngineSize& screenSize) {
     static Window* window = nullptr;
     if (!window) {
         window = new Window("Marvane tests", screenSize, Window::Kind::Offscreen);
+        window->startUploads();
         // The driver ends with the process, and must not find an upload under way.
         std::atexit([] { window->endUploads(); });
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/render/TextureUploader.h"
 
@@ -14,6 +15,8 @@ namespace {
 constexpr float kLargestShareOfDisplay = 0.92f;
 constexpr int kColourBits = 8;
 constexpr int kStencilBits = 8;
+/// About half a second of frames.
+constexpr int kPresentsBeforeUploads = 30;
 /// Blocks this large or larger, such as decoded pictures and the textures that the driver keeps, get mappings of their
 /// own.
 constexpr int kSmallestMappedBlock = 256 * 1024;
@@ -117,7 +120,6 @@ Window::Window(const std::string& title, const EngineSize& size, Kind kind)
       uploadContext(nullptr, SDL_GL_DeleteContext) {
     if (!context) fail("cannot start OpenGL ES 2");
     if (kind == Kind::Shown) SDL_GL_SetSwapInterval(1);
-    startUploads();
 }
 
 Window::~Window() {
@@ -129,6 +131,7 @@ void Window::endUploads() {
 }
 
 void Window::startUploads() {
+    if (std::exchange(uploadsTried, true)) return;
     uploadWindow.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
     if (!uploadWindow) return;
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
@@ -163,6 +166,9 @@ EngineVec2 Window::toPixels(int x, int y) const {
 
 void Window::present() {
     SDL_GL_SwapWindow(window.get());
+    // Only once the first picture has long been shown: a second context takes a few milliseconds to make, and its
+    // uploads would compete with the start.
+    if (presented < kPresentsBeforeUploads && ++presented == kPresentsBeforeUploads) startUploads();
 }
 
 void Window::growTo(const EngineSize& size) {

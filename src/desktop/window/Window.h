@@ -29,8 +29,12 @@ public:
     EngineSize getSizeInPixels() const;
     /// From the units of mouse events, which are coarser on a dense display, to pixels.
     EngineVec2 toPixels(int x, int y) const;
-    /// Shows what has been drawn.
+    /// Shows what has been drawn. After the first frames, starts the upload thread.
     void present();
+
+    /// Starts the engine's upload thread on a context of its own, in the same share group, where the driver can make
+    /// one; without it pictures go up on the GL thread. Once only; for a window that is never presented.
+    void startUploads();
 
     /// Makes an offscreen window at least this large. Its context, with every texture and buffer in it, moves to a
     /// larger window; what was drawn is lost.
@@ -41,10 +45,6 @@ public:
     void endUploads();
 
 private:
-    /// Starts the upload thread on a context of its own, where the driver can share one; without it pictures go up
-    /// on the GL thread.
-    void startUploads();
-
     struct VideoSystem {
         explicit VideoSystem(Kind kind);
         ~VideoSystem();
@@ -59,4 +59,6 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> uploadWindow;
     std::unique_ptr<void, void (*)(void*)> uploadContext;
     std::unique_ptr<TextureUploader> uploader;
+    int presented = 0;
+    bool uploadsTried = false;
 };
