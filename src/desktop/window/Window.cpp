@@ -81,7 +81,11 @@ public:
     SdlUploadContext(SDL_Window* window, SDL_GLContext context) : window(window), context(context) {}
 
     bool makeCurrent() override { return SDL_GL_MakeCurrent(window, context) == 0; }
-    void release() override { SDL_GL_MakeCurrent(window, nullptr); }
+    void release() override {
+        SDL_GL_MakeCurrent(window, nullptr);
+        // SDL keeps what is current per thread, and frees it by itself only on threads that it made.
+        SDL_TLSCleanup();
+    }
 
 private:
     SDL_Window* window;
