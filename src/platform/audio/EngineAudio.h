@@ -16,7 +16,8 @@ public:
     enum class State { Stopped, Playing, Paused };
 
     static int play(const std::string& path, bool loop = false, float volume = 1);
-    /// Decodes a short sound now, so that playing it later costs nothing.
+    /// Has a worker decode a short sound and keep it, or open a long one for its next play, so that playing it later
+    /// costs nothing.
     static void preload(const std::string& path);
 
     /// From 0 to 1; others are clamped.

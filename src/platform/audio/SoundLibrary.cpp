@@ -1,6 +1,8 @@
 #include "platform/audio/SoundLibrary.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -13,6 +15,8 @@ namespace {
 constexpr size_t kLongestClipFrames = 3 * StereoFrame::kSampleRate;
 /// A minute of sound takes 23 MB.
 constexpr size_t kMaxKeptFrames = 60 * StereoFrame::kSampleRate;
+/// Each holds a file open; a track asked for ahead is played within moments, or not at all.
+constexpr size_t kMostStreamsWaiting = 2;
 
 /// A sound decoded whole, which any number of playing sounds can share.
 class SoundClip : public SoundSource {
@@ -32,19 +36,34 @@ private:
     std::vector<StereoFrame> frames;
 };
 
-/// Null for a file that is too long to keep, or cannot be played.
-std::shared_ptr<SoundSource> decodeWhole(const std::string& fullPath) {
-    std::unique_ptr<SoundStream> stream = SoundStream::open(fullPath);
-    if (!stream || stream->length() > kLongestClipFrames) return nullptr;
-    return std::make_shared<SoundClip>(*stream);
+std::optional<std::filesystem::file_time_type> lastWriteTime(const std::string& fullPath) {
+    std::error_code missing;
+    const auto time = std::filesystem::last_write_time(fullPath, missing);
+    return missing ? std::nullopt : std::optional(time);
 }
 
 }  // namespace
 
-/// A short file decoded by whichever thread gets to it first. Any thread.
-class SoundLibrary::Decoding : public MadeOnce<std::shared_ptr<SoundSource>> {
+/// What a worker made of a file ahead: a clip to keep, or a stream for one sound, with the file's time then.
+struct SoundLibrary::Prepared {
+    std::shared_ptr<SoundSource> source;
+    bool isStream = false;
+    std::optional<std::filesystem::file_time_type> fileTime;
+};
+
+/// A file prepared by whichever thread gets to it first. Any thread.
+class SoundLibrary::Decoding : public MadeOnce<Prepared> {
 public:
-    explicit Decoding(const std::string& fullPath) : MadeOnce([fullPath] { return decodeWhole(fullPath); }) {}
+    explicit Decoding(const std::string& fullPath)
+        : MadeOnce([fullPath] {
+              Prepared prepared{.fileTime = lastWriteTime(fullPath)};
+              std::unique_ptr<SoundStream> stream = SoundStream::open(fullPath);
+              if (!stream) return prepared;
+              prepared.isStream = stream->length() > kLongestClipFrames;
+              prepared.source = prepared.isStream ? std::shared_ptr<SoundSource>(std::move(stream))
+                                                  : std::make_shared<SoundClip>(*stream);
+              return prepared;
+          }) {}
 };
 
 SoundLibrary::SoundLibrary() = default;
@@ -55,8 +74,9 @@ std::shared_ptr<SoundSource> SoundLibrary::open(const std::string& fullPath) {
     if (const auto begun = findDecoding(fullPath); begun != decoding.end()) {
         const std::shared_ptr<Decoding> job = begun->second;
         decoding.erase(begun);
-        if (std::shared_ptr<SoundSource> clip = job->take()) keep(fullPath, std::move(clip));
+        setAside(fullPath, job->take());
     }
+    if (std::shared_ptr<SoundSource> stream = takeStream(fullPath)) return stream;
     if (const auto kept = clips.find(fullPath); kept != clips.end()) {
         kept->second.lastUse = ++useCount;
         return kept->second.clip;
@@ -72,7 +92,8 @@ std::shared_ptr<SoundSource> SoundLibrary::open(const std::string& fullPath) {
 
 void SoundLibrary::preload(const std::string& fullPath) {
     keepDecoded();
-    if (clips.contains(fullPath) || findDecoding(fullPath) != decoding.end()) return;
+    const bool streamWaits = std::ranges::find(streams, fullPath, &WaitingStream::fullPath) != streams.end();
+    if (clips.contains(fullPath) || findDecoding(fullPath) != decoding.end() || streamWaits) return;
     auto job = std::make_shared<Decoding>(fullPath);
     decoding.emplace_back(fullPath, job);
     EngineHooks::get().runInBackground([job] { job->makeUnlessBegun(); });
@@ -87,8 +108,25 @@ void SoundLibrary::keepDecoded() {
     while (!decoding.empty() && decoding.front().second->isReady()) {
         auto [fullPath, job] = std::move(decoding.front());
         decoding.pop_front();
-        if (std::shared_ptr<SoundSource> clip = job->take()) keep(fullPath, std::move(clip));
+        setAside(fullPath, job->take());
     }
+}
+
+void SoundLibrary::setAside(const std::string& fullPath, Prepared prepared) {
+    if (!prepared.source) return;
+    if (!prepared.isStream) return keep(fullPath, std::move(prepared.source));
+
+    streams.push_back({fullPath, std::make_shared<Prepared>(std::move(prepared))});
+    if (streams.size() > kMostStreamsWaiting) streams.pop_front();
+}
+
+std::shared_ptr<SoundSource> SoundLibrary::takeStream(const std::string& fullPath) {
+    const auto waiting = std::ranges::find(streams, fullPath, &WaitingStream::fullPath);
+    if (waiting == streams.end()) return nullptr;
+
+    const std::shared_ptr<Prepared> prepared = std::move(waiting->prepared);
+    streams.erase(waiting);
+    return prepared->fileTime == lastWriteTime(fullPath) ? prepared->source : nullptr;
 }
 
 void SoundLibrary::keep(const std::string& fullPath, std::shared_ptr<SoundSource> clip) {
@@ -104,5 +142,6 @@ void SoundLibrary::keep(const std::string& fullPath, std::shared_ptr<SoundSource
 void SoundLibrary::clear() {
     clips.clear();
     decoding.clear();
+    streams.clear();
     keptFrames = 0;
 }

@@ -1,6 +1,8 @@
 #include "platform/render/EngineRenderTexture.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 
 #include "platform/render/EngineRenderer.h"
 #include "platform/render/backend/GlFence.h"
@@ -78,8 +80,18 @@ EngineImage EngineRenderTexture::readStoredImage() const {
 }
 
 bool EngineRenderTexture::readStoredImage(EngineImage& into) const {
-    if (into.getWidth() != texture->getPixelsWide() || into.getHeight() != texture->getPixelsHigh()) return false;
-    renderer().readTarget(*texture, {0, 0, into.getWidth(), into.getHeight()}, into.getBytes());
+    return readStoredRows(into, 0, into.getHeight());
+}
+
+bool EngineRenderTexture::readStoredRows(EngineImage& into, int firstRow, int rowCount) const {
+    const int width = texture->getPixelsWide();
+    const int height = texture->getPixelsHigh();
+    if (into.getWidth() != width || into.getHeight() != height || firstRow < 0 || firstRow >= height) return false;
+
+    const int rows = std::clamp(rowCount, 0, height - firstRow);
+    const size_t rowBytes = size_t(width) * EngineImage::kBytesPerPixel;
+    const std::span<uint8_t> band = into.getBytes().subspan(size_t(firstRow) * rowBytes, size_t(rows) * rowBytes);
+    renderer().readTarget(*texture, {0, firstRow, width, rows}, band);
     return true;
 }
 

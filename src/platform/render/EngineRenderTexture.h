@@ -51,6 +51,9 @@ public:
     /// The same into an image of the texture's size, such as one whose memory another thread has touched; false for
     /// another size.
     bool readStoredImage(EngineImage& into) const;
+    /// Only `rowCount` rows from `firstRow` up, into the same rows of `into`, so that a large picture can be read over
+    /// several frames; the count is cut at the top. False for another size or a row outside the texture.
+    bool readStoredRows(EngineImage& into, int firstRow, int rowCount) const;
     static EngineImage asFileImage(EngineImage stored);
 
     /// Has GL carry out the drawing that waits, and marks that moment, so that `isDrawingDone` can tell later

@@ -37,12 +37,17 @@ float EngineRenderer::getPixelsPerPoint() const {
 }
 
 void EngineRenderer::render() {
-    for (auto& pass : endedPasses) {
-        finishPass(*pass, true);
-        pass->start({});
-        sparePasses.push_back(std::move(pass));
+    renderFirst(endedPasses.size());
+}
+
+void EngineRenderer::renderFirst(size_t count) {
+    const auto drawn = endedPasses.begin() + static_cast<std::ptrdiff_t>(count);
+    for (auto pass = endedPasses.begin(); pass != drawn; ++pass) {
+        finishPass(**pass, true);
+        (*pass)->start({});
+        sparePasses.push_back(std::move(*pass));
     }
-    endedPasses.clear();
+    endedPasses.erase(endedPasses.begin(), drawn);
 }
 
 void EngineRenderer::finishFrame() {
@@ -137,8 +142,12 @@ void EngineRenderer::endTarget() {
     openPasses.pop_back();
 }
 
+// A read waits until GL has carried out all that it was given, so the targets that come after the last one drawn into
+// this texture, which cannot change it, wait for the frame's end.
 void EngineRenderer::readTarget(EngineTexture& target, const EnginePixelRect& area, std::span<uint8_t> rgba) {
-    render();
+    const auto last = std::find_if(endedPasses.rbegin(), endedPasses.rend(),
+                                   [&](const auto& pass) { return pass->getSurface().target.get() == &target; });
+    renderFirst(static_cast<size_t>(std::distance(last, endedPasses.rend())));
     if (area.isEmpty() || rgba.size() < size_t(area.width) * size_t(area.height) * EngineImage::kBytesPerPixel) return;
     GlRasteriser::read(target, area, rgba);
 }

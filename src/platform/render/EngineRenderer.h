@@ -48,6 +48,9 @@ public:
 
     const FrameStats& getLastFrameStats() const { return lastFrameStats; }
 
+    /// Render targets have been ended and are not drawn yet.
+    bool hasWaitingTargets() const { return !endedPasses.empty(); }
+
     /// Geometry is in world space. A lower `globalZ` is drawn first, equal ones in the order of the calls; the order
     /// holds within one render target or stencil clip.
     void drawQuad(const EngineMaterial& material, const EngineQuad& quad, int globalZ = 0);
@@ -78,12 +81,14 @@ public:
     void beginTarget(EngineTexture& target, std::optional<EngineColor4F> clearColor);
     void endTarget();
 
-    /// Reads a rectangle of a render target, in bottom-up rows of RGBA bytes, after drawing what waits.
+    /// Reads a rectangle of a render target, in bottom-up rows of RGBA bytes, after drawing what waits for it.
     void readTarget(EngineTexture& target, const EnginePixelRect& area, std::span<uint8_t> rgba);
 
 private:
     DrawPass& currentPass() { return *openPasses.back(); }
     void finishPass(DrawPass& pass, bool rasterise);
+    /// Draws so many of the ended targets, the first ended first.
+    void renderFirst(size_t count);
 
     std::vector<std::unique_ptr<DrawPass>> openPasses;  ///< The screen's, then those of the begun targets.
     std::vector<std::unique_ptr<DrawPass>> endedPasses;

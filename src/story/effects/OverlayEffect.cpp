@@ -32,9 +32,11 @@ void OverlayEffect::setGLProgram(EngineShaderProgram* program) {
 void OverlayEffect::draw(EngineLayer* layer, float) {
     if (!layer || !renderTexture) return;
 
+    // Drawn with the frame's other targets, before the screen: GL then works on it while nothing else in the frame
+    // can wait for it, as a read-back or an upload would.
     renderTexture->beginWithClear(EngineColor4F::CLEAR);
     layer->visit();
-    renderTexture->endAndRender();
+    renderTexture->end();
 }
 
 void OverlayEffect::onStart(Callback done, bool animated) {

@@ -28,6 +28,8 @@ constexpr float kMaleLift = 45;
 constexpr double kProfileSaveDelay = 1;
 /// Seconds between the later looks.
 constexpr double kProfileDrawnPoll = 0.1;
+/// Reading a whole profile picture back would take a frame several times over; a band this high takes a small share.
+constexpr int kProfileRowsPerFrame = 128;
 
 std::string pictureName(int characterId, int seasonId, const char* kind) {
     return std::to_string(characterId) + "_" + std::to_string(seasonId) + "_cell_" + kind + ".png";
@@ -132,15 +134,23 @@ void ContentController::encodeProfile(const std::string& fileName, unsigned seri
     const EngineTexture& texture = *picture.getTexture();
     runInBackground([fileName, serial, width = texture.getPixelsWide(), height = texture.getPixelsHigh()] {
         runOnGLThread([fileName, serial, room = EngineImage(width, height)]() mutable {
-            if (ContentController* pictures = get()) pictures->readProfile(fileName, serial, std::move(room));
+            if (ContentController* pictures = get()) pictures->readProfile(fileName, serial, std::move(room), 0);
         });
     });
 }
 
-void ContentController::readProfile(const std::string& fileName, unsigned serial, EngineImage room) {
+// The picture is never drawn again, and a new look gets a new one with another serial, so the bands belong together.
+void ContentController::readProfile(const std::string& fileName, unsigned serial, EngineImage room, int firstRow) {
     const auto unsaved = unsavedProfiles.find(fileName);
     if (unsaved == unsavedProfiles.end() || unsaved->second.serial != serial) return;
-    if (!unsaved->second.picture->readStoredImage(room)) return;
+    if (!unsaved->second.picture->readStoredRows(room, firstRow, kProfileRowsPerFrame)) return;
+
+    if (const int nextRow = firstRow + kProfileRowsPerFrame; nextRow < room.getHeight()) {
+        runOnGLThread([fileName, serial, room = std::move(room), nextRow]() mutable {
+            if (ContentController* pictures = get()) pictures->readProfile(fileName, serial, std::move(room), nextRow);
+        });
+        return;
+    }
 
     const std::string folder = AppPaths::get().avatarsPath;
     runInBackground([newest = newestProfiles, folder, fileName, serial, stored = std::move(room)]() mutable {

@@ -25,7 +25,7 @@ inline constexpr const char* kNotificationCastPreviewMenuClosed = "castPreviewMe
 
 /// The pictures of cast members that menus show. Each is rendered once, and kept in the avatars folder until the
 /// member's look changes. A new profile picture is read back once GL has drawn it, so that the read does not wait,
-/// and it is encoded and written on a worker. `GameState` owns it. GL thread only.
+/// a band of rows a frame, and it is encoded and written on a worker. `GameState` owns it. GL thread only.
 class ContentController : public EngineRef {
 public:
     using AvatarCache = std::map<std::string, AutoManagedPtr<EngineRenderTexture>>;
@@ -85,7 +85,7 @@ private:
 
     static void saveProfileLater(const std::string& fileName, unsigned serial, double seconds);
     void encodeProfile(const std::string& fileName, unsigned serial);
-    void readProfile(const std::string& fileName, unsigned serial, EngineImage room);
+    void readProfile(const std::string& fileName, unsigned serial, EngineImage room, int firstRow);
     static bool writeIfNewest(NewestProfiles& newest, const std::string& folder, const std::string& fileName,
                               unsigned serial, const std::vector<uint8_t>& encoded);
     void finishSavingProfile(const std::string& fileName, unsigned serial);

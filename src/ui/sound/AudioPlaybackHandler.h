@@ -8,6 +8,8 @@ public:
     virtual int playMusic(const std::string& path, bool loop, float volume) = 0;
     virtual int playEffect(const std::string& path, bool loop, float volume) = 0;
     virtual void preloadEffect(const std::string& path) = 0;
+    /// Readies a track that is about to play.
+    virtual void preloadMusic(const std::string& path) = 0;
     virtual void setVolume(int id, float volume) = 0;
     virtual float getVolume(int id) = 0;
     virtual void pause(int id) = 0;

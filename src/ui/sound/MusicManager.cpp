@@ -43,6 +43,8 @@ void MusicManager::playBackgroundMusic(const std::string& name, float fadeOut, f
     EngineActionList steps;
     trackChangingAddFadeOutActions(steps, hadTrack);
     if (!name.empty()) {
+        // The old track fades out and a pause may follow, while a worker opens the new one.
+        audioPlayback->preloadMusic(name);
         trackChangingAddFadeInToDuckingVolumeActions(steps);
         taggedAction->run(steps, MusicActionTag::TrackChanging,
                           [this] { trackChangingFadeInToDuckingVolumeFinished(); });

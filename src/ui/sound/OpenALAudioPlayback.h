@@ -13,6 +13,7 @@ public:
         return EngineAudio::play(path, loop, volume);
     }
     void preloadEffect(const std::string& path) override { EngineAudio::preload(path); }
+    void preloadMusic(const std::string& path) override { EngineAudio::preload(path); }
     void setVolume(int id, float volume) override { EngineAudio::setVolume(id, volume); }
     float getVolume(int id) override { return EngineAudio::getVolume(id); }
     void pause(int id) override { EngineAudio::pause(id); }

@@ -183,6 +183,37 @@ TEST_F(Audio, AStreamedSoundPlayedAgainStartsFromItsBeginningAndFromTheFileAsItI
     EXPECT_LT(distanceFromTone(hear(0.5), kLoudness / 2), kCodecError);
 }
 
+TEST_F(Audio, ALongPreloadedSoundIsOpenedByAWorkerForOnePlayUnlessItsFileChanges) {
+    AudioMixer::get().attachDevice();
+    const HeldWork work;
+    const std::string file = tone("4");
+    const auto rewrite = [&](double loudness, bool keepTime) {
+        const auto time = std::filesystem::last_write_time(file);
+        std::filesystem::remove(file);
+        makeMediaFile(folder, "4.m4a", "aevalsrc=" + std::to_string(loudness) + "*sin(2*PI*440*t):d=4:s=48000");
+        if (keepTime) std::filesystem::last_write_time(file, time);
+    };
+
+    // What the worker opened plays, though the file has another sound of the same time now.
+    EngineAudio::preload(file);
+    ASSERT_EQ(work.jobs.size(), 1u);
+    std::jthread(work.jobs.back()).join();
+    rewrite(kLoudness / 2, true);
+    int id = EngineAudio::play(file);
+    EXPECT_LT(distanceFromTone(hear(0.5), kLoudness), kCodecError);
+    EngineAudio::stop(id);
+    id = EngineAudio::play(file);
+    EXPECT_LT(distanceFromTone(hear(0.5), kLoudness / 2), kCodecError);
+    EngineAudio::stop(id);
+
+    EngineAudio::preload(file);
+    ASSERT_EQ(work.jobs.size(), 2u);
+    std::jthread(work.jobs.back()).join();
+    rewrite(kLoudness, false);
+    EngineAudio::play(file);
+    EXPECT_LT(distanceFromTone(hear(0.5), kLoudness), kCodecError);
+}
+
 TEST_F(Audio, TheIdsThatTheGameReservesAreNeverHandedOutWhileADevicePulls) {
     const std::string file = tone("1");
     AudioMixer::get().attachDevice();

@@ -1,4 +1,6 @@
+#include "platform/render/EngineRenderer.h"
 #include "platform/render/EngineSprite.h"
+#include "platform/scene/EngineDirector.h"
 #include "platform/scene/EngineLayerColor.h"
 #include "story/effects/MoodOverlays.h"
 #include "story/stage/GameLayer.h"
@@ -52,6 +54,18 @@ TEST_F(Mood, BlackAndWhiteStartsAtOnceAndLeavesAnUprightTransitionPicture) {
     effect->removeFromParent();
     EXPECT_THAT(player.pixel({10, 10}), IsColor(43, 43, 43));
     EXPECT_THAT(player.pixel({740, 1440}), IsColor(143, 143, 143));
+}
+
+TEST_F(Mood, TheStageIsDrawnAtTheEndOfTheFrameAndShowsInIt) {
+    put(createOverlayEffect("BlackAndWhite"));
+    start();
+    stage->addChild(EngineSprite::createWithSizeAndColor({1500, 2896}, {0, 0, 200}, 255));
+    effect->draw(stage, 0);
+    EXPECT_TRUE(EngineDirector::get().getRenderer().hasWaitingTargets());
+
+    player.step(1);
+    EXPECT_FALSE(EngineDirector::get().getRenderer().hasWaitingTargets());
+    EXPECT_THAT(player.pixel(kMiddle), IsColor(14, 14, 14));
 }
 
 TEST_F(Mood, AFlashbackLungesAtBothEnds) {

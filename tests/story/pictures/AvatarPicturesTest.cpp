@@ -73,6 +73,11 @@ TEST_F(AvatarPictures, AProfilePictureIsRenderedOnceAndThenReadFromDisk) {
     const EngineColor4B skin = colorAt(rendered, kNeck);
     EXPECT_EQ(skin.a, 255);
     EXPECT_THAT(colorAt(read, kNeck), IsColor(skin.r, skin.g, skin.b));
+    // It is read back in bands, which land where they were drawn.
+    for (const EngineVec2 share : {EngineVec2{0.5f, 0.05f}, EngineVec2{0.45f, 0.4f}, EngineVec2{0.52f, 0.65f}}) {
+        const EngineColor4B drawn = colorAt(rendered, share);
+        EXPECT_THAT(colorAt(read, share), IsColor(drawn.r, drawn.g, drawn.b)) << share.y;
+    }
 }
 
 TEST_F(AvatarPictures, AProfilePictureThatWaitsIsWrittenWhenTheGameGoesToTheBackground) {
