@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/looks/PlayerLook.h"
@@ -98,6 +99,13 @@ public:
     bool loadAttachmentFromImage(const std::string& file);
     bool loadAttachementWithAtlas(const SkeletonAtlas* atlas);
 
+    /// The skeleton file and the atlas that a character's model is made of.
+    static std::pair<std::string, std::string> skeletonFilesOf(const CharacterProfile& profile);
+    static std::pair<std::string, std::string> playerSkeletonFiles(CharacterGender gender);
+    /// Reads a skeleton file before a model needs it, and holds the atlas that it was read with.
+    static AtlasLease readSkeletonAhead(const std::string& jsonFile, const std::string& atlasFile);
+    /// The pictures of an item's file for a slot, loaded as dressing loads them; empty for no file or a missing one.
+    static AtlasLease leaseItemFile(const std::string& file, std::string_view slot);
     static bool shouldPremultiplyImageForItemType(std::string_view slot);
     /// What follows the first "_"; empty when there is none.
     static std::string_view getNameForRegion(std::string_view regionName);

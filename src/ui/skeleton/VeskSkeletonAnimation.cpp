@@ -16,14 +16,12 @@ std::shared_ptr<const SkeletonData> sharedSkeletonData(const std::string& path, 
                                                        float scale) {
     // Never destroyed: at exit its textures would outlive the GL context.
     static auto& skeletonDataCache = *new std::map<std::string, std::shared_ptr<const SkeletonData>>();
+    // Data read without its atlas has no pictures, and is kept apart: once the atlas is there, it is read again.
+    static auto& withoutAtlasCache = *new std::map<std::string, std::shared_ptr<const SkeletonData>>();
 
-    std::shared_ptr<const SkeletonData>& cached = skeletonDataCache[path];
-    if (cached) return cached;
-
-    // Data read without its atlas has no pictures. It is not kept, since the atlas may yet be downloaded.
-    auto data = SkeletonJson(atlas, scale).readFile(path);
-    if (atlas) cached = data;
-    return data;
+    std::shared_ptr<const SkeletonData>& cached = (atlas ? skeletonDataCache : withoutAtlasCache)[path];
+    if (!cached) cached = SkeletonJson(atlas, scale).readFile(path);
+    return cached;
 }
 
 }  // namespace
@@ -31,6 +29,11 @@ std::shared_ptr<const SkeletonData> sharedSkeletonData(const std::string& path, 
 VeskSkeletonAnimation* VeskSkeletonAnimation::createWithCache(const std::string& skeletonJsonPath,
                                                               const std::string& atlasPath, float scale) {
     return createObjectFunction<VeskSkeletonAnimation>(skeletonJsonPath, atlasPath, scale);
+}
+
+void VeskSkeletonAnimation::readSkeletonFile(const std::string& skeletonJsonPath, const SkeletonAtlas* atlas,
+                                             float scale) {
+    sharedSkeletonData(skeletonJsonPath, atlas, scale);
 }
 
 bool VeskSkeletonAnimation::init(const std::string& skeletonJsonPath, const std::string& atlasPath, float scale) {

@@ -26,6 +26,8 @@ public:
                                                   float scale = 1);
     using SkeletonAnimationNode::init;
     bool init(const std::string& skeletonJsonPath, const std::string& atlasPath, float scale);
+    /// Reads a skeleton file into the shared cache before its first node needs it, with the atlas that node will use.
+    static void readSkeletonFile(const std::string& skeletonJsonPath, const SkeletonAtlas* atlas, float scale = 1);
     /// Poses the skeleton at once, so that the first frame is right.
     void initialSkeletonUpdate() { update(0); }
 
