@@ -70,7 +70,7 @@ void ConversationMenu::prepareStage(const StoryInstructionProfile& current,
     Items usedNow;
     addNeedsOf(current, usedNow);
     for (const auto& item : usedNow) {
-        if (stagePreparation->isWanted(item)) wanted.push_back(item);
+        if (stagePreparation->isLoaded(item)) wanted.push_back(item);
     }
 
     stagePreparation->want(wanted);

@@ -146,10 +146,10 @@ std::pair<std::string, std::string> Model::playerSkeletonFiles(CharacterGender g
     return {getSkeletonWithCustomFacialsName(gender), kBlankAtlas};
 }
 
-AtlasLease Model::readSkeletonAhead(const std::string& jsonFile, const std::string& atlasFile) {
+Model::SkeletonAhead Model::readSkeletonAhead(const std::string& jsonFile, const std::string& atlasFile) {
     AtlasLease atlas(AtlasCache::getAtlas(atlasFile));
-    VeskSkeletonAnimation::readSkeletonFile(jsonFile, atlas.get());
-    return atlas;
+    auto data = VeskSkeletonAnimation::readSkeletonFile(jsonFile, atlas.get());
+    return {std::move(atlas), std::move(data)};
 }
 
 void Model::loadHost(const std::string& jsonFile) {

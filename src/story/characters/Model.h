@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "story/characters/ModelTypes.h"
 #include "story/stage/objects/LevelObject.h"
 
+struct SkeletonData;
 class VeskSkeletonAnimation;
 struct CharacterColorProfile;
 struct CharacterProfile;
@@ -102,8 +104,13 @@ public:
     /// The skeleton file and the atlas that a character's model is made of.
     static std::pair<std::string, std::string> skeletonFilesOf(const CharacterProfile& profile);
     static std::pair<std::string, std::string> playerSkeletonFiles(CharacterGender gender);
-    /// Reads a skeleton file before a model needs it, and holds the atlas that it was read with.
-    static AtlasLease readSkeletonAhead(const std::string& jsonFile, const std::string& atlasFile);
+    /// A skeleton file read before a model needs it, with the atlas that it was read with. Both stay in memory for a
+    /// model to take up only while this is held.
+    struct SkeletonAhead {
+        AtlasLease atlas;
+        std::shared_ptr<const SkeletonData> data;
+    };
+    static SkeletonAhead readSkeletonAhead(const std::string& jsonFile, const std::string& atlasFile);
     /// The pictures of an item's file for a slot, loaded as dressing loads them; empty for no file or a missing one.
     static AtlasLease leaseItemFile(const std::string& file, std::string_view slot);
     static bool shouldPremultiplyImageForItemType(std::string_view slot);
