@@ -16,6 +16,7 @@
 #include "story/characters/Model.h"
 #include "story/pictures/HeadshotsNode.h"
 #include "story/stage/GameLayer.h"
+#include "story/stage/StagePreparation.h"
 #include "ui/popups/GenericPopup.h"
 
 namespace {
@@ -88,6 +89,7 @@ void ConversationMenu::saveMenu() {
 void ConversationMenu::onExit() {
     removeWidgets();
     forgetActors();
+    stagePreparation.reset();
     // A walk-in that is cut short would never give the header its touches back.
     ActiveChapter::setHeaderTouchable(true);
     if (const auto row = std::exchange(headshots, nullptr)) row->removeFromParent();
@@ -97,6 +99,7 @@ void ConversationMenu::onExit() {
 
 void ConversationMenu::finish() {
     forgetActors();
+    stagePreparation.reset();
     savedAttributes.clear();
     actorsActivated.clear();
     exitMenu();

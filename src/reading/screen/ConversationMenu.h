@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ class PersonalityMeter;
 class RelationshipMeter;
 class SkipProgress;
 class SpeechChoice;
+class StagePreparation;
 class StoryEngine;
 class TapToContinue;
 enum class CastIntroductionColor;
@@ -85,6 +87,10 @@ public:
     void changeLook(int id, CharacterDataDomain domain,
                     const std::unordered_map<CharacterGender, std::map<ChangeLookType, int>>& looks);
     void setModelLookAndGender(int id, CharacterGender gender, const PlayerLook* look);
+    /// Before each step: starts loading the pictures of the characters and places that the next steps bring in, and
+    /// lets go of those prepared earlier that neither this step nor the next ones need.
+    void prepareStage(const StoryInstructionProfile& current,
+                      const std::vector<const StoryInstructionProfile*>& upcoming);
 
     // Turns, camera and scenes (ConversationMenuStage.cpp)
 
@@ -191,6 +197,9 @@ private:
     float getPositionX(ScreenLocation side, EngineSize size, float offset) const;
     void hideFiguresOfThePlace() const;
     void updateHeadshots();
+    /// The look that the character would wear on entering now.
+    const PlayerLook* lookOfNewActor(int id) const;
+    void stepStagePreparation(float);
 
     void makeRoomFor(Model& actor, int id, bool animated);
     float moveGameLayerXPosition(float duration, Model& actor, bool reverse);
@@ -259,6 +268,8 @@ private:
     /// For those who have no record: the player.
     std::map<int, CharacterProfile> actorProfiles;
     bool forcedReentry = false;
+    /// Never saved: a resumed chapter prepares afresh.
+    std::unique_ptr<StagePreparation> stagePreparation;
     /// The sound of the last prop animation; shared with that animation's listeners, which may outlive this screen.
     std::shared_ptr<int> spineSoundId = std::make_shared<int>();
 

@@ -12,6 +12,7 @@
 #include "model/records/CharacterProfile.h"
 #include "model/season/SeasonState.h"
 #include "story/stage/StageHost.h"
+#include "ui/skeleton/AtlasCache.h"
 #include "ui/skeleton/VeskSkeletonAnimation.h"
 
 namespace {
@@ -35,6 +36,11 @@ constexpr float kStageScale = 0.46f;
 
 bool isHostSkeleton(std::string_view file) {
     return file.find(kHostMarker) != std::string_view::npos;
+}
+
+/// The host's skeleton brings its own pictures.
+std::string hostAtlasOf(const std::string& jsonFile) {
+    return stringReplaceCopy(jsonFile, ".json", ".atlas");
 }
 
 }  // namespace
@@ -131,8 +137,23 @@ bool Model::initWithSeasonLook() {
     return player ? init(player->getLook(), player->getGender(), false) : initBlank();
 }
 
+std::pair<std::string, std::string> Model::skeletonFilesOf(const CharacterProfile& profile) {
+    if (isHostSkeleton(profile.skeleton)) return {profile.skeleton, hostAtlasOf(profile.skeleton)};
+    return {profile.skeleton.empty() ? kGirlSkeleton : profile.skeleton, kBlankAtlas};
+}
+
+std::pair<std::string, std::string> Model::playerSkeletonFiles(CharacterGender gender) {
+    return {getSkeletonWithCustomFacialsName(gender), kBlankAtlas};
+}
+
+Model::SkeletonAhead Model::readSkeletonAhead(const std::string& jsonFile, const std::string& atlasFile) {
+    AtlasLease atlas(AtlasCache::getAtlas(atlasFile));
+    auto data = VeskSkeletonAnimation::readSkeletonFile(jsonFile, atlas.get());
+    return {std::move(atlas), std::move(data)};
+}
+
 void Model::loadHost(const std::string& jsonFile) {
-    loadSkeleton(jsonFile, stringReplaceCopy(jsonFile, ".json", ".atlas"));
+    loadSkeleton(jsonFile, hostAtlasOf(jsonFile));
     skeleton->setPosition(kHostPosition);
     skeleton->initialSkeletonUpdate();
 }

@@ -3,9 +3,11 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/looks/PlayerLook.h"
@@ -14,6 +16,7 @@
 #include "story/characters/ModelTypes.h"
 #include "story/stage/objects/LevelObject.h"
 
+struct SkeletonData;
 class VeskSkeletonAnimation;
 struct CharacterColorProfile;
 struct CharacterProfile;
@@ -98,6 +101,18 @@ public:
     bool loadAttachmentFromImage(const std::string& file);
     bool loadAttachementWithAtlas(const SkeletonAtlas* atlas);
 
+    /// The skeleton file and the atlas that a character's model is made of.
+    static std::pair<std::string, std::string> skeletonFilesOf(const CharacterProfile& profile);
+    static std::pair<std::string, std::string> playerSkeletonFiles(CharacterGender gender);
+    /// A skeleton file read before a model needs it, with the atlas that it was read with. Both stay in memory for a
+    /// model to take up only while this is held.
+    struct SkeletonAhead {
+        AtlasLease atlas;
+        std::shared_ptr<const SkeletonData> data;
+    };
+    static SkeletonAhead readSkeletonAhead(const std::string& jsonFile, const std::string& atlasFile);
+    /// The pictures of an item's file for a slot, loaded as dressing loads them; empty for no file or a missing one.
+    static AtlasLease leaseItemFile(const std::string& file, std::string_view slot);
     static bool shouldPremultiplyImageForItemType(std::string_view slot);
     /// What follows the first "_"; empty when there is none.
     static std::string_view getNameForRegion(std::string_view regionName);

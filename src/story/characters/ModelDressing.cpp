@@ -165,6 +165,10 @@ bool Model::loadAttachementWithAtlas(const SkeletonAtlas* atlas) {
     return true;
 }
 
+AtlasLease Model::leaseItemFile(const std::string& file, std::string_view slot) {
+    return leaseItem(file, slot);
+}
+
 bool Model::shouldPremultiplyImageForItemType(std::string_view slot) {
     return std::ranges::find(kStraightAlphaSlots, slot) == kStraightAlphaSlots.end();
 }

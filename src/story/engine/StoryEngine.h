@@ -50,6 +50,9 @@ public:
     StoryInstructionProfile* getInstructionBefore(int id) const;
     /// The indices of the steps taken so far.
     const std::vector<int>& getTrace() const { return trace; }
+    /// What the story may reach within so many steps after the current one, each once: along the script, into every
+    /// branch of a choice or condition on the way, and into the children of a spawn.
+    std::vector<const StoryInstructionProfile*> upcomingProfiles(int steps) const;
 
     // Stepping. A call from outside a step returns when the story next waits or has ended. One from inside a step
     // returns at once, and the story moves on when that step has returned. While no step is under way (before `start`,
@@ -120,6 +123,9 @@ private:
     StoryInstructionProfile* profileAt(int position) const;
     std::optional<int> findIndexOf(int id) const;
     int followingIndex() const;
+    /// Where a jump from `position` to `id` leads; an id that the script lacks leads to the following instruction.
+    int indexAfter(int position, int id) const;
+    std::vector<int> successorsOf(int position) const;
     void goTo(int newIndex);
     void takeDueSteps();
     void takeStep();

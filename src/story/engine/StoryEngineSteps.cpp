@@ -14,6 +14,9 @@
 namespace {
 
 constexpr int kProgressBarZOrder = 18;
+/// How far ahead the stage is made ready. Entrances often come several in a row, after a line that the reader takes
+/// seconds over, while the pictures of a character take a few frames.
+constexpr int kStepsPrepared = 12;
 /// A script may count in a loop, but one that repeats this many steps without waiting is taken never to end.
 constexpr std::size_t kMostRepeatedSteps = 10'000;
 
@@ -98,6 +101,10 @@ void StoryEngine::takeStep() {
     currentInstruction = step;
     updateProgressSettings();
     recordStep();
+    // A replay or a skip passes by too fast for anything to be ready in time.
+    const bool isHurried = instantExecution || isPlayerSkipping();
+    menu->prepareStage(*getCurrentProfile(),
+                       isHurried ? std::vector<const StoryInstructionProfile*>() : upcomingProfiles(kStepsPrepared));
     if (instantExecution) {
         step->instantExecute();
     } else if (isPlayerSkipping()) {
@@ -143,8 +150,7 @@ void StoryEngine::next(int id) {
 }
 
 int StoryEngine::followingIndex() const {
-    const int id = getCurrentProfile()->next;
-    return id == kFollowing ? index + 1 : findIndexOf(id).value_or(index + 1);
+    return indexAfter(index, getCurrentProfile()->next);
 }
 
 void StoryEngine::goTo(int newIndex) {

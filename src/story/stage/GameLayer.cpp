@@ -19,6 +19,7 @@ namespace {
 const FactoryRegister<GameLayer> factoryReg("GameLayer");
 
 constexpr std::string_view kPlayerName = "player";
+constexpr std::string_view kSpriteClass = "LevelSprite";
 constexpr int kForegroundZOrder = 1;
 
 template <class Object, class Test>
@@ -33,6 +34,12 @@ Object* findChild(const EngineNode& parent, Test matches) {
 template <class Object>
 Object* findChildWithId(const EngineNode& parent, int id) {
     return findChild<Object>(parent, [id](const Object& object) { return object.getObjectId() == id; });
+}
+
+/// An object that names an occasion is only there for it.
+bool isBuiltFor(const EngineDictionary& entry, const std::vector<std::string>& occasions) {
+    const std::string occasion = entry.stringForKey("occasion");
+    return occasion.empty() || std::ranges::find(occasions, occasion) != occasions.end();
 }
 
 const PlayerLook* findPlayersBonusLook() {
@@ -65,6 +72,23 @@ bool GameLayer::init(int place, const std::vector<std::string>& builtFor) {
     setViewSize({window.width + 2 * kEdgeMargin, window.height});
     baseScale = getScale();
     return true;
+}
+
+std::vector<std::string> GameLayer::picturesOf(int placeId, const std::vector<std::string>& occasions) {
+    const auto* profile = GameProfile::find<PlaceProfile>(placeId);
+    const EngineDictionary* place = profile ? PropertyList::readDictionary(profile->fileName) : nullptr;
+    const EngineArray* entries = place ? place->arrayForKey("levelObjects") : nullptr;
+    if (!entries) return {};
+
+    std::vector<std::string> pictures;
+    for (EngineRef* object : *entries) {
+        const auto* entry = dynamic_cast<const EngineDictionary*>(object);
+        // Pictures from a sheet are frames, not files.
+        if (!entry || !isBuiltFor(*entry, occasions) || entry->arrayForKey("spritesheets")) continue;
+        if (entry->stringForKey("className") != kSpriteClass) continue;
+        if (std::string file = entry->stringForKey("fileName"); !file.empty()) pictures.push_back(std::move(file));
+    }
+    return pictures;
 }
 
 void GameLayer::setAppearance() {
@@ -112,9 +136,7 @@ void GameLayer::hideCharacters() {
 }
 
 EngineNode* GameLayer::loadLevelObject(EngineDictionary* entry) {
-    if (!entry) return nullptr;
-    const std::string occasion = entry->stringForKey("occasion");
-    if (!occasion.empty() && std::ranges::find(occasions, occasion) == occasions.end()) return nullptr;
+    if (!entry || !isBuiltFor(*entry, occasions)) return nullptr;
 
     EngineNode* object = createLevelObject(entry);
     if (!object) return nullptr;

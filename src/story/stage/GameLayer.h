@@ -26,6 +26,8 @@ public:
     static GameLayer* create(int placeId, const std::vector<std::string>& occasions);
     using ScrollableLayer::init;
     virtual bool init(int placeId, const std::vector<std::string>& occasions);
+    /// The picture files of the plain sprites that such a layer would show, in file order.
+    static std::vector<std::string> picturesOf(int placeId, const std::vector<std::string>& occasions);
 
     int getPlaceId() const { return placeId; }
     const std::vector<std::string>& getOccasions() const { return occasions; }

@@ -1,6 +1,7 @@
 #include "ui/skeleton/VeskSkeletonAnimation.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "platform/actions/CompositeActions.h"
@@ -12,18 +13,30 @@ namespace {
 
 constexpr float kFullChannel = 255;
 
+/// The data of one skeleton file. What a node has used is kept for good; what was only read ahead lives as long as
+/// whoever read it holds it, so that a character who never comes leaves nothing behind.
+struct CachedSkeleton {
+    std::shared_ptr<const SkeletonData> kept;
+    std::weak_ptr<const SkeletonData> readAhead;
+
+    std::shared_ptr<const SkeletonData> find() const { return kept ? kept : readAhead.lock(); }
+};
+
+/// Data read without its atlas has no pictures, and is kept apart: once the atlas is there, it is read again.
+std::map<std::string, CachedSkeleton>& skeletonCache(bool withAtlas) {
+    // Never destroyed: at exit its textures would outlive the GL context.
+    static auto& withAtlasCache = *new std::map<std::string, CachedSkeleton>();
+    static auto& withoutAtlasCache = *new std::map<std::string, CachedSkeleton>();
+    return withAtlas ? withAtlasCache : withoutAtlasCache;
+}
+
 std::shared_ptr<const SkeletonData> sharedSkeletonData(const std::string& path, const SkeletonAtlas* atlas,
                                                        float scale) {
-    // Never destroyed: at exit its textures would outlive the GL context.
-    static auto& skeletonDataCache = *new std::map<std::string, std::shared_ptr<const SkeletonData>>();
-
-    std::shared_ptr<const SkeletonData>& cached = skeletonDataCache[path];
-    if (cached) return cached;
-
-    // Data read without its atlas has no pictures. It is not kept, since the atlas may yet be downloaded.
-    auto data = SkeletonJson(atlas, scale).readFile(path);
-    if (atlas) cached = data;
-    return data;
+    CachedSkeleton& cached = skeletonCache(atlas != nullptr)[path];
+    if (!cached.kept) cached.kept = cached.readAhead.lock();
+    if (!cached.kept) cached.kept = SkeletonJson(atlas, scale).readFile(path);
+    cached.readAhead.reset();
+    return cached.kept;
 }
 
 }  // namespace
@@ -31,6 +44,26 @@ std::shared_ptr<const SkeletonData> sharedSkeletonData(const std::string& path, 
 VeskSkeletonAnimation* VeskSkeletonAnimation::createWithCache(const std::string& skeletonJsonPath,
                                                               const std::string& atlasPath, float scale) {
     return createObjectFunction<VeskSkeletonAnimation>(skeletonJsonPath, atlasPath, scale);
+}
+
+std::shared_ptr<const SkeletonData> VeskSkeletonAnimation::readSkeletonFile(const std::string& skeletonJsonPath,
+                                                                            const SkeletonAtlas* atlas, float scale) {
+    auto& cache = skeletonCache(atlas != nullptr);
+    std::erase_if(cache, [](const auto& entry) { return !entry.second.find(); });
+    CachedSkeleton& cached = cache[skeletonJsonPath];
+    if (auto data = cached.find()) return data;
+
+    auto data = SkeletonJson(atlas, scale).readFile(skeletonJsonPath);
+    cached.readAhead = data;
+    return data;
+}
+
+bool VeskSkeletonAnimation::isSkeletonFileRead(const std::string& skeletonJsonPath) {
+    return std::ranges::any_of(std::array{true, false}, [&](bool withAtlas) {
+        const auto& cache = skeletonCache(withAtlas);
+        const auto found = cache.find(skeletonJsonPath);
+        return found != cache.end() && found->second.find();
+    });
 }
 
 bool VeskSkeletonAnimation::init(const std::string& skeletonJsonPath, const std::string& atlasPath, float scale) {

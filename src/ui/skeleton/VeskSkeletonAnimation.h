@@ -26,6 +26,12 @@ public:
                                                   float scale = 1);
     using SkeletonAnimationNode::init;
     bool init(const std::string& skeletonJsonPath, const std::string& atlasPath, float scale);
+    /// Reads a skeleton file before its first node needs it, with the atlas that node will use. The cache shares it
+    /// only while the caller holds it, until a node takes it up: from then on it is kept.
+    static std::shared_ptr<const SkeletonData> readSkeletonFile(const std::string& skeletonJsonPath,
+                                                                const SkeletonAtlas* atlas, float scale = 1);
+    /// Whether the file's data is in memory, kept or held by a reader ahead.
+    static bool isSkeletonFileRead(const std::string& skeletonJsonPath);
     /// Poses the skeleton at once, so that the first frame is right.
     void initialSkeletonUpdate() { update(0); }
 

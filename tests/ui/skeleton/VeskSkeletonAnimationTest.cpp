@@ -210,8 +210,14 @@ TEST_F(SkeletonWrapper, UnreadableFilesGiveAHarmlessNodeAndAreTriedAgain) {
     EXPECT_TRUE(node->isAnimationCompleted());
     EXPECT_THAT(colorAt(node, {10, 10}), IsColor(0, 0, 0));
 
-    EXPECT_EQ(textureIn(VeskSkeletonAnimation::createWithCache(figure.jsonPath(), "absent.atlas"), "body"), "");
-    EXPECT_EQ(textureIn(showFigure({}), "body"), "figure.png");
+    // Read once without its atlas, and again once the atlas is there.
+    auto* bare = VeskSkeletonAnimation::createWithCache(figure.jsonPath(), "absent.atlas");
+    auto* alsoBare = VeskSkeletonAnimation::createWithCache(figure.jsonPath(), "absent.atlas");
+    EXPECT_EQ(textureIn(bare, "body"), "");
+    EXPECT_EQ(&bare->getSkeleton().getData(), &alsoBare->getSkeleton().getData());
+    auto* dressed = showFigure({});
+    EXPECT_EQ(textureIn(dressed, "body"), "figure.png");
+    EXPECT_NE(&dressed->getSkeleton().getData(), &bare->getSkeleton().getData());
 }
 
 }  // namespace

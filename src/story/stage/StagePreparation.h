@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/base/AutoManagedPtr.h"
+#include "story/characters/AtlasLease.h"
+
+class EngineTexture;
+struct SkeletonData;
+
+/// The pictures that the next few instructions of a chapter put on the stage, loaded one a frame before they are
+/// needed, so that a character's entrance or a change of place finds them decoded and ready. Each is held only while
+/// it is still wanted: what the story has passed by is let go, and what only this held leaves no trace in the caches.
+/// Nearer steps come first, and what is loaded ahead stays within a bound of memory. GL thread only.
+class StagePreparation {
+public:
+    struct Item {
+        enum class Kind { LookItem, Picture, Skeleton };
+        Kind kind;
+        std::string file;
+        /// A look item's slot, or the atlas that a skeleton file is read with.
+        std::string with = {};
+
+        auto operator<=>(const Item&) const = default;
+    };
+
+    /// The pixels that the preparation may have brought into memory at once, passed by at most the last item loaded:
+    /// about one look, or the first pictures of a place, rather than everything that the branches ahead might show.
+    static constexpr std::size_t kMostBytesAhead = std::size_t{12} << 20;
+
+    StagePreparation();
+    StagePreparation(const StagePreparation&) = delete;
+    StagePreparation& operator=(const StagePreparation&) = delete;
+    ~StagePreparation();
+
+    /// Lets go of what is not among `items`, and queues those of them that are not loaded: skeleton files first, then
+    /// the rest, each nearest first.
+    void want(const std::vector<Item>& items);
+    /// Whether an item waits and there is room for it.
+    bool hasWork() const { return !toLoad.empty() && bytesBroughtIn < kMostBytesAhead; }
+    /// Loads the next queued item, if there is room.
+    void step();
+    void clear();
+
+    /// What `GameLayer::picturesOf` gives, read once for each place and its occasions.
+    const std::vector<std::string>& picturesOfPlace(int placeId, const std::vector<std::string>& occasions);
+
+    /// Whether the item is held, loaded or not yet.
+    bool isWanted(const Item& item) const { return held.contains(item); }
+    bool isLoaded(const Item& item) const;
+
+private:
+    struct Held {
+        bool loaded = false;
+        AtlasLease atlas;
+        AutoManagedPtr<EngineTexture> picture;
+        std::shared_ptr<const SkeletonData> skeleton;
+        /// Pixels that were in no cache before this was loaded.
+        std::size_t bytesBroughtIn = 0;
+    };
+
+    void load(const Item& item, Held& into);
+    void release(const Item& item, Held& from);
+
+    std::map<Item, Held> held;
+    /// In the order of `want`.
+    std::vector<Item> toLoad;
+    std::size_t bytesBroughtIn = 0;
+    std::map<std::pair<int, std::vector<std::string>>, std::vector<std::string>> placePictures;
+};
