@@ -91,6 +91,7 @@ void LoadingSceneProgress::removeSplash(float) {
 }
 
 void LoadingSceneProgress::onEnter() {
+    hiddenPictures.restore();
     LuxLayer::onEnter();
     EngineNotificationCenter& center = EngineNotificationCenter::get();
     center.addObserver(this, &LoadingSceneProgress::onUILocalizationReady,
@@ -101,6 +102,11 @@ void LoadingSceneProgress::onEnter() {
     // A soft reload applies its texts while the game scene still covers this screen.
     const bool hasHadTexts = copyrightLabel->isVisible();
     if (hasHadTexts) onUILocalizationReady();
+}
+
+void LoadingSceneProgress::onExit() {
+    hiddenPictures.release(*this);
+    LuxLayer::onExit();
 }
 
 void LoadingSceneProgress::onUILocalizationReady() {

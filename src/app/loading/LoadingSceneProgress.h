@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/EngineValue.h"
+#include "ui/nodes/HiddenPictures.h"
 #include "ui/screen/LuxLayer.h"
 
 class EngineLabel;
@@ -20,6 +21,7 @@ public:
     using LuxLayer::init;
     bool init() override;
     void onEnter() override;
+    void onExit() override;
 
     void setProgress(int percentage);
     void resetProgress();
@@ -42,4 +44,6 @@ private:
     AutoManagedPtr<EngineNode> progressNode;
     AutoManagedPtr<EngineSprite> logo;
     AutoManagedPtr<EngineLabel> copyrightLabel;
+    /// The backdrop, while the game covers this screen.
+    HiddenPictures hiddenPictures;
 };

@@ -255,9 +255,11 @@ void MainMenuLayer::hide() {
     hudRight->setupForReadingDisplay();
     hudRight->setVisible(false);
     PalvexController::hideMenu();
+    hiddenPictures.release(*this);
 }
 
 void MainMenuLayer::show() {
+    hiddenPictures.restore();
     setTouchEnabled(true);
     setVisible(true);
     hudRight->setupForMainDisplay();

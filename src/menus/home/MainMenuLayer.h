@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "ui/nodes/HiddenPictures.h"
 #include "ui/screen/LuxLayer.h"
 #include "ui/scroll/CEFlowLayoutDelegate.h"
 
@@ -87,4 +88,6 @@ private:
     EngineSize castCellSize;
     MainMenuHudRight* hudRight = nullptr;
     CEFlowLayout* castGrid = nullptr;
+    /// The backdrop, while a chapter is read.
+    HiddenPictures hiddenPictures;
 };

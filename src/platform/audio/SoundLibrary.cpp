@@ -13,8 +13,9 @@
 namespace {
 
 constexpr size_t kLongestClipFrames = 3 * StereoFrame::kSampleRate;
-/// A minute of sound takes 23 MB.
-constexpr size_t kMaxKeptFrames = 60 * StereoFrame::kSampleRate;
+/// Twenty seconds of sound take 7.7 MB: the short sounds of the interface and of a scene or two. The least recently
+/// used ones beyond that are decoded again when they next play.
+constexpr size_t kMaxKeptFrames = 20 * StereoFrame::kSampleRate;
 /// Each holds a file open; a track asked for ahead is played within moments, or not at all.
 constexpr size_t kMostStreamsWaiting = 2;
 

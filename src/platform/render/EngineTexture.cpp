@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/EngineHooks.h"
+#include "platform/render/EngineTextureCache.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ GLenum bestStencilFormat() {
 EngineTexture::EngineTexture(int width, int height) : width(width), height(height) {}
 
 EngineTexture::~EngineTexture() {
+    if (!path.empty()) EngineTextureCache::get().forgetReleasedTexture(*this);
     forgetUpload(this);
     if (onItsWay) glTexture = onItsWay->drop();
     const size_t bytes = size_t(width) * size_t(height) * EngineImage::kBytesPerPixel;

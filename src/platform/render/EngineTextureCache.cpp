@@ -18,6 +18,7 @@ EngineTexture* EngineTextureCache::addImage(const std::string& fileName) {
 EngineTexture* EngineTextureCache::addImageIfPresent(const std::string& fileName) {
     const std::string path = EngineFileUtils::get().fullPathForFilename(fileName);
     if (const auto found = textures.find(path); found != textures.end()) return found->second;
+    if (auto drawn = released.extract(path)) return textures[path] = drawn.mapped();
 
     // Sprites need only the size now; the pixels are wanted when the texture is first drawn.
     std::optional<PendingImage::Opened> file = PendingImage::open(path, premultiplyOnLoad);
@@ -43,12 +44,25 @@ EngineTexture* EngineTextureCache::getWhiteTexture() {
 }
 
 void EngineTextureCache::removeTextureForKey(const std::string& fileName) {
-    if (textures.erase(EngineFileUtils::get().fullPathForFilename(fileName)) > 0) return;
+    const std::string path = EngineFileUtils::get().fullPathForFilename(fileName);
+    const bool wasReleased = released.erase(path) > 0;
+    if (textures.erase(path) > 0 || wasReleased) return;
 
     // The file may be deleted already. Its picture must not come back when a new one is written in its place.
     const std::string tail = '/' + fileName;
-    std::erase_if(textures,
-                  [&](const auto& entry) { return entry.first.ends_with(tail) && !isRegularFile(entry.first); });
+    const auto isGone = [&](const auto& entry) { return entry.first.ends_with(tail) && !isRegularFile(entry.first); };
+    std::erase_if(textures, isGone);
+    std::erase_if(released, isGone);
+}
+
+void EngineTextureCache::releaseTextureForKey(const std::string& fileName) {
+    auto entry = textures.extract(EngineFileUtils::get().fullPathForFilename(fileName));
+    if (entry && entry.mapped()->getReferenceCount() > 1) released[entry.key()] = entry.mapped();
+}
+
+void EngineTextureCache::forgetReleasedTexture(const EngineTexture& texture) {
+    if (const auto found = released.find(texture.getPath()); found != released.end() && found->second == &texture)
+        released.erase(found);
 }
 
 void EngineTextureCache::removeUnusedTextures() {
@@ -57,5 +71,6 @@ void EngineTextureCache::removeUnusedTextures() {
 
 void EngineTextureCache::removeAllTextures() {
     textures.clear();
+    released.clear();
     whiteTexture.reset();
 }

@@ -31,7 +31,14 @@ public:
     /// What an untextured sprite shows.
     EngineTexture* getWhiteTexture();
 
+    /// For a file that is replaced or deleted: its present picture never comes back.
     void removeTextureForKey(const std::string& fileName);
+    /// For a file that is no longer wanted, such as a page of an atlas that nobody uses. While something still draws
+    /// its texture, asking for the file again finds that texture rather than decoding a second copy beside it, as
+    /// when a figure that is leaving and one that arrives wear the same clothes.
+    void releaseTextureForKey(const std::string& fileName);
+    /// For a texture that is being destroyed.
+    void forgetReleasedTexture(const EngineTexture& texture);
     void removeUnusedTextures();
     void removeAllTextures();
 
@@ -43,6 +50,8 @@ public:
 
 private:
     std::unordered_map<std::string, AutoManagedPtr<EngineTexture>> textures;
+    /// Released while they were still drawn, by full path. Not owned: each one leaves when it is destroyed.
+    std::unordered_map<std::string, EngineTexture*> released;
     AutoManagedPtr<EngineTexture> whiteTexture;
     MissingImageHandler missingImageHandler;
     bool premultiplyOnLoad = true;

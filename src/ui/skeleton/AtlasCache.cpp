@@ -61,7 +61,7 @@ void AtlasCache::disposeOfAtlas(const std::string& path) {
     const auto found = atlases.find(path);
     if (found == atlases.end() || --found->second.referenceCount > 0) return;
 
-    EngineTextureCache::get().removeTextureForKey(pageImageOf(path));
+    EngineTextureCache::get().releaseTextureForKey(pageImageOf(path));
     atlases.erase(found);
 }
 

@@ -7,7 +7,7 @@
 class SkeletonAtlas;
 
 /// The game's skeleton atlases, one for each path, with a count of the references handed out. The last one given back
-/// disposes of the atlas and drops its texture from the texture cache, so clothes that nobody wears cost no memory.
+/// disposes of the atlas and releases its texture from the texture cache, so clothes that nobody wears cost no memory.
 /// GL thread only.
 class AtlasCache {
 public:

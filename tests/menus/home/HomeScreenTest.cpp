@@ -2,6 +2,8 @@
 #include "model/records/SeasonProfile.h"
 #include "model/state/ReadingNotifications.h"
 #include "platform/base/EngineNotificationCenter.h"
+#include "platform/render/EngineSprite.h"
+#include "platform/render/EngineTextureCache.h"
 #include "support/HomeTest.h"
 
 using testing::ElementsAre;
@@ -10,6 +12,8 @@ namespace {
 
 class HomeScreen : public HomeTest {
 protected:
+    static constexpr const char* kBackdrop = "backdrop_sunset.jpg";
+
     std::vector<std::string> shownButtons() {
         std::vector<std::string> shown;
         for (const char* name : {"startButton", "resumeButton", "resumeReunionButton", "comingSoonButton",
@@ -41,6 +45,27 @@ TEST_F(HomeScreen, AfterTheFirstChapterShowsTheNextAndTheCastMetAndLeadsBackInto
     player.waitUntil(isReading);
     EXPECT_EQ(reader().getConversationId(), Sample::kFirstChapter + 1);
     EXPECT_FALSE(home().isVisible());
+}
+
+TEST_F(HomeScreen, GivesUpItsBackdropWhileAChapterIsReadAndShowsItAgainAfter) {
+    openScript(R"([{"type": "narration", "text": "Welcome."}])");
+    EngineSprite* backdrop = nullptr;
+    for (const auto& child : home().getChildren()) {
+        auto* sprite = dynamic_cast<EngineSprite*>(child.get());
+        if (sprite && (!backdrop || sprite->getContentSize().width > backdrop->getContentSize().width))
+            backdrop = sprite;
+    }
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_TRUE(backdrop->getTexture()->isPlainWhite());
+    EXPECT_EQ(EngineTextureCache::get().getTextureForKey(kBackdrop), nullptr);
+
+    readToEnd();
+    player.wait(3);
+    tapAndSettle("homeButton");
+    ASSERT_NE(EngineTextureCache::get().getTextureForKey(kBackdrop), nullptr);
+    EXPECT_EQ(backdrop->getTexture(), EngineTextureCache::get().getTextureForKey(kBackdrop));
+    EXPECT_TRUE(player.sees("Chapter 2"));
+    player.screenshot("home-after-a-chapter");
 }
 
 TEST_F(HomeScreen, InvitesSomebodyWhoHasNoAvatarYet) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/base/AutoreleasePool.h"
 #include "platform/base/EngineHooks.h"
 #include "platform/render/EngineTextureCache.h"
 #include "support/TestFigure.h"
@@ -55,6 +56,22 @@ TEST_F(AtlasCaching, AnImageOfAnyPathLengthGetsOneRegionThatCoversIt) {
     EXPECT_FALSE(isTextureCached(image));
     EXPECT_EQ(AtlasCache::getAtlasFromImage("absent.png"), nullptr);
     EXPECT_EQ(AtlasCache::getAtlas("absent.atlas"), nullptr);
+}
+
+TEST_F(AtlasCaching, AnAtlasLoadedAgainWhileItsPictureIsStillDrawnSharesThatPicture) {
+    const std::string image = figure.paint("shown.png", EngineColor4B::WHITE);
+    const std::size_t objects = EngineRef::liveObjectCount();
+    {
+        const AutoManagedPtr<EngineTexture> shown = AtlasCache::getAtlasFromImage(image)->findRegion(image)->texture;
+        AtlasCache::disposeOfAtlas(image);
+        EXPECT_FALSE(isTextureCached(image));
+        EXPECT_EQ(AtlasCache::getAtlasFromImage(image)->findRegion(image)->texture, shown);
+        AtlasCache::disposeOfAtlas(image);
+    }
+
+    // Once nothing draws it, nothing keeps it.
+    AutoreleasePool::current().drain();
+    EXPECT_EQ(EngineRef::liveObjectCount(), objects);
 }
 
 TEST_F(AtlasCaching, NodesKeepTheirAtlasUntilTheLastOfThemDies) {
