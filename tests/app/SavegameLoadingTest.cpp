@@ -145,7 +145,7 @@ TEST_F(SavegameLoading, AServerSaveLoadedIntoAStartedGameIsWrittenAtOnce) {
     playOnAnotherDevice(5, IosFunctions::getBundleVersion());
     returnFromADialog();
     finishLoading();
-    EXPECT_THAT(SaveGameController::get()->loadLocalSaveGameInfo()->data, HasSubstr(R"("chaptersRead":5)"));
+    EXPECT_THAT(SaveGameController::get()->loadLocalSaveGameInfo().value().data, HasSubstr(R"("chaptersRead":5)"));
 }
 
 TEST_F(SavegameLoading, ANewerGamesSaveIsNeitherPlayedNorRewritten) {
@@ -154,7 +154,7 @@ TEST_F(SavegameLoading, ANewerGamesSaveIsNeitherPlayedNorRewritten) {
     player.step();
     playOnAnotherDevice(5, "99.0");
     server.forgetRequests();
-    const std::string localSave = SaveGameController::get()->loadLocalSaveGameInfo()->data;
+    const std::string localSave = SaveGameController::get()->loadLocalSaveGameInfo().value().data;
 
     returnFromADialog();
     player.waitForText("Version warning!");
@@ -166,7 +166,7 @@ TEST_F(SavegameLoading, ANewerGamesSaveIsNeitherPlayedNorRewritten) {
     returnFromADialog();
     player.waitForText("Version warning!");
     EXPECT_THAT(uploadReasons(), IsEmpty());
-    EXPECT_EQ(SaveGameController::get()->loadLocalSaveGameInfo()->data, localSave);
+    EXPECT_EQ(SaveGameController::get()->loadLocalSaveGameInfo().value().data, localSave);
 }
 
 TEST_F(SavegameLoading, ATranslatedVersionWarningNamesBothVersions) {

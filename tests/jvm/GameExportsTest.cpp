@@ -77,7 +77,7 @@ TEST_F(GameExports, TheActivitysNewsIsPostedOnTheGLThread) {
 }
 
 TEST_F(GameExports, StoppingSavesOnTheGLThreadAndAtOnceWhenCalledThere) {
-    const auto saved = [] { return SaveGameController::get()->loadLocalSaveGameInfo()->data; };
+    const auto saved = [] { return SaveGameController::get()->loadLocalSaveGameInfo().value().data; };
     state().chaptersRead = 4;
     callFromUiThread("onStopCalled");
     EXPECT_THAT(saved(), HasSubstr(R"("chaptersRead":0)"));
