@@ -5,8 +5,6 @@
 #include "platform/base/AutoManagedPtr.h"
 #include "platform/render/EngineSprite.h"
 #include "platform/render/EngineTexture.h"
-#include "platform/render/PendingImage.h"
-#include "platform/render/TextureUploader.h"
 #include "platform/scene/EngineLayerColor.h"
 #include "platform/scene/EngineScene.h"
 #include "support/EngineTest.h"
@@ -33,32 +31,16 @@ EngineTexture* redTexture() {
     return EngineTexture::createWithImage(std::move(image), true);
 }
 
-/// The same picture as a file that a worker decodes and the upload thread makes a texture of.
-EngineTexture* redTextureDecoded() {
-    EngineImage image(kSide, kSide);
-    for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) image.setPixel(x, y, kRed);
-    }
-    const std::vector<uint8_t> png = image.encodePng();
-    return EngineTexture::createDecoding(kSide, kSide, PendingImage::start(std::string(png.begin(), png.end()), true),
-                                         true, {});
-}
-
 }  // namespace
 
 // The hidden window that the tests of a process share starts as large as the first screen, and grows for a larger
-// one without losing what the GL context holds, nor what the upload thread gave it.
+// one without losing what the GL context holds.
 TEST(SharedWindow, GrowsForALargerScreenAndKeepsWhatWasUploaded) {
     AutoManagedPtr<EngineTexture> uploaded;
-    AutoManagedPtr<EngineTexture> uploadedAway;
     {
         auto phone = std::make_unique<TestPlayer>();
-        ASSERT_TRUE(TextureUploader::get());
         uploaded = redTexture();
-        uploadedAway = redTextureDecoded();
-        EngineScene* first = showScene();
-        first->addChild(EngineSprite::createWithTexture(uploaded));
-        first->addChild(EngineSprite::createWithTexture(uploadedAway));
+        showScene()->addChild(EngineSprite::createWithTexture(uploaded));
         phone->capture();
     }
 
@@ -68,14 +50,10 @@ TEST(SharedWindow, GrowsForALargerScreenAndKeepsWhatWasUploaded) {
     EngineSprite* corner = EngineSprite::createWithTexture(uploaded);
     corner->setPosition({kTablet.width - kSide, kTablet.height - kSide});
     scene->addChild(corner);
-    EngineSprite* other = EngineSprite::createWithTexture(uploadedAway);
-    other->setPosition({kSide, kTablet.height - kSide});
-    scene->addChild(other);
 
     const EngineImage screen = tablet.capture();
     ASSERT_EQ(screen.getWidth(), static_cast<int>(kTablet.width));
     // Rows run from the top: the far corner of the screen and the picture beside it.
     EXPECT_THAT(screen.getPixel(screen.getWidth() - 1, screen.getHeight() - 1), IsColor(0x19, 0xC3, 0xB1));
     EXPECT_THAT(screen.getPixel(screen.getWidth() - kSide, kSide), IsColor(255, 0, 0));
-    EXPECT_THAT(screen.getPixel(kSide, kSide), IsColor(255, 0, 0));
 }

@@ -5,13 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <thread>
 
 #include "desktop/window/Window.h"
 #include "platform/base/Utf8.h"
 #include "platform/render/EngineTextureCache.h"
-#include "platform/render/TextureUploader.h"
 #include "platform/scene/EngineScene.h"
 #include "platform/text/EngineLabel.h"
 #include "platform/text/entry/TextInput.h"
@@ -32,13 +30,7 @@ constexpr int kRestingFrames = 3;
 void openSharedWindow(const EngineSize& screenSize) {
     // Tests run side by side, so the software rasteriser must not take every core for each.
     setenv("LP_NUM_THREADS", "2", 0);
-    static Window* window = nullptr;
-    if (!window) {
-        window = new Window("Marvane tests", screenSize, Window::Kind::Offscreen);
-        window->startUploads();
-        // The driver ends with the process, and must not find an upload under way.
-        std::atexit([] { window->endUploads(); });
-    }
+    static Window* const window = new Window("Marvane tests", screenSize, Window::Kind::Offscreen);
     window->growTo(screenSize);
 }
 
@@ -153,8 +145,7 @@ EngineLabel* TestPlayer::waitForText(std::string_view text, float patience) {
 
 void TestPlayer::awaitBackgroundWork() const {
     const auto deadline = std::chrono::steady_clock::now() + kLongestBackgroundWork;
-    const auto isUploading = [] { return TextureUploader::get() && TextureUploader::get()->isBusy(); };
-    while (isUploading() || std::ranges::any_of(backgroundWork, [](const auto& isBusy) { return isBusy(); })) {
+    while (std::ranges::any_of(backgroundWork, [](const auto& isBusy) { return isBusy(); })) {
         if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("background work never ends");
         std::this_thread::sleep_for(kBackgroundPoll);
     }

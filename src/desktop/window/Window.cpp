@@ -5,9 +5,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <utility>
-
-#include "platform/render/TextureUploader.h"
 
 namespace {
 
@@ -15,8 +12,6 @@ namespace {
 constexpr float kLargestShareOfDisplay = 0.92f;
 constexpr int kColourBits = 8;
 constexpr int kStencilBits = 8;
-/// About half a second of frames.
-constexpr int kPresentsBeforeUploads = 30;
 /// Blocks this large or larger, such as decoded pictures and the textures that the driver keeps, get mappings of their
 /// own.
 constexpr int kSmallestMappedBlock = 256 * 1024;
@@ -75,23 +70,6 @@ void keepLargeBlocksOutOfTheHeap() {
     mallopt(M_ARENA_MAX, kHeaps);
 }
 
-/// The upload thread's context, current on the hidden window that was made for it.
-class SdlUploadContext : public GlUploadContext {
-public:
-    SdlUploadContext(SDL_Window* window, SDL_GLContext context) : window(window), context(context) {}
-
-    bool makeCurrent() override { return SDL_GL_MakeCurrent(window, context) == 0; }
-    void release() override {
-        SDL_GL_MakeCurrent(window, nullptr);
-        // SDL keeps what is current per thread, and frees it by itself only on threads that it made.
-        SDL_TLSCleanup();
-    }
-
-private:
-    SDL_Window* window;
-    SDL_GLContext context;
-};
-
 }  // namespace
 
 Window::VideoSystem::VideoSystem(Kind kind) {
@@ -119,39 +97,9 @@ Window::Window(const std::string& title, const EngineSize& size, Kind kind)
     : kind(kind),
       video(kind),
       window(openWindow(title, size, kind), SDL_DestroyWindow),
-      context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext),
-      uploadWindow(nullptr, SDL_DestroyWindow),
-      uploadContext(nullptr, SDL_GL_DeleteContext) {
+      context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
     if (!context) fail("cannot start OpenGL ES 2");
     if (kind == Kind::Shown) SDL_GL_SetSwapInterval(1);
-}
-
-Window::~Window() {
-    endUploads();
-}
-
-void Window::endUploads() {
-    uploader.reset();
-}
-
-void Window::startUploads() {
-    if (std::exchange(uploadsTried, true)) return;
-    uploadWindow.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
-    if (!uploadWindow) return;
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-    // Made current here by SDL, and then handed to the upload thread.
-    uploadContext.reset(SDL_GL_CreateContext(uploadWindow.get()));
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
-    if (SDL_GL_MakeCurrent(window.get(), context.get()) != 0) fail("cannot start OpenGL ES 2");
-    if (!uploadContext) return;
-
-    uploader =
-        std::make_unique<TextureUploader>(std::make_unique<SdlUploadContext>(uploadWindow.get(), uploadContext.get()));
-    if (uploader->isRunning()) {
-        TextureUploader::install(uploader.get());
-    } else {
-        uploader.reset();
-    }
 }
 
 EngineSize Window::getSizeInPixels() const {
@@ -170,9 +118,6 @@ EngineVec2 Window::toPixels(int x, int y) const {
 
 void Window::present() {
     SDL_GL_SwapWindow(window.get());
-    // Only once the first picture has long been shown: a second context takes a few milliseconds to make, and its
-    // uploads would compete with the start.
-    if (presented < kPresentsBeforeUploads && ++presented == kPresentsBeforeUploads) startUploads();
 }
 
 void Window::growTo(const EngineSize& size) {

@@ -49,8 +49,6 @@ void WindowLoop::handle(const SDL_Event& event) {
 void WindowLoop::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: phone.setFrameSize(window.getSizeInPixels()); break;
-        // SDL quits by itself only when the last of its windows closes, and the upload thread has a hidden one.
-        case SDL_WINDOWEVENT_CLOSE: isClosed = true; break;
         case SDL_WINDOWEVENT_MINIMIZED:
             isFingerDown = false;
             phone.enterBackground();

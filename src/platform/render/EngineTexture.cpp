@@ -69,19 +69,12 @@ EngineTexture::EngineTexture(int width, int height) : width(width), height(heigh
 EngineTexture::~EngineTexture() {
     if (!path.empty()) EngineTextureCache::get().forgetReleasedTexture(*this);
     forgetUpload(this);
-    if (onItsWay) glTexture = onItsWay->drop();
     const size_t bytes = size_t(width) * size_t(height) * EngineImage::kBytesPerPixel;
     if (waitingPixels) releaseOnWorker(std::move(*waitingPixels), bytes);
     if (decodingPixels) releaseOnWorker(std::move(decodingPixels), bytes);
     if (glFramebuffer != 0) glDeleteFramebuffers(1, &glFramebuffer);
     if (glStencilBuffer != 0) glDeleteRenderbuffers(1, &glStencilBuffer);
-    if (glTexture == 0) return;
-    // Framebuffers belong to this context alone; the texture's storage goes back on the upload thread.
-    if (TextureUploader* uploader = TextureUploader::get()) {
-        uploader->deleteTexture(glTexture);
-    } else {
-        glDeleteTextures(1, &glTexture);
-    }
+    if (glTexture != 0) glDeleteTextures(1, &glTexture);
 }
 
 EngineTexture* EngineTexture::createRenderTarget(int width, int height) {
@@ -110,12 +103,8 @@ EngineTexture* EngineTexture::createDecoding(int width, int height, std::shared_
 
     texture->path = std::move(path);
     texture->premultiplied = premultiplied;
-    if (TextureUploader* uploader = TextureUploader::get()) {
-        texture->onItsWay = uploader->upload(width, height, pixels);
-    } else {
-        texture->queueUpload();
-    }
     texture->decodingPixels = std::move(pixels);
+    texture->queueUpload();
     return texture;
 }
 
@@ -123,24 +112,7 @@ void EngineTexture::queueUpload() {
     waitingUploads().push_back(this);
 }
 
-void EngineTexture::claimUpload() {
-    const std::optional<TextureUpload::Uploaded> uploaded = std::exchange(onItsWay, nullptr)->claim();
-    if (!uploaded) {
-        queueUpload();
-        return;
-    }
-    glTexture = uploaded->glTexture;
-    opaque = uploaded->opaque;
-    // The upload thread has taken its pixels.
-    decodingPixels = nullptr;
-}
-
 void EngineTexture::awaitPixels() {
-    // The upload thread goes on with a picture on its way until the texture is bound.
-    if (onItsWay) {
-        opaque = decodingPixels->awaitOpaque(width, height);
-        return;
-    }
     if (!decodingPixels) return;
 
     std::optional<PendingImage::Picture> picture = std::exchange(decodingPixels, nullptr)->take();
@@ -169,7 +141,6 @@ void EngineTexture::updatePixels(const EnginePixelRect& area, std::span<const ui
     const size_t rowBytes = size_t(area.width) * EngineImage::kBytesPerPixel;
     if (area.isEmpty() || !fits || rgba.size() < rowBytes * size_t(area.height)) return;
 
-    if (onItsWay) claimUpload();
     awaitPixels();
     opaque = false;
     plainWhite = false;
@@ -203,7 +174,7 @@ void EngineTexture::setTexParameters(const EngineTexParams& wanted) {
 }
 
 void EngineTexture::bind() {
-    if (glTexture == 0 || waitingPixels || decodingPixels || onItsWay) {
+    if (glTexture == 0 || waitingPixels || decodingPixels) {
         upload();
     } else {
         glBindTexture(GL_TEXTURE_2D, glTexture);
@@ -212,7 +183,6 @@ void EngineTexture::bind() {
 }
 
 void EngineTexture::upload() {
-    if (onItsWay) claimUpload();
     awaitPixels();
     uploadRows(height);
 }
@@ -306,7 +276,7 @@ bool EngineTexture::bindAsTarget(bool withStencil) {
 }
 
 void EngineTexture::createFramebuffer() {
-    const bool holdsNothingYet = glTexture == 0 && !waitingPixels && !decodingPixels && !onItsWay;
+    const bool holdsNothingYet = glTexture == 0 && !waitingPixels && !decodingPixels;
     bind();
     glGenFramebuffers(1, &glFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, glFramebuffer);

@@ -11,7 +11,6 @@
 #include "platform/render/DrawTypes.h"
 #include "platform/render/EngineImage.h"
 #include "platform/render/PendingImage.h"
-#include "platform/render/TextureUploader.h"
 
 /// Filters and wrap modes, as GL's integers.
 struct EngineTexParams {
@@ -29,10 +28,9 @@ struct EngineTexParams {
     bool operator==(const EngineTexParams&) const = default;
 };
 
-/// An image that can be drawn; one pixel measures one point. A picture decoded on a worker goes up on the upload
-/// thread where the platform gives one. Otherwise, and for pixels given whole, they wait in main memory until the
-/// renderer uploads them, a slice at a time between frames once they are decoded, or at the latest when the texture is
-/// first drawn; so making and measuring textures needs no GL context, and a texture made a few frames before it shows
+/// An image that can be drawn; one pixel measures one point. Its pixels wait in main memory until the renderer
+/// uploads them, a slice at a time between frames once they are decoded, or at the latest when the texture is first
+/// drawn; so making and measuring textures needs no GL context, and a texture made a few frames before it shows
 /// costs its first frame little. GL thread only.
 class EngineTexture : public EngineRef {
 public:
@@ -85,8 +83,7 @@ public:
     /// A value that GL does not know leaves that parameter as it was.
     void setTexParameters(const EngineTexParams& wanted);
 
-    /// Blocks until pixels that a worker decodes are in main memory. Whoever draws the texture calls it. A picture
-    /// that goes up on the upload thread is only waited for until it is decoded; its bind waits for the rest.
+    /// Blocks until pixels that a worker decodes are in main memory. Whoever draws the texture calls it.
     void awaitPixels();
 
     /// For the renderer: binds to the active texture unit, uploading whatever has changed.
@@ -106,8 +103,6 @@ private:
 
     /// Waits for the pixels to upload: a texture that is made to be drawn soon.
     void queueUpload();
-    /// Takes the texture that the upload thread has made, or else leaves the pixels to the GL thread.
-    void claimUpload();
     /// Uploads up to `rows` more rows of the waiting pixels, and lets go of them once all are in.
     void uploadRows(int rows);
     void upload();
@@ -120,7 +115,6 @@ private:
     std::string path;
     std::optional<EngineImage> waitingPixels;
     std::shared_ptr<PendingImage> decodingPixels;
-    std::shared_ptr<TextureUpload> onItsWay;
     /// How many of the waiting pixels' rows, from the top, GL holds already.
     int uploadedRows = 0;
     EngineTexParams parameters;

@@ -104,13 +104,6 @@ std::optional<PendingImage::Picture> PendingImage::take() {
     return std::move(picture);
 }
 
-bool PendingImage::awaitOpaque(int width, int height) {
-    decodeUnlessBegun();
-    std::unique_lock lock(mutex);
-    ready.wait(lock, [this] { return stage == Stage::Ready; });
-    return opaque && decodedWidth == width && decodedHeight == height;
-}
-
 bool PendingImage::begin() {
     const std::scoped_lock lock(mutex);
     if (stage != Stage::Waiting) return false;
@@ -136,11 +129,6 @@ void PendingImage::decodeUnlessBegun() {
     }
     {
         const std::scoped_lock lock(mutex);
-        if (result) {
-            opaque = result->opaque;
-            decodedWidth = result->pixels.getWidth();
-            decodedHeight = result->pixels.getHeight();
-        }
         picture = std::move(result);
         encoded = std::string();
         stage = Stage::Ready;

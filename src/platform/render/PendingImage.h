@@ -42,9 +42,6 @@ public:
     /// Blocks until the picture is ready; nothing for one that proves damaged. Once only.
     std::optional<Picture> take();
 
-    /// Blocks until the picture is ready, and says whether it is opaque and of this size, even once it is taken.
-    bool awaitOpaque(int width, int height);
-
 private:
     enum class Stage { Waiting, Decoding, Ready };
 
@@ -60,8 +57,4 @@ private:
     std::string encoded;
     bool premultiplied;
     std::optional<Picture> picture;
-    /// Whether the picture proved opaque and of this size; kept when it is taken.
-    bool opaque = false;
-    int decodedWidth = 0;
-    int decodedHeight = 0;
 };

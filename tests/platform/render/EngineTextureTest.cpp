@@ -1,19 +1,12 @@
-#include <GLES2/gl2.h>
-
-#include <thread>
-
 #include "RenderTest.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/EngineHooks.h"
 #include "platform/render/EngineRenderTexture.h"
 #include "platform/render/EngineTextureCache.h"
-#include "platform/render/TextureUploader.h"
 
 namespace {
 
-struct Textures : RenderTest {
-    void showPicturesWhoseDecodingIsHeld();
-};
+using Textures = RenderTest;
 using RenderTextures = RenderTest;
 
 TEST_F(Textures, ImagesSurviveBothFormatsAndDamageGivesNull) {
@@ -73,13 +66,6 @@ TEST_F(Textures, TheCacheDropsWhatIsUnusedAndHeldTexturesStayValid) {
     EXPECT_THAT(at(10, 30), Is(kRed));
 }
 
-/// Pictures go up on the GL thread, as where the platform gives no upload context.
-struct WithoutUploadThread {
-    WithoutUploadThread() { TextureUploader::install(nullptr); }
-    ~WithoutUploadThread() { TextureUploader::install(uploader); }
-    TextureUploader* const uploader = TextureUploader::get();
-};
-
 /// Keeps the work handed to the workers, to run it later or never.
 struct HeldWork : EngineHooks {
     HeldWork() { install(this); }
@@ -88,17 +74,6 @@ struct HeldWork : EngineHooks {
 };
 
 TEST_F(Textures, PicturesDecodedAwayFromTheGlThreadShowWhetherTheWorkRanOrNot) {
-    for (const bool uploadThread : {true, false}) {
-        std::optional<WithoutUploadThread> onTheGlThread;
-        if (!uploadThread) onTheGlThread.emplace();
-        showPicturesWhoseDecodingIsHeld();
-        scene->removeAllChildren();
-        EngineTextureCache::get().removeAllTextures();
-    }
-}
-
-void Textures::showPicturesWhoseDecodingIsHeld() {
-    SCOPED_TRACE(TextureUploader::get() ? "on the upload thread" : "on the GL thread");
     writeImage("early.png", quarters());
     writeImage("never.png", quarters());
     std::string damaged = files.read("early.png");
@@ -197,8 +172,7 @@ TEST_F(Textures, APictureDrawnBeforeAllItsSlicesAreUpShowsWhole) {
     EXPECT_THAT(at(350, 30), Is(kBlue));
 }
 
-TEST_F(Textures, WithoutAnUploadThreadOnlyDecodedPicturesUploadAheadAndOnlyBeforeTheirDeadline) {
-    const WithoutUploadThread onTheGlThread;
+TEST_F(Textures, OnlyDecodedPicturesUploadAheadAndOnlyBeforeTheirDeadline) {
     writeImage("solid.png", tallPicture());
     writeImage("clear.png", disc());
     player.step();
@@ -221,100 +195,6 @@ TEST_F(Textures, WithoutAnUploadThreadOnlyDecodedPicturesUploadAheadAndOnlyBefor
     look();
     EXPECT_THAT(at(10, 290), Is(kRed));
     EXPECT_THAT(at(10, 10), Is(kBlue));
-}
-
-void awaitUploads() {
-    while (TextureUploader::get()->isBusy()) std::this_thread::yield();
-}
-
-/// Textures that GL knows of in the whole share group.
-int countGlTextures() {
-    constexpr GLuint kHighestName = 100'000;
-    int count = 0;
-    for (GLuint name = 1; name <= kHighestName; ++name) count += glIsTexture(name) == GL_TRUE ? 1 : 0;
-    return count;
-}
-
-/// 400 x 300, every pixel of its own colour.
-EngineImage gradient() {
-    EngineImage image(400, 300);
-    for (int y = 0; y < image.getHeight(); ++y) {
-        for (int x = 0; x < image.getWidth(); ++x)
-            image.setPixel(x, y, {uint8_t(x * 255 / 399), uint8_t(y * 255 / 299), uint8_t((x + 3 * y) % 256), 255});
-    }
-    return image;
-}
-
-TEST_F(Textures, APictureUploadedOnTheUploadThreadShowsEveryPixelAtItsFirstDraw) {
-    ASSERT_TRUE(TextureUploader::get()) << "the tests' window gives an upload context";
-    const EngineImage picture = gradient();
-    writeImage("gradient.png", picture);
-    player.step();
-    uploadAllSlices();
-
-    writeImage("clear.png", disc());
-    EngineTexture* texture = EngineTextureCache::get().addImage("gradient.png");
-    EngineTexture* clear = EngineTextureCache::get().addImage("clear.png");
-    ASSERT_TRUE(texture && clear);
-    EXPECT_TRUE(texture->isOpaque());
-    EXPECT_FALSE(clear->isOpaque());
-    awaitUploads();
-    EXPECT_FALSE(EngineTexture::uploadNextSlice(kNoHurry)) << "nothing is left for the GL thread to upload";
-
-    show(place(EngineSprite::createWithTexture(texture), 0, 0));
-    look("uploaded");
-    int wrong = 0;
-    for (int y = 0; y < picture.getHeight(); ++y) {
-        for (int x = 0; x < picture.getWidth(); ++x) {
-            const EngineColor4B want = picture.getPixel(x, y);
-            const EngineColor4B got = at(x, picture.getHeight() - 1 - y);
-            wrong += std::abs(want.r - got.r) > 1 || std::abs(want.g - got.g) > 1 || std::abs(want.b - got.b) > 1;
-        }
-    }
-    EXPECT_EQ(wrong, 0) << "pixels that differ from the file";
-}
-
-TEST_F(Textures, PicturesDeletedOrReplacedOnTheirWayLeaveNothingBehind) {
-    ASSERT_TRUE(TextureUploader::get());
-    EngineTextureCache& cache = EngineTextureCache::get();
-    constexpr int kPictures = 8;
-    for (int i = 0; i < kPictures; ++i) writeImage("red" + std::to_string(i) + ".png", tallPicture());
-    player.step();
-    awaitUploads();
-    const int texturesBefore = countGlTextures();
-
-    // Half are dropped at once, while queued or being uploaded, and half once they are up but never drawn.
-    std::vector<std::weak_ptr<PendingImage>> pixels;
-    std::vector<AutoManagedPtr<EngineTexture>> textures;
-    for (int i = 0; i < kPictures; ++i) {
-        const std::string bytes = files.read("red" + std::to_string(i) + ".png");
-        std::shared_ptr<PendingImage> pending = PendingImage::start(bytes, true);
-        pixels.push_back(pending);
-        textures.emplace_back(EngineTexture::createDecoding(400, 300, std::move(pending), true, {}));
-    }
-    for (int i = 0; i < kPictures; i += 2) textures[i] = nullptr;
-    AutoreleasePool::current().drain();
-    awaitUploads();
-    textures.clear();
-    AutoreleasePool::current().drain();
-    awaitUploads();
-
-    // A picture replaced in the cache while on its way shows the new file.
-    writeImage("shown.png", tallPicture());
-    const AutoManagedPtr<EngineTexture> old = cache.addImage("shown.png");
-    cache.removeTextureForKey("shown.png");
-    writeImage("shown.png", paint(400, 300, [](int, int) { return kGreen; }));
-    EngineTexture* replacement = cache.addImage("shown.png");
-    ASSERT_NE(replacement, old.get());
-    show(place(EngineSprite::createWithTexture(replacement), 0, 0));
-    look();
-    EXPECT_THAT(at(10, 10), Is(kGreen));
-    EXPECT_THAT(at(10, 290), Is(kGreen));
-
-    awaitUploads();
-    EXPECT_TRUE(std::ranges::all_of(pixels, [](const auto& held) { return held.expired(); }))
-        << "decoded pixels are freed";
-    EXPECT_EQ(countGlTextures(), texturesBefore + 2) << "only the two pictures of the cache are in GL";
 }
 
 TEST_F(Textures, LargePictureFilesAreMeasuredFromTheirHeadAndTail) {
