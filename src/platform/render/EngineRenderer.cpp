@@ -62,7 +62,7 @@ void EngineRenderer::finishFrame() {
 
 void EngineRenderer::uploadAhead(std::chrono::steady_clock::time_point frameStart) {
     if (!rasteriser) return;
-    EngineTexture::uploadAhead(frameStart + kFrameFilledTo);
+    EngineTexture::uploadAhead(frameStart, frameStart + kFrameFilledTo);
 }
 
 void EngineRenderer::finishPass(DrawPass& pass, bool rasterise) {

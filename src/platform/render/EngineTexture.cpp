@@ -10,6 +10,8 @@
 #include "platform/base/EngineHooks.h"
 #include "platform/render/EngineTextureCache.h"
 
+using Clock = std::chrono::steady_clock;
+
 namespace {
 
 /// What one call of GL uploads between frames: a fraction of the budget of a frame.
@@ -17,6 +19,12 @@ constexpr size_t kSliceBytes = 128 * 1024;
 /// What making a texture's storage costs until it has been measured.
 constexpr double kFirstGuessOfNanosecondsPerByte = 1;
 constexpr double kTrustInAQuickerMeasure = 0.9;
+/// A frame whose own work is past this is left to itself; one before it may make storage ahead.
+constexpr std::chrono::microseconds kBusyFrame{250};
+/// Making a storage ahead keeps the frame's own work within this.
+constexpr std::chrono::milliseconds kFrameWithStorageAtMost{8};
+/// A larger picture is left for its first drawing, which would have to make its storage whatever it cost.
+constexpr size_t kLargestStorageAhead = size_t{12} << 20;
 /// Smaller blocks of pixels are freed at once; larger ones are mapped on their own, and a worker unmaps them.
 constexpr size_t kLargeBlockBytes = 256 * 1024;
 
@@ -217,22 +225,84 @@ void EngineTexture::uploadRows(int rows) {
     forgetUpload(this);
 }
 
-void EngineTexture::uploadAhead(std::chrono::steady_clock::time_point deadline) {
+void EngineTexture::uploadAhead(Clock::time_point frameStart, Clock::time_point deadline) {
+    makeStorageAhead(frameStart);
     while (uploadNextSlice(deadline)) {
     }
 }
 
-bool EngineTexture::uploadNextSlice(std::chrono::steady_clock::time_point deadline) {
-    using Clock = std::chrono::steady_clock;
+double& EngineTexture::nanosecondsPerByte() {
+    static double measured = kFirstGuessOfNanosecondsPerByte;
+    return measured;
+}
+
+Clock::duration EngineTexture::storageCost() const {
+    if (glTexture != 0) return {};
+    const double bytes = double(width) * height * EngineImage::kBytesPerPixel;
+    return std::chrono::nanoseconds(int64_t(bytes * nanosecondsPerByte()));
+}
+
+bool EngineTexture::isReadyToUpload() const {
+    return !decodingPixels || decodingPixels->isReady();
+}
+
+void EngineTexture::uploadWhole() {
+    const Clock::time_point start = Clock::now();
+    const bool isNew = glTexture == 0;
+    upload();
+    if (isNew) learnStorageCost(size_t(width) * size_t(height) * EngineImage::kBytesPerPixel, Clock::now() - start);
+}
+
+void EngineTexture::learnStorageCost(size_t bytes, Clock::duration spent) {
+    // A small texture's time is mostly the call's own, which would make a large one look dearer than it is.
+    if (bytes < kLargeBlockBytes) return;
+    // Quick to learn of a slower machine, slow to trust a quicker one.
+    const double measured = double(std::chrono::duration_cast<std::chrono::nanoseconds>(spent).count()) / double(bytes);
+    nanosecondsPerByte() = std::max(measured, nanosecondsPerByte() * kTrustInAQuickerMeasure);
+}
+
+void EngineTexture::showSoon() {
+    if (glTexture == 0) comingSoon = true;
+}
+
+int EngineTexture::makeStorageAhead(Clock::time_point frameStart) {
+    // Only a frame with time to spare takes them, so that a frame that is busy already stays quick.
+    if (Clock::now() - frameStart > kBusyFrame) return 0;
+    auto& textures = waitingUploads();
+    const auto isWanted = [](const EngineTexture* texture) {
+        const size_t bytes = size_t(texture->width) * size_t(texture->height) * EngineImage::kBytesPerPixel;
+        return texture->comingSoon && texture->glTexture == 0 && bytes <= kLargestStorageAhead &&
+               texture->isReadyToUpload();
+    };
+    // The first is made whatever it costs, which is far less than a frame; what it cost says whether more fit.
+    std::optional<double> nanosecondsPerByteNow;
+    int made = 0;
+    while (true) {
+        const Clock::time_point now = Clock::now();
+        const auto fits = [&](const EngineTexture* texture) {
+            if (!isWanted(texture)) return false;
+            if (!nanosecondsPerByteNow) return true;
+            const double bytes = double(texture->width) * texture->height * EngineImage::kBytesPerPixel;
+            return now + std::chrono::nanoseconds(int64_t(bytes * *nanosecondsPerByteNow)) <
+                   frameStart + kFrameWithStorageAtMost;
+        };
+        const auto next = std::ranges::find_if(textures, fits);
+        if (next == textures.end()) return made;
+        EngineTexture& texture = **next;
+        texture.uploadWhole();
+        const double bytes = double(texture.width) * texture.height * EngineImage::kBytesPerPixel;
+        const double spent = double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - now).count());
+        nanosecondsPerByteNow = std::max(nanosecondsPerByteNow.value_or(0), spent / bytes);
+        ++made;
+    }
+}
+
+bool EngineTexture::uploadNextSlice(Clock::time_point deadline) {
     // GL clears a texture's storage when it is made, which costs most of an upload and can't be sliced, so a texture
     // is begun only when its storage can be made in the time that is left.
-    static double nanosecondsPerByte = kFirstGuessOfNanosecondsPerByte;
     const Clock::time_point now = Clock::now();
-    const auto fits = [&](EngineTexture* texture) {
-        if (now >= deadline) return false;
-        const double bytes = double(texture->width) * texture->height * EngineImage::kBytesPerPixel;
-        const auto making = std::chrono::nanoseconds(texture->glTexture != 0 ? 0 : int64_t(bytes * nanosecondsPerByte));
-        return now + making < deadline && (!texture->decodingPixels || texture->decodingPixels->isReady());
+    const auto fits = [&](const EngineTexture* texture) {
+        return now < deadline && now + texture->storageCost() < deadline && texture->isReadyToUpload();
     };
 
     auto& textures = waitingUploads();
@@ -245,12 +315,7 @@ bool EngineTexture::uploadNextSlice(std::chrono::steady_clock::time_point deadli
     const int rows = static_cast<int>(std::max<size_t>(1, kSliceBytes / rowBytes));
     const bool isNew = texture.glTexture == 0;
     texture.uploadRows(rows);
-    if (isNew) {
-        // Quick to learn of a slower machine, slow to trust a quicker one.
-        const auto spent = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - now);
-        const double measured = double(spent.count()) / (double(rowBytes) * texture.height);
-        nanosecondsPerByte = std::max(measured, nanosecondsPerByte * kTrustInAQuickerMeasure);
-    }
+    if (isNew) learnStorageCost(rowBytes * size_t(texture.height), Clock::now() - now);
     return true;
 }
 

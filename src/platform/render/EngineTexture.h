@@ -72,6 +72,8 @@ public:
         return opaque;
     }
     bool isPlainWhite() const { return plainWhite; }
+    /// Whether GL holds all its pixels, so that drawing it uploads nothing.
+    bool isUploaded() const { return glTexture != 0 && !waitingPixels && !decodingPixels; }
 
     /// The blend function that lays this texture over what is behind it.
     EngineBlendFunc getNormalBlendFunc() const {
@@ -93,8 +95,17 @@ public:
     bool bindAsTarget(bool withStencil);
 
     /// For the renderer, between frames: uploads slices of the textures whose pixels are ready, oldest first, until
-    /// the deadline. Binds them, so the renderer no longer knows which texture is bound.
-    static void uploadAhead(std::chrono::steady_clock::time_point deadline);
+    /// the deadline. A frame that began at `frameStart` and has had little to do also makes the storage of
+    /// textures that are to show soon, which can't be sliced. Binds them, so the renderer no longer knows which texture
+    /// is bound.
+    static void uploadAhead(std::chrono::steady_clock::time_point frameStart,
+                            std::chrono::steady_clock::time_point deadline);
+    /// Makes the storage of textures that are to show soon and whose pixels are ready, with all their pixels, oldest
+    /// first, as far as the frame that began at `frameStart` has time for them. How many it made.
+    static int makeStorageAhead(std::chrono::steady_clock::time_point frameStart);
+
+    /// Says that the texture is about to be drawn, so that a quiet frame makes its storage before then.
+    void showSoon();
     /// One slice of that; false when none is ready or fits before the deadline.
     static bool uploadNextSlice(std::chrono::steady_clock::time_point deadline);
 
@@ -106,6 +117,13 @@ private:
     /// Uploads up to `rows` more rows of the waiting pixels, and lets go of them once all are in.
     void uploadRows(int rows);
     void upload();
+    /// The same, learning what making storage costs.
+    void uploadWhole();
+    /// What making its storage would cost now: nothing once it has storage.
+    std::chrono::steady_clock::duration storageCost() const;
+    bool isReadyToUpload() const;
+    static double& nanosecondsPerByte();
+    static void learnStorageCost(size_t bytes, std::chrono::steady_clock::duration spent);
     void applyParameters();
     void createFramebuffer();
     void attachStencilBuffer();
@@ -122,6 +140,7 @@ private:
     bool premultiplied = true;
     bool opaque = false;
     bool plainWhite = false;
+    bool comingSoon = false;
     unsigned glTexture = 0;
     unsigned glFramebuffer = 0;
     unsigned glStencilBuffer = 0;

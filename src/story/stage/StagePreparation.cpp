@@ -15,14 +15,24 @@ std::size_t bytesOf(const EngineTexture& texture) {
     return std::size_t(texture.getPixelsWide()) * std::size_t(texture.getPixelsHigh()) * EngineImage::kBytesPerPixel;
 }
 
-std::size_t bytesOf(const AtlasLease& atlas) {
-    std::set<const EngineTexture*> pages;
+std::set<EngineTexture*> pagesOf(const AtlasLease& atlas) {
+    std::set<EngineTexture*> pages;
     for (const SkeletonAtlasRegion& region : atlas.getRegions()) {
         if (region.texture) pages.insert(region.texture.get());
     }
+    return pages;
+}
+
+std::size_t bytesOf(const AtlasLease& atlas) {
     std::size_t bytes = 0;
-    for (const EngineTexture* page : pages) bytes += bytesOf(*page);
+    for (const EngineTexture* page : pagesOf(atlas)) bytes += bytesOf(*page);
     return bytes;
+}
+
+/// The texture layer makes their storage in quiet frames before the entrance or the place draws them.
+void showSoon(const AtlasLease& atlas, EngineTexture* picture) {
+    for (EngineTexture* page : pagesOf(atlas)) page->showSoon();
+    if (picture) picture->showSoon();
 }
 
 }  // namespace
@@ -88,6 +98,7 @@ void StagePreparation::load(const Item& item, Held& into) {
         }
     }
     bytesBroughtIn += into.bytesBroughtIn;
+    showSoon(into.atlas, into.picture);
 }
 
 void StagePreparation::release(const Item& item, Held& from) {

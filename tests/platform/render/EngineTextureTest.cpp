@@ -197,6 +197,44 @@ TEST_F(Textures, OnlyDecodedPicturesUploadAheadAndOnlyBeforeTheirDeadline) {
     EXPECT_THAT(at(10, 10), Is(kBlue));
 }
 
+TEST_F(Textures, PicturesToShowSoonGetTheirStorageInAQuietFrameAndShowWhole) {
+    EngineTextureCache& cache = EngineTextureCache::get();
+    writeImage("soon.png", tallPicture());
+    writeImage("later.png", tallPicture());
+    writeImage("replaced.png", tallPicture());
+    player.step();
+    uploadAllSlices();
+    HeldWork workers;
+    EngineTexture* soon = cache.addImage("soon.png");
+    EngineTexture* later = cache.addImage("later.png");
+    ASSERT_TRUE(soon && later && cache.addImage("replaced.png"));
+    soon->showSoon();
+    cache.getTextureForKey("replaced.png")->showSoon();
+    const auto now = [] { return std::chrono::steady_clock::now(); };
+    EXPECT_EQ(EngineTexture::makeStorageAhead(now()), 0) << "nothing is decoded yet";
+
+    // Replaced while it waits: only the new picture may show.
+    cache.removeTextureForKey("replaced.png");
+    AutoreleasePool::current().drain();
+    writeImage("replaced.png", quarters());
+    EngineTexture* replaced = cache.addImage("replaced.png");
+    replaced->showSoon();
+    for (const auto& work : workers.held) work();
+    EXPECT_EQ(EngineTexture::makeStorageAhead(now() - std::chrono::seconds(1)), 0) << "a busy frame";
+    EXPECT_EQ(EngineTexture::makeStorageAhead(now()), 2);
+    EXPECT_TRUE(soon->isUploaded());
+    EXPECT_TRUE(replaced->isUploaded());
+    EXPECT_FALSE(later->isUploaded()) << "not known to be coming";
+
+    show(place(EngineSprite::createWithTexture(soon), 0, 0));
+    show(place(EngineSprite::createWithTexture(replaced), 0, 320));
+    look("made-ahead");
+    EXPECT_THAT(at(10, 290), Is(kRed));
+    EXPECT_THAT(at(390, 10), Is(kBlue));
+    EXPECT_THAT(at(10, 350), Is(kRed)) << "the new picture's own";
+    EXPECT_THAT(at(30, 330), Is(kWhite));
+}
+
 TEST_F(Textures, LargePictureFilesAreMeasuredFromTheirHeadAndTail) {
     allowMissingImages();
     // Noise, so that the file is much longer than its header.

@@ -185,7 +185,12 @@ TEST_F(StagePreparationTest, APlaceAheadHasItsFirstPicturesLoadedBeforeItIsShown
     player.step(kFramesToPrepare);
     const std::vector<std::string> pictures = GameLayer::picturesOf(kPlace, {});
     ASSERT_FALSE(pictures.empty());
-    EXPECT_TRUE(EngineTextureCache::get().getTextureForKey(pictures.front())) << pictures.front();
+    EngineTexture* first = EngineTextureCache::get().getTextureForKey(pictures.front());
+    ASSERT_TRUE(first) << pictures.front();
+    // The next quiet frame makes its storage, so that the place's first frame does not.
+    while (EngineTexture::makeStorageAhead(std::chrono::steady_clock::now()) > 0) {
+    }
+    EXPECT_TRUE(first->isUploaded()) << pictures.front();
     readUntil("After");
     EXPECT_EQ(chapter().placeId, kPlace);
 }
