@@ -21,6 +21,8 @@ constexpr double kFirstGuessOfNanosecondsPerByte = 1;
 constexpr double kTrustInAQuickerMeasure = 0.9;
 /// A frame whose own work is past this is left to itself; one before it may make storage ahead.
 constexpr std::chrono::microseconds kBusyFrame{250};
+/// How many frames go by without a new picture to show soon before the storage of those that came is made.
+constexpr int kFramesForNewsToSettle = 10;
 /// Making a storage ahead keeps the frame's own work within this.
 constexpr std::chrono::milliseconds kFrameWithStorageAtMost{8};
 /// A larger picture is left for its first drawing, which would have to make its storage whatever it cost.
@@ -226,7 +228,8 @@ void EngineTexture::uploadRows(int rows) {
 }
 
 void EngineTexture::uploadAhead(Clock::time_point frameStart, Clock::time_point deadline) {
-    makeStorageAhead(frameStart);
+    // What is to show soon comes a picture a frame; made together once it has all come, it takes fewer frames.
+    if (++framesSinceNews() > kFramesForNewsToSettle) makeStorageAhead(frameStart);
     while (uploadNextSlice(deadline)) {
     }
 }
@@ -261,8 +264,15 @@ void EngineTexture::learnStorageCost(size_t bytes, Clock::duration spent) {
     nanosecondsPerByte() = std::max(measured, nanosecondsPerByte() * kTrustInAQuickerMeasure);
 }
 
+int& EngineTexture::framesSinceNews() {
+    static int frames = 0;
+    return frames;
+}
+
 void EngineTexture::showSoon() {
-    if (glTexture == 0) comingSoon = true;
+    if (glTexture != 0 || comingSoon) return;
+    comingSoon = true;
+    framesSinceNews() = 0;
 }
 
 int EngineTexture::makeStorageAhead(Clock::time_point frameStart) {

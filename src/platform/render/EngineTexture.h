@@ -123,6 +123,8 @@ private:
     std::chrono::steady_clock::duration storageCost() const;
     bool isReadyToUpload() const;
     static double& nanosecondsPerByte();
+    /// Frames since a texture was last said to show soon.
+    static int& framesSinceNews();
     static void learnStorageCost(size_t bytes, std::chrono::steady_clock::duration spent);
     void applyParameters();
     void createFramebuffer();

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "core/codec/VeskObjectFactory.h"
+#include "platform/render/EngineTexture.h"
 
 namespace {
 
@@ -33,7 +34,12 @@ bool LevelSprite::initPicture(const EngineDictionary* entry) {
     setFileName(entry->stringForKey("fileName"));
     if (const std::string& fileName = getFileName(); !fileName.empty()) {
         loadSpritesheets(entry);
-        if (initWithSpriteFrameOrFile(fileName.c_str())) return true;
+        if (initWithSpriteFrameOrFile(fileName.c_str())) {
+            // A place is put together before it shows, at times long before: its pictures' storage is made in quiet
+            // frames, so that the first frame to show them does not.
+            if (EngineTexture* texture = getTexture()) texture->showSoon();
+            return true;
+        }
     }
     return EngineSprite::init();
 }
