@@ -129,6 +129,7 @@ void EngineTexture::awaitPixels() {
     const bool fits = picture && picture->pixels.getWidth() == width && picture->pixels.getHeight() == height;
     waitingPixels = fits ? std::move(picture->pixels) : EngineImage(width, height);
     opaque = fits && picture->opaque;
+    if (picture) decodedTurn = std::move(picture->turn);
 }
 
 EngineTexture* EngineTexture::createBlank(int width, int height) {
@@ -223,6 +224,8 @@ void EngineTexture::uploadRows(int rows) {
     const size_t bytes = waitingPixels->getBytes().size();
     releaseOnWorker(std::move(*waitingPixels), bytes);
     waitingPixels.reset();
+    // Up and let go of: the next pictures may be decoded.
+    decodedTurn.reset();
     uploadedRows = 0;
     forgetUpload(this);
 }

@@ -135,6 +135,8 @@ private:
     std::string path;
     std::optional<EngineImage> waitingPixels;
     std::shared_ptr<PendingImage> decodingPixels;
+    /// Counts the decoded waiting pixels against what may be decoded at once.
+    std::shared_ptr<const void> decodedTurn;
     /// How many of the waiting pixels' rows, from the top, GL holds already.
     int uploadedRows = 0;
     EngineTexParams parameters;

@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <deque>
 #include <span>
+#include <vector>
 
 #include "platform/base/EngineHooks.h"
 #include "platform/files/FileAccess.h"
@@ -63,8 +66,81 @@ std::optional<std::pair<int, int>> measure(const std::string& bytes) {
 
 }  // namespace
 
-PendingImage::PendingImage(std::string encoded, bool premultiplied)
-    : encoded(std::move(encoded)), premultiplied(premultiplied) {}
+/// Hands pictures to the workers in the order they were asked for, while what is decoded and not yet let go of stays
+/// within the bound. Any thread.
+class DecodingTurns {
+public:
+    static DecodingTurns& get() {
+        // Never destroyed: turns may be given back while statics are.
+        static auto* const instance = new DecodingTurns;
+        return *instance;
+    }
+
+    void queue(const std::shared_ptr<PendingImage>& image) {
+        {
+            const std::scoped_lock lock(mutex);
+            waiting.emplace_back(image, image->bytes);
+        }
+        startWhatFits();
+    }
+
+    /// Counts `bytes` at once, whatever the bound: for a picture that is wanted now.
+    std::shared_ptr<const void> take(std::size_t bytes) {
+        {
+            const std::scoped_lock lock(mutex);
+            decoded += bytes;
+        }
+        return {nullptr, [this, bytes](const void*) { giveBack(bytes); }};
+    }
+
+    std::size_t bytesDecoded() {
+        const std::scoped_lock lock(mutex);
+        return decoded;
+    }
+
+    std::size_t waitingForTurn() {
+        const std::scoped_lock lock(mutex);
+        return std::size_t(std::ranges::count_if(waiting, [](const auto& entry) { return !entry.first.expired(); }));
+    }
+
+private:
+    void giveBack(std::size_t bytes) {
+        {
+            const std::scoped_lock lock(mutex);
+            decoded -= bytes;
+        }
+        startWhatFits();
+    }
+
+    void startWhatFits() {
+        std::vector<std::shared_ptr<PendingImage>> starting;
+        {
+            const std::scoped_lock lock(mutex);
+            while (!waiting.empty()) {
+                const auto& [next, bytes] = waiting.front();
+                if (decoded > 0 && decoded + bytes > PendingImage::kMostBytesDecoded) break;
+                // One that is dropped, or already decoded by whoever wanted it, needs no turn.
+                if (std::shared_ptr<PendingImage> image = next.lock()) {
+                    decoded += bytes;
+                    starting.push_back(std::move(image));
+                }
+                waiting.pop_front();
+            }
+        }
+        for (std::shared_ptr<PendingImage>& image : starting) {
+            std::shared_ptr<const void> turn{nullptr, [this, bytes = image->bytes](const void*) { giveBack(bytes); }};
+            if (!image->giveTurn(std::move(turn))) continue;
+            EngineHooks::get().runInBackground([image = std::move(image)] { image->decodeUnlessBegun(); });
+        }
+    }
+
+    std::mutex mutex;
+    std::size_t decoded = 0;
+    std::deque<std::pair<std::weak_ptr<PendingImage>, std::size_t>> waiting;
+};
+
+PendingImage::PendingImage(std::string encoded, bool premultiplied, std::size_t bytes)
+    : encoded(std::move(encoded)), premultiplied(premultiplied), bytes(bytes) {}
 
 std::shared_ptr<PendingImage> PendingImage::start(std::string encoded, bool premultiplied) {
     auto pending = std::make_shared<PendingImage>(std::move(encoded), premultiplied);
@@ -85,10 +161,11 @@ std::optional<PendingImage::Opened> PendingImage::open(const std::string& path, 
     }
     if (!size) return std::nullopt;
 
+    const std::size_t bytes = std::size_t(size->first) * std::size_t(size->second) * EngineImage::kBytesPerPixel;
     auto pending =
-        std::make_shared<PendingImage>(part->isWhole ? std::move(part->bytes) : std::string(), premultiplied);
+        std::make_shared<PendingImage>(part->isWhole ? std::move(part->bytes) : std::string(), premultiplied, bytes);
     if (!part->isWhole) pending->path = path;
-    EngineHooks::get().runInBackground([pending] { pending->decodeUnlessBegun(); });
+    DecodingTurns::get().queue(pending);
     return Opened{size->first, size->second, std::move(pending)};
 }
 
@@ -104,6 +181,21 @@ std::optional<PendingImage::Picture> PendingImage::take() {
     return std::move(picture);
 }
 
+std::size_t PendingImage::bytesDecoded() {
+    return DecodingTurns::get().bytesDecoded();
+}
+
+std::size_t PendingImage::waitingForTurn() {
+    return DecodingTurns::get().waitingForTurn();
+}
+
+bool PendingImage::giveTurn(std::shared_ptr<const void> given) {
+    const std::scoped_lock lock(mutex);
+    if (stage != Stage::Waiting) return false;
+    turn = std::move(given);
+    return true;
+}
+
 bool PendingImage::begin() {
     const std::scoped_lock lock(mutex);
     if (stage != Stage::Waiting) return false;
@@ -113,6 +205,13 @@ bool PendingImage::begin() {
 
 void PendingImage::decodeUnlessBegun() {
     if (!begin()) return;
+    std::shared_ptr<const void> counted;
+    {
+        const std::scoped_lock lock(mutex);
+        counted = std::move(turn);
+    }
+    // Wanted before its turn came: it counts from now on.
+    if (!counted && bytes > 0) counted = DecodingTurns::get().take(bytes);
 
     if (!path.empty()) encoded = readWholeFile(path).value_or(std::string());
     std::optional<EngineImage> decoded =
@@ -125,7 +224,7 @@ void PendingImage::decodeUnlessBegun() {
             decoded->bleedColorOutward();
         }
         const bool opaque = decoded->isOpaque();
-        result.emplace(Picture{std::move(*decoded), opaque});
+        result.emplace(Picture{std::move(*decoded), opaque, std::move(counted)});
     }
     {
         const std::scoped_lock lock(mutex);

@@ -235,6 +235,56 @@ TEST_F(Textures, PicturesToShowSoonGetTheirStorageInAQuietFrameAndShowWhole) {
     EXPECT_THAT(at(30, 330), Is(kWhite));
 }
 
+/// A picture that takes half of what may be decoded at once, in one colour.
+EngineImage halfOfTheBound(const EngineColor4B& color) {
+    EngineImage image(4096, int(PendingImage::kMostBytesDecoded / 2 / (4096 * EngineImage::kBytesPerPixel)));
+    for (int y = 0; y < image.getHeight(); ++y) {
+        for (int x = 0; x < image.getWidth(); ++x) image.setPixel(x, y, color);
+    }
+    return image;
+}
+
+TEST_F(Textures, WhatIsDecodedAndNotUploadedStaysWithinTheBoundAndNothingWaitsForever) {
+    EngineTextureCache& cache = EngineTextureCache::get();
+    writeImage("first.png", halfOfTheBound(kRed));
+    writeImage("second.png", halfOfTheBound(kGreen));
+    writeImage("third.png", halfOfTheBound(kBlue));
+    writeImage("dropped.png", halfOfTheBound(kWhite));
+    player.step();
+    uploadAllSlices();
+    ASSERT_EQ(PendingImage::bytesDecoded(), 0u);
+    HeldWork workers;
+    EngineTexture* first = cache.addImage("first.png");
+    EngineTexture* second = cache.addImage("second.png");
+    EngineTexture* third = cache.addImage("third.png");
+    ASSERT_TRUE(first && second && third && cache.addImage("dropped.png"));
+    EXPECT_EQ(workers.held.size(), 2u) << "the rest wait for their turn";
+    EXPECT_EQ(PendingImage::waitingForTurn(), 2u);
+
+    // Dropped while it waits: it is never decoded.
+    cache.removeTextureForKey("dropped.png");
+    AutoreleasePool::current().drain();
+    for (const auto& work : std::exchange(workers.held, {})) work();
+    EXPECT_EQ(PendingImage::waitingForTurn(), 1u);
+    EXPECT_EQ(PendingImage::bytesDecoded(), PendingImage::kMostBytesDecoded);
+
+    // Uploading one gives its turn to the next.
+    show(place(EngineSprite::createWithTexture(first), 0, 0));
+    look();
+    EXPECT_EQ(PendingImage::waitingForTurn(), 0u);
+    EXPECT_EQ(PendingImage::bytesDecoded(), PendingImage::kMostBytesDecoded);
+
+    // Drawn before a worker came to it: decoded at once.
+    show(place(EngineSprite::createWithTexture(second), 100, 0));
+    show(place(EngineSprite::createWithTexture(third), 200, 0));
+    look("within-the-bound");
+    EXPECT_THAT(at(50, 10), Is(kRed));
+    EXPECT_THAT(at(150, 10), Is(kGreen));
+    EXPECT_THAT(at(250, 10), Is(kBlue));
+    for (const auto& work : workers.held) work();
+    EXPECT_EQ(PendingImage::bytesDecoded(), 0u) << "all are up";
+}
+
 TEST_F(Textures, LargePictureFilesAreMeasuredFromTheirHeadAndTail) {
     allowMissingImages();
     // Noise, so that the file is much longer than its header.
