@@ -24,7 +24,7 @@ constexpr std::chrono::microseconds kBusyFrame{250};
 /// How many frames go by without a new picture to show soon before the storage of those that came is made.
 constexpr int kFramesForNewsToSettle = 10;
 /// Making a storage ahead keeps the frame's own work within this.
-constexpr std::chrono::milliseconds kFrameWithStorageAtMost{8};
+constexpr std::chrono::milliseconds kFrameWithStorageAtMost{12};
 /// A larger picture is left for its first drawing, which would have to make its storage whatever it cost.
 constexpr size_t kLargestStorageAhead = size_t{12} << 20;
 /// Smaller blocks of pixels are freed at once; larger ones are mapped on their own, and a worker unmaps them.
