@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/base/EngineRef.h"
 #include "platform/render/DrawTypes.h"
@@ -42,8 +43,9 @@ public:
     static EngineTexture* createDecoding(int width, int height, std::shared_ptr<PendingImage> pixels,
                                          bool premultiplied, std::string path);
 
-    /// A transparent, premultiplied texture to be filled by `updatePixels` or `updateCoverage`.
-    static EngineTexture* createBlank(int width, int height);
+    /// A transparent texture of one channel, such as glyphs', to be filled by `updateCoverage`. It keeps a quarter of
+    /// the memory of colours, and draws as premultiplied white for the vertices to tint.
+    static EngineTexture* createCoverage(int width, int height);
 
     /// A texture to draw into. Its rows run bottom-up.
     static EngineTexture* createRenderTarget(int width, int height);
@@ -53,10 +55,12 @@ public:
 
     ~EngineTexture() override;
 
-    /// Replaces an area (y from the top) by tightly packed RGBA rows. An area that does not fit is ignored.
+    /// Replaces an area (y from the top) by tightly packed RGBA rows. An area that does not fit, or a coverage
+    /// texture, is ignored.
     void updatePixels(const EnginePixelRect& area, std::span<const uint8_t> rgba);
 
-    /// The same from one byte a pixel, such as a glyph's, stored as premultiplied white for the vertices to tint.
+    /// Replaces an area (y from the top) of a coverage texture by tightly packed rows of one byte a pixel. An area
+    /// that does not fit, or a texture of colours, is ignored.
     void updateCoverage(const EnginePixelRect& area, std::span<const uint8_t> coverage);
 
     /// The full path of the file it came from, or empty.
@@ -72,6 +76,8 @@ public:
         return opaque;
     }
     bool isPlainWhite() const { return plainWhite; }
+    /// Whether it holds one channel, made by `createCoverage`: the renderer draws it as white of that alpha.
+    bool isCoverage() const { return coverage; }
 
     /// The blend function that lays this texture over what is behind it.
     EngineBlendFunc getNormalBlendFunc() const {
@@ -106,6 +112,8 @@ private:
     /// Uploads up to `rows` more rows of the waiting pixels, and lets go of them once all are in.
     void uploadRows(int rows);
     void upload();
+    /// Makes a coverage texture's storage from the coverage that waits.
+    void uploadCoverage();
     void applyParameters();
     void createFramebuffer();
     void attachStencilBuffer();
@@ -115,6 +123,8 @@ private:
     std::string path;
     std::optional<EngineImage> waitingPixels;
     std::shared_ptr<PendingImage> decodingPixels;
+    /// A coverage texture's pixels until it is first drawn, one byte each.
+    std::vector<uint8_t> waitingCoverage;
     /// How many of the waiting pixels' rows, from the top, GL holds already.
     int uploadedRows = 0;
     EngineTexParams parameters;
@@ -122,6 +132,7 @@ private:
     bool premultiplied = true;
     bool opaque = false;
     bool plainWhite = false;
+    bool coverage = false;
     unsigned glTexture = 0;
     unsigned glFramebuffer = 0;
     unsigned glStencilBuffer = 0;

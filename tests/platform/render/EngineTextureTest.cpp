@@ -107,7 +107,7 @@ TEST_F(Textures, APictureCanBeDroppedByNameAfterItsFileIsDeleted) {
 }
 
 TEST_F(Textures, TakeUpdatesBeforeAndAfterTheyAreFirstDrawn) {
-    EngineTexture* atlas = EngineTexture::createBlank(8, 8);
+    EngineTexture* atlas = EngineTexture::createCoverage(8, 8);
     show(place(EngineSprite::createWithTexture(atlas), 0, 0))->setColor(EngineColor3B::GREEN);
     const std::vector<uint8_t> coverage = {255, 128, 0};
     atlas->updateCoverage({1, 0, 3, 1}, coverage);
