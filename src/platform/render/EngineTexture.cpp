@@ -194,6 +194,7 @@ void EngineTexture::setTexParameters(const EngineTexParams& wanted) {
 }
 
 void EngineTexture::bind() {
+    drawn = true;
     if (coverage && glTexture == 0) {
         uploadCoverage();
     } else if (glTexture == 0 || waitingPixels || decodingPixels) {
@@ -296,6 +297,7 @@ void EngineTexture::applyParameters() {
 }
 
 bool EngineTexture::bindAsTarget(bool withStencil) {
+    drawn = true;
     if (glFramebuffer == 0) {
         createFramebuffer();
     } else {

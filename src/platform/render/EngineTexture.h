@@ -76,6 +76,8 @@ public:
         return opaque;
     }
     bool isPlainWhite() const { return plainWhite; }
+    /// Whether the renderer has drawn it, or drawn into it, at least once.
+    bool hasBeenDrawn() const { return drawn; }
     /// Whether it holds one channel, made by `createCoverage`: the renderer draws it as white of that alpha.
     bool isCoverage() const { return coverage; }
 
@@ -133,6 +135,7 @@ private:
     bool opaque = false;
     bool plainWhite = false;
     bool coverage = false;
+    bool drawn = false;
     unsigned glTexture = 0;
     unsigned glFramebuffer = 0;
     unsigned glStencilBuffer = 0;

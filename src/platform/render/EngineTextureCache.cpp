@@ -69,8 +69,21 @@ void EngineTextureCache::removeUnusedTextures() {
     std::erase_if(textures, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 }
 
+void EngineTextureCache::noteGivenUp(const EngineTexture& texture) {
+    if (!texture.getPath().empty() && !texture.hasBeenDrawn()) givenUp.emplace_back(texture.getPath(), &texture);
+}
+
+void EngineTextureCache::dropUnshownGivenUp() {
+    for (const auto& [path, texture] : std::exchange(givenUp, {})) {
+        const auto found = textures.find(path);
+        if (found == textures.end() || found->second.get() != texture) continue;
+        if (texture->getReferenceCount() == 1 && !texture->hasBeenDrawn()) textures.erase(found);
+    }
+}
+
 void EngineTextureCache::removeAllTextures() {
     textures.clear();
     released.clear();
+    givenUp.clear();
     whiteTexture.reset();
 }

@@ -66,6 +66,26 @@ TEST_F(Textures, TheCacheDropsWhatIsUnusedAndHeldTexturesStayValid) {
     EXPECT_THAT(at(10, 30), Is(kRed));
 }
 
+TEST_F(Textures, APictureReplacedBeforeItIsDrawnLeavesTheCacheAndShowsRightWhenAskedForAgain) {
+    EngineTextureCache& cache = EngineTextureCache::get();
+    writeImage("usual.png", quarters());
+    writeImage("cover.png", disc());
+    writeImage("shown.png", quarters());
+    EngineSprite* replaced = show(place(EngineSprite::create("usual.png"), 0, 0));
+    replaced->setTexture("cover.png");
+    EngineSprite* drawnFirst = show(place(EngineSprite::create("shown.png"), 100, 0));
+    look();
+    drawnFirst->setTexture("cover.png");
+    look();
+
+    EXPECT_EQ(cache.getTextureForKey("usual.png"), nullptr);
+    EXPECT_NE(cache.getTextureForKey("shown.png"), nullptr) << "a picture once drawn stays until the cache is trimmed";
+    replaced->setTexture("usual.png");
+    look();
+    EXPECT_THAT(at(10, 30), Is(kRed));
+    EXPECT_THAT(at(150, 50), Is(kWhite));
+}
+
 /// Keeps the work handed to the workers, to run it later or never.
 struct HeldWork : EngineHooks {
     HeldWork() { install(this); }
