@@ -24,6 +24,11 @@ public:
     /// The same for a file that need not exist, such as a language variant: nobody is told.
     EngineTexture* addImageIfPresent(const std::string& fileName);
 
+    /// The same for a small picture that may never be drawn, such as a button's pressed or disabled look: only its
+    /// size is known at once, and its pixels are decoded when it is first drawn, which a picture of this size can
+    /// afford within a frame. A larger picture is decoded ahead as by `addImage`.
+    EngineTexture* addImageOnDemand(const std::string& fileName);
+
     /// An image that a sprite sheet or particle file names: looked for beside that file first.
     EngineTexture* addImageNamedBy(const std::string& fileName, const std::string& namingFile);
 

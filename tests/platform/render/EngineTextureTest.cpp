@@ -1,6 +1,7 @@
 #include "RenderTest.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/EngineHooks.h"
+#include "platform/input/EngineMenuItemSprite.h"
 #include "platform/render/EngineRenderTexture.h"
 #include "platform/render/EngineTextureCache.h"
 
@@ -113,6 +114,23 @@ TEST_F(Textures, PicturesDecodedAwayFromTheGlThreadShowWhetherTheWorkRanOrNot) {
     EXPECT_THAT(at(110, 30), Is(kRed));
     EXPECT_EQ(at(210, 30), at(290, 30)) << "a damaged picture shows as nothing";
     for (const auto& work : workers.held) work();
+}
+
+TEST_F(Textures, AButtonsPressedLookIsDecodedOnlyWhenItFirstShows) {
+    writeImage("idle.png", quarters());
+    writeImage("pressed.png", disc());
+    HeldWork workers;
+    auto* button = show(place(EngineMenuItemImage::create("idle.png", "pressed.png"), 0, 0));
+    ASSERT_EQ(workers.held.size(), 1u) << "only the look that shows goes to a worker";
+    workers.held.front()();
+    look();
+    EXPECT_THAT(at(10, 30), Is(kRed));
+
+    button->selected();
+    look();
+    EXPECT_THAT(at(50, 50), Is(kWhite));
+    EXPECT_THAT(at(1, 1), Is(kBlack));
+    EXPECT_EQ(workers.held.size(), 1u);
 }
 
 TEST_F(Textures, APictureCanBeDroppedByNameAfterItsFileIsDeleted) {
