@@ -22,7 +22,7 @@ constexpr float kFontSize = 28;
 constexpr EngineSize kScreen = TestPlayer::kReferenceScreen;
 
 void addSprites(EngineScene& scene, int count) {
-    EngineTexture* texture = EngineTexture::createBlank(kSpritePixels, kSpritePixels);
+    EngineTexture* texture = EngineTexture::createWithImage(EngineImage(kSpritePixels, kSpritePixels), true);
     for (int i = 0; i < count; ++i) {
         EngineSprite* sprite = EngineSprite::createWithTexture(texture);
         sprite->setPosition(float(i * 37 % int(kScreen.width)), kScreen.height * float(i) / float(count));

@@ -89,8 +89,14 @@ void EngineMenuItemSprite::unselected() {
 
 EngineMenuItemImage* EngineMenuItemImage::create(const std::string& normalFile, const std::string& selectedFile,
                                                  const std::string& disabledFile, Callback onActivated) {
-    return createObjectFunction<EngineMenuItemImage>(spriteOf(normalFile), spriteOf(selectedFile),
-                                                     spriteOf(disabledFile), std::move(onActivated));
+    return createObjectFunction<EngineMenuItemImage>(spriteOf(normalFile), createSpriteShownLater(selectedFile),
+                                                     createSpriteShownLater(disabledFile), std::move(onActivated));
+}
+
+EngineSprite* EngineMenuItemImage::createSpriteShownLater(const std::string& file) {
+    if (file.empty()) return nullptr;
+    EngineTexture* texture = EngineTextureCache::get().addImageOnDemand(file);
+    return texture ? EngineSprite::createWithTexture(texture) : nullptr;
 }
 
 void EngineMenuItemImage::setLocalizedTexture(const std::string& normalFile, const std::string& selectedFile,

@@ -2,6 +2,8 @@
 
 #include "platform/input/EngineMenuItem.h"
 
+class EngineSprite;
+
 /// A menu item that shows one of up to three images, by its state, and has the size of the normal one. The images are
 /// its children, and its colour and opacity cascade. GL thread only.
 class EngineMenuItemSprite : public EngineMenuItem {
@@ -44,6 +46,10 @@ class EngineMenuItemImage : public EngineMenuItemSprite {
 public:
     static EngineMenuItemImage* create(const std::string& normalFile = {}, const std::string& selectedFile = {},
                                        const std::string& disabledFile = {}, Callback onActivated = {});
+
+    /// A sprite for a look that an item may never show, its selected or disabled one: a small picture is decoded only
+    /// when it is first drawn. Null for an empty name or a file that cannot be loaded.
+    static EngineSprite* createSpriteShownLater(const std::string& file);
 
     /// Takes the variants of these ".png" files for the applied language, where that is not the default one and the
     /// variant exists.

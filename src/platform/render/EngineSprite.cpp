@@ -91,7 +91,9 @@ bool EngineSprite::initWithSizeAndColor(const EngineSize& size, const EngineColo
 }
 
 void EngineSprite::setTexture(EngineTexture* newTexture) {
-    texture = newTexture ? newTexture : EngineTextureCache::get().getWhiteTexture();
+    EngineTextureCache& cache = EngineTextureCache::get();
+    const AutoManagedPtr<EngineTexture> old = std::exchange(texture, newTexture ? newTexture : cache.getWhiteTexture());
+    if (old && old.get() != texture.get()) cache.noteGivenUp(*old);
     frame.reset();
     if (!texture->isPlainWhite() && region.rect == EngineRect::ZERO) {
         setTextureRect({EngineVec2::ZERO, texture->getContentSize()});

@@ -30,6 +30,9 @@ constexpr size_t kLargestStorageAhead = size_t{12} << 20;
 /// Smaller blocks of pixels are freed at once; larger ones are mapped on their own, and a worker unmaps them.
 constexpr size_t kLargeBlockBytes = 256 * 1024;
 
+/// GL's own alignment of the rows that it is given, which uploads of colours rely on.
+constexpr GLint kUsualRowAlignment = 4;
+
 /// Textures whose pixels wait to be uploaded between frames, oldest first.
 std::vector<EngineTexture*>& waitingUploads() {
     static std::vector<EngineTexture*> textures;
@@ -132,10 +135,13 @@ void EngineTexture::awaitPixels() {
     if (picture) decodedTurn = std::move(picture->turn);
 }
 
-EngineTexture* EngineTexture::createBlank(int width, int height) {
+EngineTexture* EngineTexture::createCoverage(int width, int height) {
     EngineTexture* texture = createRenderTarget(width, height);
+    if (!texture) return nullptr;
+
     // Its pixels are about to change, and nothing is gained by uploading them ahead.
-    if (texture) texture->waitingPixels.emplace(width, height);
+    texture->coverage = true;
+    texture->waitingCoverage.resize(size_t(width) * size_t(height));
     return texture;
 }
 
@@ -150,7 +156,7 @@ EngineTexture* EngineTexture::createPlainWhite() {
 void EngineTexture::updatePixels(const EnginePixelRect& area, std::span<const uint8_t> rgba) {
     const bool fits = area.x >= 0 && area.y >= 0 && area.width <= width - area.x && area.height <= height - area.y;
     const size_t rowBytes = size_t(area.width) * EngineImage::kBytesPerPixel;
-    if (area.isEmpty() || !fits || rgba.size() < rowBytes * size_t(area.height)) return;
+    if (coverage || area.isEmpty() || !fits || rgba.size() < rowBytes * size_t(area.height)) return;
 
     awaitPixels();
     opaque = false;
@@ -169,10 +175,24 @@ void EngineTexture::updatePixels(const EnginePixelRect& area, std::span<const ui
     uploadedRows = std::min(uploadedRows, area.y);
 }
 
-void EngineTexture::updateCoverage(const EnginePixelRect& area, std::span<const uint8_t> coverage) {
-    std::vector<uint8_t> rgba(coverage.size() * EngineImage::kBytesPerPixel);
-    for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = coverage[i / EngineImage::kBytesPerPixel];
-    updatePixels(area, rgba);
+void EngineTexture::updateCoverage(const EnginePixelRect& area, std::span<const uint8_t> alpha) {
+    const bool fits = area.x >= 0 && area.y >= 0 && area.width <= width - area.x && area.height <= height - area.y;
+    const auto rowBytes = size_t(area.width);
+    if (!coverage || area.isEmpty() || !fits || alpha.size() < rowBytes * size_t(area.height)) return;
+
+    if (glTexture == 0) {
+        for (int row = 0; row < area.height; ++row) {
+            const auto target = waitingCoverage.begin() + ptrdiff_t((size_t(area.y + row) * width) + area.x);
+            std::ranges::copy(alpha.subspan(size_t(row) * rowBytes, rowBytes), target);
+        }
+        return;
+    }
+    bind();
+    // Rows of one byte a pixel need not start on a word.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_ALPHA, GL_UNSIGNED_BYTE,
+                    alpha.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, kUsualRowAlignment);
 }
 
 void EngineTexture::setTexParameters(const EngineTexParams& wanted) {
@@ -185,7 +205,10 @@ void EngineTexture::setTexParameters(const EngineTexParams& wanted) {
 }
 
 void EngineTexture::bind() {
-    if (glTexture == 0 || waitingPixels || decodingPixels) {
+    drawn = true;
+    if (coverage && glTexture == 0) {
+        uploadCoverage();
+    } else if (glTexture == 0 || waitingPixels || decodingPixels) {
         upload();
     } else {
         glBindTexture(GL_TEXTURE_2D, glTexture);
@@ -196,6 +219,16 @@ void EngineTexture::bind() {
 void EngineTexture::upload() {
     awaitPixels();
     uploadRows(height);
+}
+
+void EngineTexture::uploadCoverage() {
+    glGenTextures(1, &glTexture);
+    glBindTexture(GL_TEXTURE_2D, glTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, width, height, 0, GL_ALPHA, GL_UNSIGNED_BYTE, waitingCoverage.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, kUsualRowAlignment);
+    const size_t bytes = waitingCoverage.size();
+    releaseOnWorker(std::exchange(waitingCoverage, {}), bytes);
 }
 
 void EngineTexture::uploadRows(int rows) {
@@ -342,6 +375,7 @@ void EngineTexture::applyParameters() {
 }
 
 bool EngineTexture::bindAsTarget(bool withStencil) {
+    drawn = true;
     if (glFramebuffer == 0) {
         createFramebuffer();
     } else {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/base/EngineRef.h"
 #include "platform/render/DrawTypes.h"
@@ -42,8 +43,9 @@ public:
     static EngineTexture* createDecoding(int width, int height, std::shared_ptr<PendingImage> pixels,
                                          bool premultiplied, std::string path);
 
-    /// A transparent, premultiplied texture to be filled by `updatePixels` or `updateCoverage`.
-    static EngineTexture* createBlank(int width, int height);
+    /// A transparent texture of one channel, such as glyphs', to be filled by `updateCoverage`. It keeps a quarter of
+    /// the memory of colours, and draws as premultiplied white for the vertices to tint.
+    static EngineTexture* createCoverage(int width, int height);
 
     /// A texture to draw into. Its rows run bottom-up.
     static EngineTexture* createRenderTarget(int width, int height);
@@ -53,10 +55,12 @@ public:
 
     ~EngineTexture() override;
 
-    /// Replaces an area (y from the top) by tightly packed RGBA rows. An area that does not fit is ignored.
+    /// Replaces an area (y from the top) by tightly packed RGBA rows. An area that does not fit, or a coverage
+    /// texture, is ignored.
     void updatePixels(const EnginePixelRect& area, std::span<const uint8_t> rgba);
 
-    /// The same from one byte a pixel, such as a glyph's, stored as premultiplied white for the vertices to tint.
+    /// Replaces an area (y from the top) of a coverage texture by tightly packed rows of one byte a pixel. An area
+    /// that does not fit, or a texture of colours, is ignored.
     void updateCoverage(const EnginePixelRect& area, std::span<const uint8_t> coverage);
 
     /// The full path of the file it came from, or empty.
@@ -74,6 +78,10 @@ public:
     bool isPlainWhite() const { return plainWhite; }
     /// Whether GL holds all its pixels, so that drawing it uploads nothing.
     bool isUploaded() const { return glTexture != 0 && !waitingPixels && !decodingPixels; }
+    /// Whether the renderer has drawn it, or drawn into it, at least once.
+    bool hasBeenDrawn() const { return drawn; }
+    /// Whether it holds one channel, made by `createCoverage`: the renderer draws it as white of that alpha.
+    bool isCoverage() const { return coverage; }
 
     /// The blend function that lays this texture over what is behind it.
     EngineBlendFunc getNormalBlendFunc() const {
@@ -126,6 +134,8 @@ private:
     /// Frames since a texture was last said to show soon.
     static int& framesSinceNews();
     static void learnStorageCost(size_t bytes, std::chrono::steady_clock::duration spent);
+    /// Makes a coverage texture's storage from the coverage that waits.
+    void uploadCoverage();
     void applyParameters();
     void createFramebuffer();
     void attachStencilBuffer();
@@ -137,6 +147,8 @@ private:
     std::shared_ptr<PendingImage> decodingPixels;
     /// Counts the decoded waiting pixels against what may be decoded at once.
     std::shared_ptr<const void> decodedTurn;
+    /// A coverage texture's pixels until it is first drawn, one byte each.
+    std::vector<uint8_t> waitingCoverage;
     /// How many of the waiting pixels' rows, from the top, GL holds already.
     int uploadedRows = 0;
     EngineTexParams parameters;
@@ -145,6 +157,8 @@ private:
     bool opaque = false;
     bool plainWhite = false;
     bool comingSoon = false;
+    bool coverage = false;
+    bool drawn = false;
     unsigned glTexture = 0;
     unsigned glFramebuffer = 0;
     unsigned glStencilBuffer = 0;

@@ -2,6 +2,14 @@
 
 #include "platform/files/EngineFileUtils.h"
 #include "platform/files/FileAccess.h"
+#include "platform/render/backend/ImageCodecs.h"
+
+namespace {
+
+/// The largest picture decoded on demand: a button of 480 x 96 takes about a millisecond.
+constexpr size_t kLargestOnDemandPixels = 512 * 128;
+
+}  // namespace
 
 EngineTextureCache& EngineTextureCache::get() {
     // Never destroyed: by the time statics are, the GL context is gone.
@@ -25,6 +33,22 @@ EngineTexture* EngineTextureCache::addImageIfPresent(const std::string& fileName
     if (!file) return nullptr;
     return textures[path] = EngineTexture::createDecoding(file->width, file->height, std::move(file->pixels),
                                                           premultiplyOnLoad, path);
+}
+
+EngineTexture* EngineTextureCache::addImageOnDemand(const std::string& fileName) {
+    const std::string path = EngineFileUtils::get().fullPathForFilename(fileName);
+    if (const auto found = textures.find(path); found != textures.end()) return found->second;
+    if (released.contains(path)) return addImage(fileName);
+
+    std::optional<std::string> encoded = readWholeFile(path);
+    const auto size =
+        encoded ? measureImage({reinterpret_cast<const uint8_t*>(encoded->data()), encoded->size()}) : std::nullopt;
+    if (!size || size_t(size->first) * size_t(size->second) > kLargestOnDemandPixels) return addImage(fileName);
+
+    // Nobody hands it to a worker: whoever first waits for its pixels decodes them.
+    auto pixels = std::make_shared<PendingImage>(std::move(*encoded), premultiplyOnLoad);
+    return textures[path] =
+               EngineTexture::createDecoding(size->first, size->second, std::move(pixels), premultiplyOnLoad, path);
 }
 
 EngineTexture* EngineTextureCache::addImageNamedBy(const std::string& fileName, const std::string& namingFile) {
@@ -69,8 +93,21 @@ void EngineTextureCache::removeUnusedTextures() {
     std::erase_if(textures, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 }
 
+void EngineTextureCache::noteGivenUp(const EngineTexture& texture) {
+    if (!texture.getPath().empty() && !texture.hasBeenDrawn()) givenUp.emplace_back(texture.getPath(), &texture);
+}
+
+void EngineTextureCache::dropUnshownGivenUp() {
+    for (const auto& [path, texture] : std::exchange(givenUp, {})) {
+        const auto found = textures.find(path);
+        if (found == textures.end() || found->second.get() != texture) continue;
+        if (texture->getReferenceCount() == 1 && !texture->hasBeenDrawn()) textures.erase(found);
+    }
+}
+
 void EngineTextureCache::removeAllTextures() {
     textures.clear();
     released.clear();
+    givenUp.clear();
     whiteTexture.reset();
 }

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/base/AutoManagedPtr.h"
 #include "platform/render/EngineTexture.h"
@@ -22,6 +24,11 @@ public:
     /// The same for a file that need not exist, such as a language variant: nobody is told.
     EngineTexture* addImageIfPresent(const std::string& fileName);
 
+    /// The same for a small picture that may never be drawn, such as a button's pressed or disabled look: only its
+    /// size is known at once, and its pixels are decoded when it is first drawn, which a picture of this size can
+    /// afford within a frame. A larger picture is decoded ahead as by `addImage`.
+    EngineTexture* addImageOnDemand(const std::string& fileName);
+
     /// An image that a sprite sheet or particle file names: looked for beside that file first.
     EngineTexture* addImageNamedBy(const std::string& fileName, const std::string& namingFile);
 
@@ -40,6 +47,12 @@ public:
     /// For a texture that is being destroyed.
     void forgetReleasedTexture(const EngineTexture& texture);
     void removeUnusedTextures();
+    /// For a texture that a sprite gives up. A picture that nobody holds at the end of the frame and that was never
+    /// drawn leaves the cache then, before it takes memory for drawing: a screen that replaces the picture that its
+    /// layout names, such as a chapter's cover over the usual backdrop, keeps nothing of the one it never showed.
+    void noteGivenUp(const EngineTexture& texture);
+    /// At the end of a frame, once the autorelease pool has let go of what it held.
+    void dropUnshownGivenUp();
     void removeAllTextures();
 
     /// Whether images loaded from now on get their colours multiplied by their alpha. On at the start.
@@ -52,6 +65,8 @@ private:
     std::unordered_map<std::string, AutoManagedPtr<EngineTexture>> textures;
     /// Released while they were still drawn, by full path. Not owned: each one leaves when it is destroyed.
     std::unordered_map<std::string, EngineTexture*> released;
+    /// Given up during this frame and never drawn, by full path. Not owned: checked against `textures`.
+    std::vector<std::pair<std::string, const EngineTexture*>> givenUp;
     AutoManagedPtr<EngineTexture> whiteTexture;
     MissingImageHandler missingImageHandler;
     bool premultiplyOnLoad = true;

@@ -118,6 +118,7 @@ void EngineDirector::runFrame(float dt, FrameMode mode) {
         renderer->render();
     }
     AutoreleasePool::current().drain();
+    EngineTextureCache::get().dropUnshownGivenUp();
     renderer->uploadAhead(start);
 }
 

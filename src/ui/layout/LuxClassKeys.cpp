@@ -164,8 +164,8 @@ void LuxNodeFactory::loadMenuItem(EngineMenuItem& item, NodeDescription keys, co
 
 void LuxNodeFactory::loadMenuImage(EngineMenuItemImage& item, NodeDescription keys) {
     if (keys.has("normal")) item.setNormalImage(EngineSprite::create(keys.text("normal")));
-    if (keys.has("selected")) item.setSelectedImage(EngineSprite::create(keys.text("selected")));
-    if (keys.has("disabled")) item.setDisabledImage(EngineSprite::create(keys.text("disabled")));
+    if (keys.has("selected")) item.setSelectedImage(EngineMenuItemImage::createSpriteShownLater(keys.text("selected")));
+    if (keys.has("disabled")) item.setDisabledImage(EngineMenuItemImage::createSpriteShownLater(keys.text("disabled")));
 }
 
 void LuxNodeFactory::loadMenuSprite(EngineMenuItemSprite& item) {

@@ -1,6 +1,7 @@
 #include "RenderTest.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/EngineHooks.h"
+#include "platform/input/EngineMenuItemSprite.h"
 #include "platform/render/EngineRenderTexture.h"
 #include "platform/render/EngineTextureCache.h"
 
@@ -66,6 +67,26 @@ TEST_F(Textures, TheCacheDropsWhatIsUnusedAndHeldTexturesStayValid) {
     EXPECT_THAT(at(10, 30), Is(kRed));
 }
 
+TEST_F(Textures, APictureReplacedBeforeItIsDrawnLeavesTheCacheAndShowsRightWhenAskedForAgain) {
+    EngineTextureCache& cache = EngineTextureCache::get();
+    writeImage("usual.png", quarters());
+    writeImage("cover.png", disc());
+    writeImage("shown.png", quarters());
+    EngineSprite* replaced = show(place(EngineSprite::create("usual.png"), 0, 0));
+    replaced->setTexture("cover.png");
+    EngineSprite* drawnFirst = show(place(EngineSprite::create("shown.png"), 100, 0));
+    look();
+    drawnFirst->setTexture("cover.png");
+    look();
+
+    EXPECT_EQ(cache.getTextureForKey("usual.png"), nullptr);
+    EXPECT_NE(cache.getTextureForKey("shown.png"), nullptr) << "a picture once drawn stays until the cache is trimmed";
+    replaced->setTexture("usual.png");
+    look();
+    EXPECT_THAT(at(10, 30), Is(kRed));
+    EXPECT_THAT(at(150, 50), Is(kWhite));
+}
+
 /// Keeps the work handed to the workers, to run it later or never.
 struct HeldWork : EngineHooks {
     HeldWork() { install(this); }
@@ -95,6 +116,23 @@ TEST_F(Textures, PicturesDecodedAwayFromTheGlThreadShowWhetherTheWorkRanOrNot) {
     for (const auto& work : workers.held) work();
 }
 
+TEST_F(Textures, AButtonsPressedLookIsDecodedOnlyWhenItFirstShows) {
+    writeImage("idle.png", quarters());
+    writeImage("pressed.png", disc());
+    HeldWork workers;
+    auto* button = show(place(EngineMenuItemImage::create("idle.png", "pressed.png"), 0, 0));
+    ASSERT_EQ(workers.held.size(), 1u) << "only the look that shows goes to a worker";
+    workers.held.front()();
+    look();
+    EXPECT_THAT(at(10, 30), Is(kRed));
+
+    button->selected();
+    look();
+    EXPECT_THAT(at(50, 50), Is(kWhite));
+    EXPECT_THAT(at(1, 1), Is(kBlack));
+    EXPECT_EQ(workers.held.size(), 1u);
+}
+
 TEST_F(Textures, APictureCanBeDroppedByNameAfterItsFileIsDeleted) {
     EngineTextureCache& cache = EngineTextureCache::get();
     writeImage("portrait.png", quarters());
@@ -107,7 +145,7 @@ TEST_F(Textures, APictureCanBeDroppedByNameAfterItsFileIsDeleted) {
 }
 
 TEST_F(Textures, TakeUpdatesBeforeAndAfterTheyAreFirstDrawn) {
-    EngineTexture* atlas = EngineTexture::createBlank(8, 8);
+    EngineTexture* atlas = EngineTexture::createCoverage(8, 8);
     show(place(EngineSprite::createWithTexture(atlas), 0, 0))->setColor(EngineColor3B::GREEN);
     const std::vector<uint8_t> coverage = {255, 128, 0};
     atlas->updateCoverage({1, 0, 3, 1}, coverage);

@@ -1,10 +1,12 @@
 #include "platform/base/EngineHooks.h"
 #include "platform/base/Utf8.h"
 #include "platform/render/EngineRenderer.h"
+#include "platform/render/EngineTexture.h"
 #include "platform/scene/EngineLayerColor.h"
 #include "platform/text/EngineLabel.h"
 #include "platform/text/LabelFunctions.h"
 #include "platform/text/font/GlyphAtlas.h"
+#include "platform/text/font/GlyphBitmap.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -157,6 +159,12 @@ TEST_F(Label, LettersOutlineAndShadowHaveTheirOwnColoursAndFadeTogether) {
     EXPECT_THAT(at(stem.getMidX() + 150), IsColor(0, 0, 255));
     label->setOpacity(128);
     EXPECT_THAT(at(stem.getMidX() + 150), IsColor(0, 0, 128));
+}
+
+TEST_F(Label, GlyphPagesKeepOneByteAPixel) {
+    const GlyphImage image = GlyphAtlas::get().add({.glyph = 1}, {.width = 2, .height = 1, .coverage = {255, 128}});
+    ASSERT_TRUE(image.texture);
+    EXPECT_TRUE(image.texture->isCoverage());
 }
 
 TEST_F(Label, ScaledTextIsAsCrispAsTextOfThatSize) {

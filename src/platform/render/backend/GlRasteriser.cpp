@@ -23,6 +23,15 @@ uniform sampler2D u_texture;
 void main() { gl_FragColor = v_fragmentColor * texture2D(u_texture, v_texCoord); }
 )";
 
+/// A texture of one channel, such as glyphs', is white of its alpha.
+constexpr std::string_view kCoverageSource = R"(
+precision mediump float;
+varying lowp vec4 v_fragmentColor;
+varying mediump vec2 v_texCoord;
+uniform sampler2D u_texture;
+void main() { gl_FragColor = v_fragmentColor * texture2D(u_texture, v_texCoord).a; }
+)";
+
 constexpr std::string_view kAlphaTestSource = R"(
 precision mediump float;
 varying mediump vec2 v_texCoord;
@@ -79,6 +88,7 @@ private:
 GlRasteriser::GlRasteriser()
     : colorProgram(buildProgram(kColorSource)),
       textureProgram(buildProgram(kTextureSource)),
+      coverageProgram(buildProgram(kCoverageSource)),
       alphaTest(EngineShaderProgramState::create(buildProgram(kAlphaTestSource))),
       whiteTexture(EngineTexture::createPlainWhite()) {
     glGenBuffers(1, &vertexBuffer);
@@ -91,7 +101,7 @@ GlRasteriser::~GlRasteriser() {
 }
 
 void GlRasteriser::draw(const DrawPass& pass) {
-    if (!colorProgram || !textureProgram || !alphaTest) return;
+    if (!colorProgram || !textureProgram || !coverageProgram || !alphaTest) return;
 
     const DrawPass::Surface& surface = pass.getSurface();
     std::optional<FramebufferGuard> guard;
@@ -160,7 +170,7 @@ void GlRasteriser::drawBatch(const DrawPass& pass, const DrawPass::Command& batc
         useTexture(texture);
         batch.programState->apply(texture);
     } else if (batch.texture) {
-        useProgram(pass, *textureProgram);
+        useProgram(pass, batch.texture->isCoverage() ? *coverageProgram : *textureProgram);
         useTexture(*batch.texture);
     } else {
         useProgram(pass, *colorProgram);

@@ -49,6 +49,7 @@ private:
 
     AutoManagedPtr<EngineShaderProgram> colorProgram;
     AutoManagedPtr<EngineShaderProgram> textureProgram;
+    AutoManagedPtr<EngineShaderProgram> coverageProgram;
     AutoManagedPtr<EngineShaderProgramState> alphaTest;
     AutoManagedPtr<EngineTexture> whiteTexture;
     unsigned vertexBuffer = 0;

@@ -57,7 +57,7 @@ EnginePixelRect GlyphAtlas::reserve(int width, int height) {
 
 void GlyphAtlas::startPage() {
     if (pages.size() == kMaxPages) clear();
-    pages.emplace_back(EngineTexture::createBlank(kPageSize, kPageSize));
+    pages.emplace_back(EngineTexture::createCoverage(kPageSize, kPageSize));
     shelves.clear();
 }
 
