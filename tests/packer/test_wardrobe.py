@@ -4,6 +4,20 @@ from packing import SAMPLE, PackerTest
 
 _STUD = "piercings: [{name: Stud, f: 1, draw: {head-piercing: [{oval: [0, 30, 2], color: $coral}]}}]"
 _VEST = "outfits: [{name: Vest, f: 10, draw: {top: [{oval: [0, 500, 60], color: $coral}]}}]"
+_FACE = "faces: [{name: Plain, f: 25001, detail: DETAIL, draw: {'head-{mood}': [{oval: [0, 60, 40], color: $coral}]}}]"
+
+
+def _regions(atlas_text):
+    """Each region of an atlas by name, with its numbers by key."""
+    regions, name = {}, None
+    for line in atlas_text.splitlines()[3:]:
+        if line.startswith("  "):
+            key, numbers = line.strip().split(": ")
+            regions[name][key] = [int(number) for number in numbers.split(", ")]
+        else:
+            name = line
+            regions[name] = {}
+    return regions
 
 
 class WardrobeTest(PackerTest):
@@ -32,6 +46,21 @@ class WardrobeTest(PackerTest):
         made = self.pack({"wardrobe/stud.yaml": _STUD.replace("30", "32")})
         self.assertEqual([name for name in made if name.endswith(".png")], ["1_head-piercing.png", "1_thumb.png"])
 
+    def test_an_item_of_less_detail_fills_the_same_place_in_the_skeleton_with_fewer_pixels(self):
+        packed = {}
+        for detail in (1, 0.5):
+            self.pack({"wardrobe/faces.yaml": _FACE.replace("DETAIL", str(detail))})
+            regions = _regions((self.game / "items-hd/head25001.atlas").read_text(encoding="utf-8"))
+            packed[detail] = regions["25001_head-neutral.png"], self.json("items-hd/64000_girlskeleton.json")
+
+        (full, skeleton), (half, same_skeleton) = packed[1], packed[0.5]
+        self.assertEqual(same_skeleton, skeleton)
+        for axis in (0, 1):
+            self.assertAlmostEqual(half["orig"][axis], full["orig"][axis] / 2, delta=1)
+            for key in ("size", "offset"):
+                share = half[key][axis] / half["orig"][axis]
+                self.assertAlmostEqual(share, full[key][axis] / full["orig"][axis], delta=1.5 / half["orig"][axis])
+
     def test_mistakes_are_named(self):
         self.assert_mistakes(
             "wardrobe/items.yaml",
@@ -40,5 +69,6 @@ class WardrobeTest(PackerTest):
                 f"{_VEST}\n{_STUD.replace('f: 1', 'f: 10')}": "the id 10 is already taken",
                 f"{_VEST}\n{_STUD.replace('f: 1', 'f: 11')}": "takes three ids",
                 _VEST.replace("top:", "watch:"): "an outfit draws in one of",
+                _FACE.replace("DETAIL", "1.5"): "'detail' is a share of the slots' density",
             },
         )
