@@ -1,6 +1,8 @@
 import shutil
 
+from packer.figures.atlas import write_atlas
 from packing import SAMPLE, PackerTest
+from PIL import Image
 
 _STUD = "piercings: [{name: Stud, f: 1, draw: {head-piercing: [{oval: [0, 30, 2], color: $coral}]}}]"
 _VEST = "outfits: [{name: Vest, f: 10, draw: {top: [{oval: [0, 500, 60], color: $coral}]}}]"
@@ -60,6 +62,29 @@ class WardrobeTest(PackerTest):
             for key in ("size", "offset"):
                 share = half[key][axis] / half["orig"][axis]
                 self.assertAlmostEqual(share, full[key][axis] / full["orig"][axis], delta=1.5 / half["orig"][axis])
+
+    def test_an_atlas_keeps_each_picture_once_on_a_page_little_larger_than_its_pieces(self):
+        pictures = {f"tall{n}.png": Image.new("RGBA", (40, 60), (n * 40, 0, 0, 0)) for n in range(4)}
+        pictures.update({f"small{n}.png": Image.new("RGBA", (20, 16), (0, n * 40, 0, 0)) for n in range(5)})
+        for n, picture in enumerate(pictures.values()):
+            picture.paste((255, 255, 255 - n, 255), (4, 3, picture.width - 4, picture.height - 2))
+        pictures["copy.png"] = pictures["tall0.png"].copy()
+        text, page = self.output / "pictures.atlas", self.output / "pictures.png"
+        self.output.mkdir(parents=True)
+        write_atlas(text, page, pictures)
+
+        regions = _regions(text.read_text(encoding="utf-8"))
+        with Image.open(page) as file:
+            stored = file.copy()
+        self.assertEqual(regions["copy.png"], regions["tall0.png"])
+        for name, picture in pictures.items():
+            (left, top), (width, height) = regions[name]["xy"], regions[name]["size"]
+            self.assertEqual(regions[name]["orig"], list(picture.size))
+            self.assertEqual(regions[name]["offset"], [4, 2])
+            piece = stored.crop((left, top, left + width, top + height))
+            self.assertEqual(piece.tobytes(), picture.crop((4, 3, picture.width - 4, picture.height - 2)).tobytes())
+        padded = 4 * (32 + 2) * (55 + 2) + 5 * (12 + 2) * (11 + 2)
+        self.assertLessEqual(stored.width * stored.height, 1.25 * padded)
 
     def test_mistakes_are_named(self):
         self.assert_mistakes(
