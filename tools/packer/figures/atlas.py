@@ -40,10 +40,16 @@ def write_atlas(text_file, page_file, pictures):
 
 
 def _shelve(pieces):
-    """The top left corner of each piece, and the size of the page."""
+    """The top left corner of each piece, and the size of the page: of several widths of shelf, the smallest page."""
     sizes = {key: (piece.width + _PADDING, piece.height + _PADDING) for key, piece in pieces.items()}
     widest = max(width for width, _ in sizes.values())
-    limit = max(widest, 1.2 * math.sqrt(sum(width * height for width, height in sizes.values()))) + _PADDING
+    side = math.sqrt(sum(width * height for width, height in sizes.values()))
+    layouts = (_shelved(sizes, max(widest, share / 10 * side) + _PADDING) for share in range(7, 21))
+    return min(layouts, key=lambda layout: (layout[1][0] * layout[1][1], layout[1]))
+
+
+def _shelved(sizes, limit):
+    """Tallest first, on shelves no wider than the limit."""
     corners, x, y, right, bottom = {}, _PADDING, _PADDING, 0, 0
     for key, (width, height) in sorted(sizes.items(), key=lambda entry: -entry[1][1]):
         if x + width > limit:

@@ -62,10 +62,11 @@ class Figure:
         with inside(slot):
             return Sheet(tuple(round(side * density) for side in box)).paint(marks, frame).image
 
-    def picture(self, name, marks):
-        """A drawing as it is packed: over its slot's whole box, facing the way its family does."""
+    def picture(self, name, marks, detail=1):
+        """A drawing as it is packed: over its slot's whole box, facing the way its family does. The skeleton gives
+        the box its size, so a `detail` under 1 paints fewer pixels into the same place."""
         slot = self.slots[name]
-        image = self.paint(name, marks, slot.box, slot.density)
+        image = self.paint(name, marks, slot.box, slot.density * detail)
         drawn = image.getchannel("A").getbbox()
         if drawn and (min(drawn[:2]) == 0 or drawn[2] == image.width or drawn[3] == image.height):
             raise SourceError(f"{name}: the drawing leaves its slot's box {list(slot.box)}")

@@ -42,17 +42,17 @@ class Camera:
 
 def write_item_atlas(text_file, page_file, figure_arguments, item, number):
     figure = Figure(*figure_arguments)
-    pictures, painted = {}, {}
+    pictures, painted, detail = {}, {}, item.get("detail", 1)
     for slot, marks in figure.drawings(item).items():
         key = repr((figure.slots[slot].box, marks))
-        painted[key] = painted.get(key) or figure.picture(slot, marks)
+        painted[key] = painted.get(key) or figure.picture(slot, marks, detail)
         pictures[f"{number}_{slot}.png"] = painted[key]
     write_atlas(text_file, page_file, pictures)
 
 
 def write_item_image(target, figure_arguments, item, slot):
     figure = Figure(*figure_arguments)
-    save_png(figure.picture(slot, figure.drawings(item)[slot]), target)
+    save_png(figure.picture(slot, figure.drawings(item)[slot], item.get("detail", 1)), target)
 
 
 def write_shots(*arguments):

@@ -12,7 +12,8 @@ SECTION = "wardrobe"
 FAMILIES = ("f", "m")
 COLOR_KINDS = {row: f"character{row.title()}Colors" for row in ("skin", "hair", "eye", "lip", "eyeshadow", "eyebrow")}
 _FIGURE_KEYS = ("let", "families", "spaces", "moods", "views", "slots", "thumbnails")
-_ITEM_KEYS = ("for", "let", "draw", "wears", "starter", "reward", "bodyType", *FAMILIES)
+_PLAIN_KEYS = ("name", "wears", "starter", "reward", "bodyType", "detail")
+_ITEM_KEYS = ("for", "let", "draw", *_PLAIN_KEYS[1:], *FAMILIES)
 
 
 class Wardrobe:
@@ -85,8 +86,11 @@ class Wardrobe:
     def _item(self, category, entry, family, loop):
         if ("draw" in entry) == ("wears" in entry):
             raise SourceError("give either 'draw' or 'wears'")
-        plain = {key: entry[key] for key in ("name", "wears", "starter", "reward", "bodyType") if key in entry}
+        plain = {key: entry[key] for key in _PLAIN_KEYS if key in entry}
         item = self._templates.expand({**plain, "id": entry[family]}, loop)
+        detail = item.get("detail", 1)
+        if isinstance(detail, bool) or not isinstance(detail, (int, float)) or not 0 < detail <= 1:
+            raise SourceError(f"'detail' is a share of the slots' density, above 0 and at most 1, not {detail!r}")
         drawing = {"let": entry.get("let", {}), "draw": entry.get("draw", {}), "loop": loop}
         return {**item, **drawing, "category": category, "family": family}
 
