@@ -44,6 +44,11 @@ void EngineAudio::preload(const std::string& path) {
     if (!fullPath.empty()) library().preload(fullPath);
 }
 
+bool EngineAudio::isPrepared(const std::string& path) {
+    const std::string fullPath = EngineFileUtils::get().fullPathForFilename(path);
+    return !fullPath.empty() && library().isPrepared(fullPath);
+}
+
 void EngineAudio::setVolume(int id, float volume) {
     AudioMixer::get().withVoice(id, [volume](Voice& voice) { voice.volume = clampVolume(volume); });
 }

@@ -19,6 +19,8 @@ public:
     /// Has a worker decode a short sound and keep it, or open a long one for its next play, so that playing it later
     /// costs nothing.
     static void preload(const std::string& path);
+    /// Whether playing it would find it decoded or opened, or being made so by a worker.
+    static bool isPrepared(const std::string& path);
 
     /// From 0 to 1; others are clamped.
     static void setVolume(int id, float volume);

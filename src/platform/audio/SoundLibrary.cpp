@@ -92,12 +92,16 @@ std::shared_ptr<SoundSource> SoundLibrary::open(const std::string& fullPath) {
 }
 
 void SoundLibrary::preload(const std::string& fullPath) {
-    keepDecoded();
-    const bool streamWaits = std::ranges::find(streams, fullPath, &WaitingStream::fullPath) != streams.end();
-    if (clips.contains(fullPath) || findDecoding(fullPath) != decoding.end() || streamWaits) return;
+    if (isPrepared(fullPath)) return;
     auto job = std::make_shared<Decoding>(fullPath);
     decoding.emplace_back(fullPath, job);
     EngineHooks::get().runInBackground([job] { job->makeUnlessBegun(); });
+}
+
+bool SoundLibrary::isPrepared(const std::string& fullPath) {
+    keepDecoded();
+    const bool streamWaits = std::ranges::find(streams, fullPath, &WaitingStream::fullPath) != streams.end();
+    return clips.contains(fullPath) || findDecoding(fullPath) != decoding.end() || streamWaits;
 }
 
 SoundLibrary::DecodingList::iterator SoundLibrary::findDecoding(const std::string& fullPath) {

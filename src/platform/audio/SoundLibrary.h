@@ -18,6 +18,8 @@ public:
     /// Has one of the engine's workers decode a short file, or open a long one for the next `open` of it, so that
     /// opening it later costs nothing. A stream that is not played, or whose file changes meanwhile, is let go.
     void preload(const std::string& fullPath);
+    /// Whether the file is kept decoded, or a worker has been asked to make it ready.
+    bool isPrepared(const std::string& fullPath);
     void clear();
 
 private:

@@ -169,7 +169,7 @@ void DateMeter::animateGainPointsLabel(int gain) {
     label->runAction(EngineSequence::create(
         EngineSpawn::create(EngineFadeIn::create(kGainFlight), EngineScaleTo::create(kGainFlight, scale),
                             EngineMoveTo::create(kGainFlight, counter)),
-        playing("2919_ui_love_meter_fill.m4a"), EngineScaleTo::create(kGainPulse, kGainSwell * scale),
+        playing(kFillSound), EngineScaleTo::create(kGainPulse, kGainSwell * scale),
         EngineSpawn::create(EngineFadeOut::create(kGainPulse), EngineScaleTo::create(kGainPulse, scale)),
         EngineRemoveSelf::create()));
 }
@@ -200,8 +200,7 @@ float DateMeter::runEndDateAnimation() {
     heart->stopAllActions();
 
     const EngineVec2 centre{getContentSize().width / 2, getContentSize().height / 2};
-    auto* move =
-        EngineSequence::create(EngineMoveTo::create(kPopMove, centre), playing("2921_ui_love_meter_pop_out.m4a"));
+    auto* move = EngineSequence::create(EngineMoveTo::create(kPopMove, centre), playing(kPopSound));
     auto* swell =
         EngineSequence::create(EngineScaleTo::create(kPopGrows, kPopSwell), EngineScaleTo::create(kPopSettles, 1));
     heart->runAction(EngineSequence::create(EngineSpawn::create(move, swell), EngineDelayTime::create(kPopHold),

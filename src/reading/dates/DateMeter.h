@@ -9,6 +9,10 @@ class EngineLabel;
 /// The heart that fills with a running date's points. While it rises, the screen takes no touches. GL thread only.
 class DateMeter : public LuxLayer {
 public:
+    /// What it sounds as points fill it, and as a heart pops out of it.
+    static constexpr const char* kFillSound = "2919_ui_love_meter_fill.m4a";
+    static constexpr const char* kPopSound = "2921_ui_love_meter_pop_out.m4a";
+
     static constexpr int kTag = 330;
 
     static DateMeter* create(int seasonId) { return createObjectFunction<DateMeter>(seasonId); }

@@ -160,7 +160,7 @@ void EndDateOverlay::animateEndDateLabel() {
 
 void EndDateOverlay::animatePointsLabel() {
     relationshipMeter->explodeParticlesOnce(kFlightSeconds);
-    runLater(*this, kFlightSeconds, [] { SoundManager::get()->playMusicEffect("2920_ui_love_meter_add.m4a"); });
+    runLater(*this, kFlightSeconds, [] { SoundManager::get()->playMusicEffect(kPointsSound); });
 
     EngineLabel* label = dateMeter->getPointsLabel();
     if (!label) return;

@@ -47,6 +47,9 @@ private:
 /// Takes the date meter over, and pays its points into the relationship.
 class EndDateOverlay : public DateOverlay {
 public:
+    /// What it sounds as the points land on the meter.
+    static constexpr const char* kPointsSound = "2920_ui_love_meter_add.m4a";
+
     /// Without a meter the points are paid all the same, at the same time.
     static EndDateOverlay* create(int seasonId, int characterId, DateMeter* meter, Completion completion) {
         return createObjectFunction<EndDateOverlay>(seasonId, characterId, meter, std::move(completion));

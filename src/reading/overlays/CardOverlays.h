@@ -4,6 +4,9 @@
 
 // The cards that a script asks for by name. GL thread only.
 
+/// A script's "overlayType".
+enum class OverlayCardType { Title, RuleBreak, Universal, SmallHighlight, BigHighlight, WorkshopTime };
+
 /// The show's title, which slides away.
 class ShowTitleOverlay : public BaseConversationOverlay {
 public:
@@ -25,22 +28,26 @@ private:
 
 class RuleBreakOverlay : public SlammingBandsOverlay {
 public:
+    static constexpr const char* kSound = "2951_rule_break.m4a";
+
     static RuleBreakOverlay* create(Completion completion);
 
 private:
     std::string getPlistName() const override { return "RuleBreakOverlay.plist"; }
     void setAppearance() override;
-    void animateEnter() override { slamShut("2951_rule_break.m4a"); }
+    void animateEnter() override { slamShut(kSound); }
 };
 
 class WorkshopTimeOverlay : public SlammingBandsOverlay {
 public:
+    static constexpr const char* kSound = "2949_workshop_time_overlay.m4a";
+
     static WorkshopTimeOverlay* create(Completion completion);
 
 private:
     std::string getPlistName() const override { return "WorkshopTimeOverlay.plist"; }
     void setAppearance() override;
-    void animateEnter() override { slamShut("2949_workshop_time_overlay.m4a"); }
+    void animateEnter() override { slamShut(kSound); }
 };
 
 /// Text on background; any other value counts as the first.

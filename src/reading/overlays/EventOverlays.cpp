@@ -50,7 +50,7 @@ void SexBanOverlay::setAppearance() {
 void SexBanOverlay::animateEnter() {
     AnimationController::animateDoubleCircularProgress(layoutNode<EngineProgressTimer>("progress"), kDialSeconds,
                                                        kDialDelay);
-    playJingle("2905_counting_sexban_overlay.m4a");
+    playJingle(kSound);
     animateEnterEndExit(2 * kDialSeconds);
 }
 
@@ -83,7 +83,7 @@ void TransitionOverlay::animateEnter() {
     sweep->runAction(EngineSpawn::create(EngineMoveBy::create(kSweepSeconds, {-side * scale, side * scale}),
                                          EngineScaleTo::create(kSweepSeconds / 2, scale)));
     finishAfter(kSweepSeconds);
-    playJingle("2950_universal_overlay.m4a");
+    playJingle(kSound);
 }
 
 PrizeMoneyOverlay* PrizeMoneyOverlay::create(int currentPrizeMoney, int change, Completion completion) {
@@ -110,7 +110,7 @@ void PrizeMoneyOverlay::animateEnter() {
     AnimationController::explodeParticlesOnce(layoutNode("particleHolder"), "by_by_cash.plist", kBanknoteScale,
                                               kBanknoteSeconds, kBanknoteDelay);
     animateEnterEndExit(kMoneyHoldSeconds);
-    playJingle("2952_money_lost.m4a");
+    playJingle(kSound);
 }
 
 RelationshipStatusChangeOverlay* RelationshipStatusChangeOverlay::create(int points, RelationshipType relationshipType,

@@ -8,6 +8,8 @@
 /// The ban's countdown starts.
 class SexBanOverlay : public BaseConversationOverlay {
 public:
+    static constexpr const char* kSound = "2905_counting_sexban_overlay.m4a";
+
     static SexBanOverlay* create(Completion completion);
 
 private:
@@ -60,6 +62,8 @@ enum class TransitionOverlayType { Circles = 1, Lines = 2 };
 /// Sweeps over a change of scene, which does not wait for it.
 class TransitionOverlay : public BaseConversationOverlay {
 public:
+    static constexpr const char* kSound = "2950_universal_overlay.m4a";
+
     static TransitionOverlay* create(TransitionOverlayType type) {
         return createObjectFunction<TransitionOverlay>(type);
     }
@@ -77,6 +81,8 @@ private:
 /// Counts the prize money up or down, but never below 0.
 class PrizeMoneyOverlay : public BaseConversationOverlay {
 public:
+    static constexpr const char* kSound = "2952_money_lost.m4a";
+
     static PrizeMoneyOverlay* create(int currentPrizeMoney, int change, Completion completion);
     using BaseConversationOverlay::init;
     bool init(int currentPrizeMoney, int change, Completion onFinished);

@@ -11,22 +11,19 @@
 
 namespace {
 
-/// A script's "overlayType".
-enum class CardType { Title, RuleBreak, Universal, SmallHighlight, BigHighlight, WorkshopTime };
-
 LuxLayer* createCard(const StoryInstructionProfileShowOverlay& card, const std::function<void()>& completion) {
     const int seasonId = ActiveChapter::seasonId();
-    switch (static_cast<CardType>(card.overlayType)) {
-        case CardType::Title: return ShowTitleOverlay::create(completion);
-        case CardType::RuleBreak: return RuleBreakOverlay::create(completion);
-        case CardType::Universal:
+    switch (static_cast<OverlayCardType>(card.overlayType)) {
+        case OverlayCardType::Title: return ShowTitleOverlay::create(completion);
+        case OverlayCardType::RuleBreak: return RuleBreakOverlay::create(completion);
+        case OverlayCardType::Universal:
             return UniversalOverlay::create(
                 card.text, static_cast<UniversalOverlayColorCombo>(card.universalColorCombo), completion);
-        case CardType::SmallHighlight:
+        case OverlayCardType::SmallHighlight:
             return CharacterHighlightSmallOverlay::create(seasonId, card.character, completion);
-        case CardType::BigHighlight:
+        case OverlayCardType::BigHighlight:
             return CharacterHighlightBigOverlay::create(seasonId, card.character, card.showBg, completion);
-        case CardType::WorkshopTime: return WorkshopTimeOverlay::create(completion);
+        case OverlayCardType::WorkshopTime: return WorkshopTimeOverlay::create(completion);
     }
     return nullptr;
 }

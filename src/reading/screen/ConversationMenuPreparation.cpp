@@ -1,16 +1,27 @@
-// Loading ahead the pictures that the next steps of the story put on the stage.
+// Loading ahead the pictures that the next steps of the story put on the stage, and the sounds that they play.
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/data/GameProfile.h"
 #include "model/looks/PlayerLook.h"
 #include "model/records/CharacterProfile.h"
 #include "model/records/CharacterTypes.h"
+#include "model/script/PresentationProfiles.h"
 #include "model/script/StageProfiles.h"
+#include "model/script/StateProfiles.h"
 #include "model/season/SeasonState.h"
+#include "platform/audio/EngineAudio.h"
+#include "reading/dates/DateMeter.h"
+#include "reading/dates/DateOverlays.h"
+#include "reading/overlays/CardOverlays.h"
+#include "reading/overlays/EventOverlays.h"
 #include "reading/screen/ActiveChapter.h"
 #include "reading/screen/ConversationMenu.h"
+#include "reading/widgets/Counters.h"
 #include "story/characters/Model.h"
+#include "story/effects/OverlayEffect.h"
 #include "story/stage/StagePreparation.h"
 
 namespace {
@@ -38,6 +49,55 @@ void addSkeletonOf(int id, Items& items) {
         return;
     }
     items.push_back({Item::Kind::Skeleton, std::move(files.first), std::move(files.second)});
+}
+
+using Sounds = std::vector<std::string_view>;
+
+/// The sounds that the instruction plays as it is carried out, or soon after.
+void addSoundsOf(const StoryInstructionProfile& profile, Sounds& sounds) {
+    using Type = StoryInstructionType;
+    switch (profile.type) {
+        case Type::PlaySound: return sounds.push_back(profile.as<StoryInstructionProfilePlaySound>()->sound);
+        case Type::Scene:
+            if (profile.as<StoryInstructionProfileScene>()->shouldUseOverlay())
+                sounds.push_back(TransitionOverlay::kSound);
+            return;
+        case Type::StartEffect:
+        case Type::EndEffect: {
+            const auto* start = profile.as<StoryInstructionProfileStartEffect>();
+            const auto* end = profile.as<StoryInstructionProfileEndEffect>();
+            if (const char* sound = soundOfOverlayEffect(start ? start->effectName : end->effectName))
+                sounds.push_back(sound);
+            return;
+        }
+        case Type::ShowOverlay: {
+            const auto card =
+                static_cast<OverlayCardType>(profile.as<StoryInstructionProfileShowOverlay>()->overlayType);
+            if (card == OverlayCardType::RuleBreak) sounds.push_back(RuleBreakOverlay::kSound);
+            if (card == OverlayCardType::WorkshopTime) sounds.push_back(WorkshopTimeOverlay::kSound);
+            return;
+        }
+        case Type::StartGreenWatchEvent: return sounds.push_back(kGreenWatchOn.sound);
+        case Type::StopGreenWatchEvent: return sounds.push_back(kGreenWatchOff.sound);
+        case Type::StartRedWatchEvent: return sounds.push_back(kRedWatchOn.sound);
+        case Type::StopRedWatchEvent: return sounds.push_back(kRedWatchOff.sound);
+        case Type::StartSexBanCounter: return sounds.push_back(SexBanOverlay::kSound);
+        case Type::ReduceSexBanCounter: return sounds.push_back(kCountingSound);
+        case Type::UpdatePrizeMoney: sounds.insert(sounds.end(), {kCountingSound, PrizeMoneyOverlay::kSound}); return;
+        case Type::StartDate: sounds.insert(sounds.end(), {DateMeter::kFillSound, DateMeter::kPopSound}); return;
+        case Type::EndDate: return sounds.push_back(EndDateOverlay::kPointsSound);
+        default: return;
+    }
+}
+
+/// A worker decodes them now, so that the steps that play them do not open their files in the middle of a frame. What
+/// a way not taken would have played is kept with the other decoded sounds, and given up the same way.
+void prepareSoundsOf(const std::vector<const StoryInstructionProfile*>& upcoming) {
+    Sounds sounds;
+    for (const StoryInstructionProfile* profile : upcoming) addSoundsOf(*profile, sounds);
+    for (const std::string_view sound : sounds) {
+        if (!sound.empty()) EngineAudio::preload(std::string(sound));
+    }
 }
 
 }  // namespace
@@ -74,6 +134,7 @@ void ConversationMenu::prepareStage(const StoryInstructionProfile& current,
     }
 
     stagePreparation->want(wanted);
+    prepareSoundsOf(upcoming);
     if (stagePreparation->hasWork() && !isScheduled(&ConversationMenu::stepStagePreparation))
         schedule(&ConversationMenu::stepStagePreparation);
 }

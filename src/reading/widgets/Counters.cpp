@@ -28,7 +28,7 @@ void count(EngineNode* label, int from, int to, std::string (*format)(int), std:
     label->stopAllActions();
     label->runAction(
         EngineSequence::create(SetStringWithFunc::create(kCount, textAt), CallLambda::create(std::move(then))));
-    SoundManager::get()->playMusicEffect("2904_counting_sexban_hud.m4a");
+    SoundManager::get()->playMusicEffect(kCountingSound);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include "ui/screen/LuxLayer.h"
 
+/// What both counters sound as they count.
+inline constexpr const char* kCountingSound = "2904_counting_sexban_hud.m4a";
+
 /// The cast's shared pot.
 class PrizeMoney : public LuxLayer {
 public:

@@ -157,3 +157,9 @@ void BlackAndWhiteTimedOverlay::draw(EngineLayer* layer, float dt) {
     elapsed += dt;
     OverlayEffect::draw(layer, dt);
 }
+
+const char* soundOfOverlayEffect(std::string_view name) {
+    if (name == "Dreaming") return kDreamSound;
+    if (name == "Flashback") return kFlashbackSound;
+    return nullptr;
+}

@@ -40,3 +40,5 @@ private:
 
 /// "FadeOut", "Dreaming", "Flashback" or "BlackAndWhite", spelled exactly so; null for any other name.
 OverlayEffect* createOverlayEffect(std::string_view name);
+/// The sound that the mood of that name plays as it starts or ends, animated; null for one that plays none.
+const char* soundOfOverlayEffect(std::string_view name);

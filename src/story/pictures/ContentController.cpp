@@ -1,6 +1,7 @@
 #include "story/pictures/ContentController.h"
 
 #include <filesystem>
+#include <span>
 #include <utility>
 
 #include "core/app/AppNotifications.h"
@@ -30,6 +31,8 @@ constexpr double kProfileSaveDelay = 1;
 constexpr double kProfileDrawnPoll = 0.1;
 /// Reading a whole profile picture back would take a frame several times over; a band this high takes a small share.
 constexpr int kProfileRowsPerFrame = 128;
+/// The system maps memory in pages of this size or larger.
+constexpr size_t kSmallestPageBytes = 4096;
 
 std::string pictureName(int characterId, int seasonId, const char* kind) {
     return std::to_string(characterId) + "_" + std::to_string(seasonId) + "_cell_" + kind + ".png";
@@ -44,6 +47,14 @@ EngineSprite* spriteOf(const EngineRenderTexture& picture) {
 EngineSprite* loadPicture(const std::string& fileName) {
     EngineTexture* texture = EngineTextureCache::get().addImageIfPresent(fileName);
     return texture ? EngineSprite::createWithTexture(texture) : nullptr;
+}
+
+/// Zeroed memory that the system hands out is mapped only where it is first written. Writing a zero to each page
+/// maps all of it, so that a later copy into it is only a copy. The writes are volatile, as the compiler may know
+/// that they change nothing.
+void writeEveryPage(std::span<uint8_t> zeroed) {
+    volatile uint8_t* const bytes = zeroed.data();
+    for (size_t offset = 0; offset < zeroed.size(); offset += kSmallestPageBytes) bytes[offset] = 0;
 }
 
 /// A failure only means that the picture is rendered again next time.
@@ -130,10 +141,12 @@ void ContentController::encodeProfile(const std::string& fileName, unsigned seri
     EngineRenderTexture& picture = *unsaved->second.picture;
     if (!picture.isDrawingDone()) return saveProfileLater(fileName, serial, kProfileDrawnPoll);
 
-    // The memory of a large new image is mapped afresh, and a worker pays for touching it.
+    // The memory of a large new image is mapped afresh at its first write, and a worker pays for that.
     const EngineTexture& texture = *picture.getTexture();
     runInBackground([fileName, serial, width = texture.getPixelsWide(), height = texture.getPixelsHigh()] {
-        runOnGLThread([fileName, serial, room = EngineImage(width, height)]() mutable {
+        EngineImage room(width, height);
+        writeEveryPage(room.getBytes());
+        runOnGLThread([fileName, serial, room = std::move(room)]() mutable {
             if (ContentController* pictures = get()) pictures->readProfile(fileName, serial, std::move(room), 0);
         });
     });

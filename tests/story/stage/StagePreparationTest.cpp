@@ -6,6 +6,7 @@
 #include "model/records/CharacterProfile.h"
 #include "model/records/ConversationProfile.h"
 #include "model/season/SeasonState.h"
+#include "platform/audio/EngineAudio.h"
 #include "platform/render/EngineTextureCache.h"
 #include "platform/skeleton/data/SkeletonAtlas.h"
 #include "reading/screen/ConversationMenu.h"
@@ -193,6 +194,21 @@ TEST_F(StagePreparationTest, APlaceAheadHasItsFirstPicturesLoadedBeforeItIsShown
     EXPECT_TRUE(first->isUploaded()) << pictures.front();
     readUntil("After");
     EXPECT_EQ(chapter().placeId, kPlace);
+}
+
+TEST_F(StagePreparationTest, TheSoundsOfTheStepsAheadAreMadeReadyBeforeTheyPlay) {
+    openScript(R"([{"type": "narration", "text": "Before"},
+                   {"type": "scene", "location": 700, "overlay": 1},
+                   {"type": "start_effect", "effectName": "Flashback"},
+                   {"type": "show_overlay", "overlayType": 1},
+                   {"type": "play_sound", "sound": "2949_workshop_time_overlay.m4a"},
+                   {"type": "narration", "text": "After"}])");
+    const std::vector<std::string> sounds{"2950_universal_overlay.m4a", "2911_flashback_sfx.m4a", "2951_rule_break.m4a",
+                                          "2949_workshop_time_overlay.m4a"};
+    readUntil("Before");
+    for (const std::string& sound : sounds) EXPECT_TRUE(EngineAudio::isPrepared(sound)) << sound;
+    readUntil("After");
+    for (const std::string& sound : sounds) EXPECT_TRUE(EngineAudio::isPrepared(sound)) << sound;
 }
 
 TEST_F(StagePreparationTest, TheWaysNotTakenLeaveNothingBehind) {
