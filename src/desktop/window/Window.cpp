@@ -16,6 +16,10 @@ constexpr int kStencilBits = 8;
 /// own. A higher threshold saves the frames some mapping but keeps more in the heap: over a season, 1 MB peaks about
 /// 4 MB higher, 2 MB 20 MB and 8 MB 80 MB; a lower one saves a few MB and costs the frames more than it saves.
 constexpr int kSmallestMappedBlock = 256 * 1024;
+/// Free room at the top of a heap is given back to the system only beyond this much. The smaller default gave back
+/// and took again the same few MB every frame that drew a mood's overlay, each page faulted in anew; the room kept is
+/// reused by the next frame, and the season's peak stays where it was.
+constexpr int kRoomKeptAtTheTop = 16 * 1024 * 1024;
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
@@ -68,6 +72,7 @@ SDL_Window* openWindow(const std::string& title, const EngineSize& wanted, Windo
 void keepLargeBlocksOutOfTheHeap() {
     constexpr int kHeaps = 4;
     mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
+    mallopt(M_TRIM_THRESHOLD, kRoomKeptAtTheTop);
     mallopt(M_ARENA_MAX, kHeaps);
 }
 
