@@ -4,6 +4,7 @@
 
 #include "platform/render/EngineTextureCache.h"
 #include "platform/skeleton/data/SkeletonAtlas.h"
+#include "ui/skeleton/VeskSkeletonAnimation.h"
 
 namespace {
 
@@ -73,4 +74,7 @@ void AtlasCache::disposeOfAtlas(SkeletonAtlas* atlas) {
 
 void AtlasCache::clearCache() {
     getSingleton()->atlases.clear();
+    // Skeleton data kept from before holds the pages of the atlases given up here: a node made from it after a
+    // reload would draw those while its new atlas loads the same pages again, two copies of each in memory.
+    VeskSkeletonAnimation::forgetSkeletonFiles();
 }

@@ -66,6 +66,11 @@ bool VeskSkeletonAnimation::isSkeletonFileRead(const std::string& skeletonJsonPa
     });
 }
 
+void VeskSkeletonAnimation::forgetSkeletonFiles() {
+    skeletonCache(true).clear();
+    skeletonCache(false).clear();
+}
+
 bool VeskSkeletonAnimation::init(const std::string& skeletonJsonPath, const std::string& atlasPath, float scale) {
     SkeletonAtlas* sharedAtlas = AtlasCache::getAtlas(atlasPath);
     setAtlas(sharedAtlas);

@@ -32,6 +32,9 @@ public:
                                                                 const SkeletonAtlas* atlas, float scale = 1);
     /// Whether the file's data is in memory, kept or held by a reader ahead.
     static bool isSkeletonFileRead(const std::string& skeletonJsonPath);
+    /// Forgets the skeleton data read so far, whose pictures came from atlases that are given up: what is made
+    /// afterwards reads its file again with the atlas of its time. Nodes keep the data they were made with.
+    static void forgetSkeletonFiles();
     /// Poses the skeleton at once, so that the first frame is right.
     void initialSkeletonUpdate() { update(0); }
 

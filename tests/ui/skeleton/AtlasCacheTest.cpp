@@ -60,6 +60,8 @@ TEST_F(AtlasCaching, AnImageOfAnyPathLengthGetsOneRegionThatCoversIt) {
 
 TEST_F(AtlasCaching, AnAtlasLoadedAgainWhileItsPictureIsStillDrawnSharesThatPicture) {
     const std::string image = figure.paint("shown.png", EngineColor4B::WHITE);
+    // What earlier tests let go of goes first.
+    AutoreleasePool::current().drain();
     const std::size_t objects = EngineRef::liveObjectCount();
     {
         const AutoManagedPtr<EngineTexture> shown = AtlasCache::getAtlasFromImage(image)->findRegion(image)->texture;

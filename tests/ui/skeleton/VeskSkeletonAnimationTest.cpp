@@ -82,6 +82,19 @@ TEST_F(SkeletonWrapper, TwoNodesOfOneFileDifferAndDrawTheSameAfterAHardReload) {
     EXPECT_TRUE(std::ranges::equal(player.capture().getBytes(), before.getBytes()));
 }
 
+TEST_F(SkeletonWrapper, ANodeMadeAfterAHardReloadDrawsTheOnlyCopyOfItsPages) {
+    const EngineColor4B drawn = colorAt(showFigure({200, 300}), kLegs);
+    scene->removeAllChildren();
+    AtlasCache::clearCache();
+    EngineTextureCache::get().removeAllTextures();
+    player.step();
+
+    auto* again = showFigure({200, 300});
+    const EngineTexture* page = again->getAttachmentRenderedInSlot("body")->getTexture();
+    EXPECT_EQ(page, AtlasCache::getAtlas(figure.atlasPath())->findRegion("grey.png")->texture.get());
+    EXPECT_THAT(colorAt(again, kLegs), IsColor(drawn.r, drawn.g, drawn.b));
+}
+
 TEST_F(SkeletonWrapper, NodeSlotAndTextureAlphasMultiplyForBothKindsOfTexture) {
     for (const bool premultiplied : {true, false}) {
         EngineTextureCache::get().setPremultiplyOnLoad(premultiplied);
