@@ -1,0 +1,560 @@
+#include "platform/render/backend/BlockCodec.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
+
+namespace {
+
+constexpr int kSide = 4;
+constexpr int kPixels = kSide * kSide;
+constexpr int kChannels = 3;
+constexpr int kFull = 255;
+constexpr std::size_t kColorBlockBytes = 8;
+constexpr std::size_t kAlphaBlockBytes = 8;
+/// Least-squares fits of the endpoints against the indices they chose; later rounds seldom change a block.
+constexpr int kRefinements = 3;
+
+using Color = std::array<int, kChannels>;
+using Vector = std::array<float, kChannels>;
+using Indices = std::array<uint8_t, kPixels>;
+
+/// One block's pixels, a channel at a time, so that the loops over its pixels vectorise.
+struct Block {
+    std::array<std::array<int, kPixels>, kChannels> color{};
+    std::array<int, kPixels> alpha{};
+    /// Pixels that are transparent black, which must decode as exactly that.
+    bool hasClearPixels = false;
+};
+
+std::size_t blockCount(int side) {
+    return side > 0 ? std::size_t(side + kSide - 1) / kSide : 0;
+}
+
+std::size_t bytesPerBlock(BlockFormat format) {
+    return format == BlockFormat::Opaque ? kColorBlockBytes : kAlphaBlockBytes + kColorBlockBytes;
+}
+
+Block gatherBlock(const EngineImage& image, int blockX, int blockY) {
+    Block block;
+    const int lastX = image.getWidth() - 1;
+    const int lastY = image.getHeight() - 1;
+    for (int y = 0; y < kSide; ++y) {
+        const std::span<const uint8_t> row = image.getRow(std::min(blockY * kSide + y, lastY));
+        for (int x = 0; x < kSide; ++x) {
+            const uint8_t* pixel = &row[std::size_t(std::min(blockX * kSide + x, lastX)) * EngineImage::kBytesPerPixel];
+            const int i = y * kSide + x;
+            for (int c = 0; c < kChannels; ++c) block.color[c][i] = pixel[c];
+            block.alpha[i] = pixel[kChannels];
+            if ((pixel[0] | pixel[1] | pixel[2] | pixel[kChannels]) == 0) block.hasClearPixels = true;
+        }
+    }
+    return block;
+}
+
+// Colour: two endpoints in RGB565 and a palette of them and the two colours a third and two thirds between.
+
+constexpr Color kBits{5, 6, 5};
+/// Weight of the first endpoint in each palette entry, in thirds.
+constexpr std::array<int, 4> kColorWeights{3, 0, 2, 1};
+
+int expand(int value, int bits) {
+    return (value << (8 - bits)) | (value >> (2 * bits - 8));
+}
+
+Color expanded(const Color& endpoint) {
+    Color result{};
+    for (int c = 0; c < kChannels; ++c) result[c] = expand(endpoint[c], kBits[c]);
+    return result;
+}
+
+uint16_t pack(const Color& endpoint) {
+    return uint16_t(endpoint[0] << (kBits[1] + kBits[2]) | endpoint[1] << kBits[2] | endpoint[2]);
+}
+
+Color unpack(unsigned packed) {
+    const unsigned greenMask = (1U << kBits[1]) - 1;
+    const unsigned blueMask = (1U << kBits[2]) - 1;
+    return {int(packed >> (kBits[1] + kBits[2])), int((packed >> kBits[2]) & greenMask), int(packed & blueMask)};
+}
+
+/// The value of so many bits whose expansion to eight bits comes nearest.
+int quantise(float value, int bits) {
+    const int most = (1 << bits) - 1;
+    const int guess = std::clamp(int(std::lround(value * float(most) / kFull)), 0, most);
+    int best = guess;
+    for (const int other : {guess - 1, guess + 1}) {
+        if (other < 0 || other > most) continue;
+        if (std::abs(float(expand(other, bits)) - value) < std::abs(float(expand(best, bits)) - value)) best = other;
+    }
+    return best;
+}
+
+Color quantise(const Vector& color) {
+    Color result{};
+    for (int c = 0; c < kChannels; ++c) result[c] = quantise(color[c], kBits[c]);
+    return result;
+}
+
+/// The four colours in the order of their indices, as the decoder makes them.
+std::array<Color, 4> paletteOf(const Color& first, const Color& second) {
+    const Color a = expanded(first);
+    const Color b = expanded(second);
+    std::array<Color, 4> palette{};
+    for (int c = 0; c < kChannels; ++c) {
+        palette[0][c] = a[c];
+        palette[1][c] = b[c];
+        palette[2][c] = (2 * a[c] + b[c]) / 3;
+        palette[3][c] = (a[c] + 2 * b[c]) / 3;
+    }
+    return palette;
+}
+
+struct ColorFit {
+    Color first{};
+    Color second{};
+    Indices indices{};
+    int error = std::numeric_limits<int>::max();
+};
+
+/// Each pixel takes the nearest colour of the endpoints' palette.
+ColorFit evaluate(const Block& block, const Color& first, const Color& second) {
+    const std::array<Color, 4> palette = paletteOf(first, second);
+    std::array<int, kPixels> nearest{};
+    std::array<int, kPixels> chosen{};
+    for (int k = 0; k < 4; ++k) {
+        for (int i = 0; i < kPixels; ++i) {
+            int distance = 0;
+            for (int c = 0; c < kChannels; ++c) {
+                const int difference = block.color[c][i] - palette[k][c];
+                distance += difference * difference;
+            }
+            if (k == 0 || distance < nearest[i]) {
+                nearest[i] = distance;
+                chosen[i] = k;
+            }
+        }
+    }
+    ColorFit fit{first, second, {}, 0};
+    for (int i = 0; i < kPixels; ++i) {
+        fit.indices[i] = uint8_t(chosen[i]);
+        fit.error += nearest[i];
+    }
+    return fit;
+}
+
+/// The endpoints that fit the pixels best by least squares for the indices they chose; none when every pixel chose
+/// the same weight.
+std::optional<std::pair<Vector, Vector>> fitEndpoints(const Block& block, const Indices& indices) {
+    int firstFirst = 0;
+    int firstSecond = 0;
+    int secondSecond = 0;
+    Color firstPixels{};
+    Color secondPixels{};
+    for (int i = 0; i < kPixels; ++i) {
+        const int first = kColorWeights[indices[i]];
+        const int second = 3 - first;
+        firstFirst += first * first;
+        firstSecond += first * second;
+        secondSecond += second * second;
+        for (int c = 0; c < kChannels; ++c) {
+            firstPixels[c] += first * block.color[c][i];
+            secondPixels[c] += second * block.color[c][i];
+        }
+    }
+    const int determinant = firstFirst * secondSecond - firstSecond * firstSecond;
+    if (determinant == 0) return std::nullopt;
+    std::pair<Vector, Vector> endpoints;
+    for (int c = 0; c < kChannels; ++c) {
+        const float scale = 3.0F / float(determinant);
+        endpoints.first[c] = scale * float(firstPixels[c] * secondSecond - secondPixels[c] * firstSecond);
+        endpoints.second[c] = scale * float(secondPixels[c] * firstFirst - firstPixels[c] * firstSecond);
+    }
+    return endpoints;
+}
+
+/// The first endpoint that fits best when the second is black.
+std::optional<Vector> fitThroughBlack(const Block& block, const Indices& indices) {
+    int firstFirst = 0;
+    Color firstPixels{};
+    for (int i = 0; i < kPixels; ++i) {
+        const int first = kColorWeights[indices[i]];
+        firstFirst += first * first;
+        for (int c = 0; c < kChannels; ++c) firstPixels[c] += first * block.color[c][i];
+    }
+    if (firstFirst == 0) return std::nullopt;
+    Vector endpoint{};
+    for (int c = 0; c < kChannels; ++c) endpoint[c] = 3.0F * float(firstPixels[c]) / float(firstFirst);
+    return endpoint;
+}
+
+/// Tries each endpoint's channels one step up and down, keeping what lowers the error.
+void tryNeighbours(const Block& block, ColorFit& best, bool throughBlack) {
+    for (int endpoint = 0; endpoint < (throughBlack ? 1 : 2); ++endpoint) {
+        for (int c = 0; c < kChannels; ++c) {
+            for (const int step : {-1, 1}) {
+                Color first = best.first;
+                Color second = best.second;
+                int& value = (endpoint == 0 ? first : second)[c];
+                value += step;
+                if (value < 0 || value >= (1 << kBits[c])) continue;
+                const ColorFit next = evaluate(block, first, second);
+                if (next.error < best.error) best = next;
+            }
+            if (best.error == 0) return;
+        }
+    }
+}
+
+ColorFit refineColor(const Block& block, const Vector& first, const Vector& second, bool throughBlack) {
+    ColorFit best = evaluate(block, quantise(first), throughBlack ? Color{} : quantise(second));
+    for (int round = 0; round < kRefinements && best.error > 0; ++round) {
+        ColorFit next;
+        if (throughBlack) {
+            const std::optional<Vector> fitted = fitThroughBlack(block, best.indices);
+            if (!fitted) break;
+            next = evaluate(block, quantise(*fitted), Color{});
+        } else {
+            const std::optional<std::pair<Vector, Vector>> fitted = fitEndpoints(block, best.indices);
+            if (!fitted) break;
+            next = evaluate(block, quantise(fitted->first), quantise(fitted->second));
+        }
+        if (next.error >= best.error) break;
+        best = next;
+    }
+    if (best.error > 0) tryNeighbours(block, best, throughBlack);
+    return best;
+}
+
+/// The direction along which the pixels vary most, by power iteration on their covariance; `centred` false measures
+/// from black instead of from their mean.
+Vector principalAxis(const Block& block, const Vector& mean) {
+    std::array<std::array<float, kChannels>, kChannels> covariance{};
+    for (int i = 0; i < kPixels; ++i) {
+        Vector offset{};
+        for (int c = 0; c < kChannels; ++c) offset[c] = float(block.color[c][i]) - mean[c];
+        for (int row = 0; row < kChannels; ++row) {
+            for (int column = 0; column < kChannels; ++column) covariance[row][column] += offset[row] * offset[column];
+        }
+    }
+    int widest = 0;
+    for (int c = 1; c < kChannels; ++c) {
+        if (covariance[c][c] > covariance[widest][widest]) widest = c;
+    }
+    Vector axis = covariance[widest];
+    constexpr int kIterations = 8;
+    for (int iteration = 0; iteration < kIterations; ++iteration) {
+        Vector next{};
+        for (int row = 0; row < kChannels; ++row) {
+            for (int column = 0; column < kChannels; ++column) next[row] += covariance[row][column] * axis[column];
+        }
+        const float largest = std::max({std::abs(next[0]), std::abs(next[1]), std::abs(next[2])});
+        if (largest == 0) break;
+        for (int c = 0; c < kChannels; ++c) axis[c] = next[c] / largest;
+    }
+    const float length = std::sqrt(axis[0] * axis[0] + axis[1] * axis[1] + axis[2] * axis[2]);
+    if (length == 0) return {};
+    for (float& value : axis) value /= length;
+    return axis;
+}
+
+Vector clamped(const Vector& color) {
+    Vector result{};
+    for (int c = 0; c < kChannels; ++c) result[c] = std::clamp(color[c], 0.0F, float(kFull));
+    return result;
+}
+
+/// The pixels' extremes along the line through `origin` in the direction `axis`.
+std::pair<Vector, Vector> extremesAlong(const Block& block, const Vector& origin, const Vector& axis) {
+    float lowest = std::numeric_limits<float>::max();
+    float highest = std::numeric_limits<float>::lowest();
+    for (int i = 0; i < kPixels; ++i) {
+        float position = 0;
+        for (int c = 0; c < kChannels; ++c) position += (float(block.color[c][i]) - origin[c]) * axis[c];
+        lowest = std::min(lowest, position);
+        highest = std::max(highest, position);
+    }
+    Vector high{};
+    Vector low{};
+    for (int c = 0; c < kChannels; ++c) {
+        high[c] = origin[c] + highest * axis[c];
+        low[c] = origin[c] + lowest * axis[c];
+    }
+    return {clamped(high), clamped(low)};
+}
+
+ColorFit fitColor(const Block& block) {
+    Vector mean{};
+    for (int c = 0; c < kChannels; ++c) {
+        for (int i = 0; i < kPixels; ++i) mean[c] += float(block.color[c][i]);
+        mean[c] /= kPixels;
+    }
+    if (block.hasClearPixels) {
+        // The palette is a ramp down to black, so that the transparent pixels stay black and an edge of a shape's
+        // premultiplied colour, which lies on such a ramp, keeps its shade.
+        const Vector axis = principalAxis(block, Vector{});
+        const Vector brightest = extremesAlong(block, Vector{}, axis).first;
+        return refineColor(block, brightest, Vector{}, true);
+    }
+    const auto [high, low] = extremesAlong(block, mean, principalAxis(block, mean));
+    return refineColor(block, high, low, false);
+}
+
+/// Always four colours: the first endpoint is the greater, and equal endpoints are told apart by one step of blue.
+void writeColorBlock(const ColorFit& fit, uint8_t* out) {
+    unsigned first = pack(fit.first);
+    unsigned second = pack(fit.second);
+    Indices indices = fit.indices;
+    if (first < second) {
+        std::swap(first, second);
+        for (uint8_t& index : indices) index ^= 1U;  // 0 and 1 swap places, and so do 2 and 3
+    } else if (first == second) {
+        if (first > 0) {
+            second = first - 1;
+            indices.fill(0);
+        } else {
+            first = 1;
+            indices.fill(1);
+        }
+    }
+    out[0] = uint8_t(first & 0xFFU);
+    out[1] = uint8_t(first >> 8U);
+    out[2] = uint8_t(second & 0xFFU);
+    out[3] = uint8_t(second >> 8U);
+    for (int y = 0; y < kSide; ++y) {
+        unsigned row = 0;
+        for (int x = 0; x < kSide; ++x) row |= unsigned(indices[y * kSide + x]) << (2 * x);
+        out[4 + y] = uint8_t(row);
+    }
+}
+
+/// A block's colours as GL decodes them; equal or rising endpoints would be its three-colour mode, with black.
+std::array<Color, kPixels> readColorBlock(const uint8_t* in) {
+    const unsigned first = in[0] | unsigned(in[1]) << 8U;
+    const unsigned second = in[2] | unsigned(in[3]) << 8U;
+    std::array<Color, 4> palette = paletteOf(unpack(first), unpack(second));
+    if (first <= second) {
+        for (int c = 0; c < kChannels; ++c) palette[2][c] = (palette[0][c] + palette[1][c]) / 2;
+        palette[3] = Color{};
+    }
+    std::array<Color, kPixels> colors{};
+    for (int i = 0; i < kPixels; ++i) colors[i] = palette[(in[4 + i / kSide] >> (2 * (i % kSide))) & 3U];
+    return colors;
+}
+
+// Alpha: two endpoints and six levels between them, or four between them and 0 and 255.
+
+constexpr int kAlphaLevels = 8;
+constexpr int kIndexBits = 3;
+using AlphaLevels = std::array<int, kAlphaLevels>;
+
+AlphaLevels alphaLevelsOf(int first, int second) {
+    AlphaLevels levels{first, second};
+    if (first > second) {
+        for (int k = 2; k < kAlphaLevels; ++k) levels[k] = ((8 - k) * first + (k - 1) * second) / 7;
+    } else {
+        for (int k = 2; k < 6; ++k) levels[k] = ((6 - k) * first + (k - 1) * second) / 5;
+        levels[6] = 0;
+        levels[7] = kFull;
+    }
+    return levels;
+}
+
+/// The first endpoint's weight in each level, over `denominator`; the six-level mode's own 0 and 255 weigh nothing.
+struct AlphaWeights {
+    std::array<int, kAlphaLevels> first;
+    std::array<bool, kAlphaLevels> fitted;
+    int denominator;
+};
+constexpr AlphaWeights kEightLevels{{7, 0, 6, 5, 4, 3, 2, 1}, {true, true, true, true, true, true, true, true}, 7};
+constexpr AlphaWeights kSixLevels{{5, 0, 4, 3, 2, 1, 0, 0}, {true, true, true, true, true, true, false, false}, 5};
+
+struct AlphaFit {
+    int first = 0;
+    int second = 0;
+    Indices indices{};
+    int error = std::numeric_limits<int>::max();
+};
+
+AlphaFit evaluateAlpha(const Block& block, int first, int second) {
+    const AlphaLevels levels = alphaLevelsOf(first, second);
+    std::array<int, kPixels> nearest{};
+    std::array<int, kPixels> chosen{};
+    for (int k = 0; k < kAlphaLevels; ++k) {
+        for (int i = 0; i < kPixels; ++i) {
+            const int difference = block.alpha[i] - levels[k];
+            const int distance = difference * difference;
+            if (k == 0 || distance < nearest[i]) {
+                nearest[i] = distance;
+                chosen[i] = k;
+            }
+        }
+    }
+    AlphaFit fit{first, second, {}, 0};
+    for (int i = 0; i < kPixels; ++i) {
+        fit.indices[i] = uint8_t(chosen[i]);
+        fit.error += nearest[i];
+    }
+    return fit;
+}
+
+/// Least squares for the endpoints against the chosen levels; an endpoint at 0 or 255 stays, since those pixels are
+/// exact there.
+std::optional<std::pair<int, int>> fitAlphaEndpoints(const Block& block, const AlphaFit& fit,
+                                                     const AlphaWeights& weights, bool keepFirst, bool keepSecond) {
+    float firstFirst = 0;
+    float firstSecond = 0;
+    float secondSecond = 0;
+    float firstPixels = 0;
+    float secondPixels = 0;
+    for (int i = 0; i < kPixels; ++i) {
+        if (!weights.fitted[fit.indices[i]]) continue;
+        const float first = float(weights.first[fit.indices[i]]) / float(weights.denominator);
+        const float second = 1 - first;
+        firstFirst += first * first;
+        firstSecond += first * second;
+        secondSecond += second * second;
+        firstPixels += first * float(block.alpha[i]);
+        secondPixels += second * float(block.alpha[i]);
+    }
+    float first = float(fit.first);
+    float second = float(fit.second);
+    if (keepFirst && keepSecond) return std::nullopt;
+    if (keepFirst) {
+        if (secondSecond == 0) return std::nullopt;
+        second = (secondPixels - firstSecond * first) / secondSecond;
+    } else if (keepSecond) {
+        if (firstFirst == 0) return std::nullopt;
+        first = (firstPixels - firstSecond * second) / firstFirst;
+    } else {
+        const float determinant = firstFirst * secondSecond - firstSecond * firstSecond;
+        if (std::abs(determinant) < 1e-6F) return std::nullopt;
+        first = (firstPixels * secondSecond - secondPixels * firstSecond) / determinant;
+        second = (secondPixels * firstFirst - firstPixels * firstSecond) / determinant;
+    }
+    return std::pair{std::clamp(int(std::lround(first)), 0, kFull), std::clamp(int(std::lround(second)), 0, kFull)};
+}
+
+/// Refines endpoints of one mode: `eightLevels` asks the first to stay above the second, otherwise at or below it.
+AlphaFit refineAlpha(const Block& block, int first, int second, bool eightLevels) {
+    const AlphaWeights& weights = eightLevels ? kEightLevels : kSixLevels;
+    const auto keepsMode = [eightLevels](int a, int b) { return eightLevels ? a > b : a <= b; };
+    const bool keepFirst = false;
+    const bool keepSecond = eightLevels && second == 0;
+    AlphaFit best = evaluateAlpha(block, first, second);
+    for (int round = 0; round < kRefinements && best.error > 0; ++round) {
+        const std::optional<std::pair<int, int>> fitted =
+            fitAlphaEndpoints(block, best, weights, keepFirst, keepSecond);
+        if (!fitted || !keepsMode(fitted->first, fitted->second)) break;
+        const AlphaFit next = evaluateAlpha(block, fitted->first, fitted->second);
+        if (next.error >= best.error) break;
+        best = next;
+    }
+    for (int endpoint = 0; endpoint < 2 && best.error > 0; ++endpoint) {
+        if (endpoint == 0 ? keepFirst : keepSecond) continue;
+        for (const int step : {-1, 1}) {
+            int a = best.first + (endpoint == 0 ? step : 0);
+            int b = best.second + (endpoint == 1 ? step : 0);
+            if (a < 0 || a > kFull || b < 0 || b > kFull || !keepsMode(a, b)) continue;
+            const AlphaFit next = evaluateAlpha(block, a, b);
+            if (next.error < best.error) best = next;
+        }
+    }
+    return best;
+}
+
+AlphaFit fitAlpha(const Block& block) {
+    const auto [lowest, highest] = std::ranges::minmax(block.alpha);
+    if (lowest == highest) return evaluateAlpha(block, highest, highest);
+    AlphaFit best = refineAlpha(block, highest, lowest, true);
+    if (lowest == 0 || highest == kFull) {
+        // The six-level mode has 0 and 255 of its own, and its endpoints can close in on the values between.
+        int innerLowest = kFull;
+        int innerHighest = 0;
+        for (const int alpha : block.alpha) {
+            if (alpha == 0 || alpha == kFull) continue;
+            innerLowest = std::min(innerLowest, alpha);
+            innerHighest = std::max(innerHighest, alpha);
+        }
+        if (innerLowest > innerHighest) innerLowest = innerHighest = 0;
+        const AlphaFit six = refineAlpha(block, innerLowest, innerHighest, false);
+        if (six.error < best.error) best = six;
+    }
+    return best;
+}
+
+void writeAlphaBlock(const AlphaFit& fit, uint8_t* out) {
+    out[0] = uint8_t(fit.first);
+    out[1] = uint8_t(fit.second);
+    uint64_t bits = 0;
+    for (int i = 0; i < kPixels; ++i) bits |= uint64_t(fit.indices[i]) << (kIndexBits * i);
+    for (std::size_t k = 0; k < kAlphaBlockBytes - 2; ++k) out[2 + k] = uint8_t(bits >> (8 * k));
+}
+
+std::array<int, kPixels> readAlphaBlock(const uint8_t* in) {
+    const AlphaLevels levels = alphaLevelsOf(in[0], in[1]);
+    uint64_t bits = 0;
+    for (std::size_t k = 0; k < kAlphaBlockBytes - 2; ++k) bits |= uint64_t(in[2 + k]) << (8 * k);
+    std::array<int, kPixels> alpha{};
+    for (int i = 0; i < kPixels; ++i) alpha[i] = levels[(bits >> (kIndexBits * i)) & (kAlphaLevels - 1)];
+    return alpha;
+}
+
+}  // namespace
+
+std::size_t blockBytes(BlockFormat format, int width, int height) {
+    return blockCount(width) * blockCount(height) * bytesPerBlock(format);
+}
+
+std::vector<uint8_t> encodeBlocks(const EngineImage& image, BlockFormat format) {
+    std::vector<uint8_t> blocks(blockBytes(format, image.getWidth(), image.getHeight()));
+    const int across = int(blockCount(image.getWidth()));
+    const int down = int(blockCount(image.getHeight()));
+    uint8_t* out = blocks.data();
+    for (int blockY = 0; blockY < down; ++blockY) {
+        for (int blockX = 0; blockX < across; ++blockX) {
+            Block block = gatherBlock(image, blockX, blockY);
+            if (format == BlockFormat::WithAlpha) {
+                writeAlphaBlock(fitAlpha(block), out);
+                out += kAlphaBlockBytes;
+            } else {
+                block.hasClearPixels = false;
+            }
+            writeColorBlock(fitColor(block), out);
+            out += kColorBlockBytes;
+        }
+    }
+    return blocks;
+}
+
+EngineImage decodeBlocks(std::span<const uint8_t> blocks, BlockFormat format, int width, int height) {
+    EngineImage image(width, height);
+    if (blocks.size() < blockBytes(format, width, height)) return image;
+    const int across = int(blockCount(width));
+    const int down = int(blockCount(height));
+    const uint8_t* in = blocks.data();
+    for (int blockY = 0; blockY < down; ++blockY) {
+        for (int blockX = 0; blockX < across; ++blockX) {
+            std::array<int, kPixels> alpha{};
+            alpha.fill(kFull);
+            if (format == BlockFormat::WithAlpha) {
+                alpha = readAlphaBlock(in);
+                in += kAlphaBlockBytes;
+            }
+            const std::array<Color, kPixels> colors = readColorBlock(in);
+            in += kColorBlockBytes;
+            for (int i = 0; i < kPixels; ++i) {
+                const int x = blockX * kSide + i % kSide;
+                const int y = blockY * kSide + i / kSide;
+                if (x >= width || y >= height) continue;
+                image.setPixel(x, y,
+                               EngineColor4B(uint8_t(colors[i][0]), uint8_t(colors[i][1]), uint8_t(colors[i][2]),
+                                             uint8_t(alpha[i])));
+            }
+        }
+    }
+    return image;
+}
