@@ -32,6 +32,8 @@ constexpr size_t kLargeBlockBytes = 256 * 1024;
 
 /// GL's own alignment of the rows that it is given, which uploads of colours rely on.
 constexpr GLint kUsualRowAlignment = 4;
+/// The side of the blocks of GL's compressed formats: an upload of part of one begins and ends on a row of blocks.
+constexpr int kBlockSide = 4;
 
 /// Textures whose pixels wait to be uploaded between frames, oldest first.
 std::vector<EngineTexture*>& waitingUploads() {
@@ -68,6 +70,10 @@ bool isPossibleSize(int width, int height) {
     return width > 0 && height > 0 && width <= EngineImage::kMaxSide && height <= EngineImage::kMaxSide;
 }
 
+GLenum glFormatOf(BlockFormat format) {
+    return format == BlockFormat::Opaque ? GL_COMPRESSED_RGB_S3TC_DXT1_EXT : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
+}
+
 GLenum bestStencilFormat() {
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     const bool packed =
@@ -85,6 +91,10 @@ EngineTexture::~EngineTexture() {
     const size_t bytes = size_t(width) * size_t(height) * EngineImage::kBytesPerPixel;
     if (waitingPixels) releaseOnWorker(std::move(*waitingPixels), bytes);
     if (decodingPixels) releaseOnWorker(std::move(decodingPixels), bytes);
+    if (waitingBlocks) {
+        const size_t blockBytes = waitingBlocks->bytes.size();
+        releaseOnWorker(std::move(waitingBlocks->bytes), blockBytes);
+    }
     if (glFramebuffer != 0) glDeleteFramebuffers(1, &glFramebuffer);
     if (glStencilBuffer != 0) glDeleteRenderbuffers(1, &glStencilBuffer);
     if (glTexture != 0) glDeleteTextures(1, &glTexture);
@@ -110,11 +120,12 @@ EngineTexture* EngineTexture::createWithImage(EngineImage image, bool premultipl
 }
 
 EngineTexture* EngineTexture::createDecoding(int width, int height, std::shared_ptr<PendingImage> pixels,
-                                             bool premultiplied, std::string path) {
+                                             bool premultiplied, std::string path, bool asBlocks) {
     EngineTexture* texture = createRenderTarget(width, height);
     if (!texture) return nullptr;
 
     texture->path = std::move(path);
+    if (asBlocks) texture->blockFormat = BlockFormat::WithAlpha;
     texture->premultiplied = premultiplied;
     texture->decodingPixels = std::move(pixels);
     texture->queueUpload();
@@ -129,9 +140,17 @@ void EngineTexture::awaitPixels() {
     if (!decodingPixels) return;
 
     std::optional<PendingImage::Picture> picture = std::exchange(decodingPixels, nullptr)->take();
-    const bool fits = picture && picture->pixels.getWidth() == width && picture->pixels.getHeight() == height;
-    waitingPixels = fits ? std::move(picture->pixels) : EngineImage(width, height);
-    opaque = fits && picture->opaque;
+    if (picture && picture->blocks && picture->blocks->width == width && picture->blocks->height == height) {
+        blockFormat = picture->blocks->format;
+        waitingBlocks = std::move(picture->blocks);
+        opaque = picture->opaque;
+    } else {
+        const bool fits =
+            picture && !picture->blocks && picture->pixels.getWidth() == width && picture->pixels.getHeight() == height;
+        waitingPixels = fits ? std::move(picture->pixels) : EngineImage(width, height);
+        blockFormat.reset();
+        opaque = fits && picture->opaque;
+    }
     if (picture) decodedTurn = std::move(picture->turn);
 }
 
@@ -159,6 +178,7 @@ void EngineTexture::updatePixels(const EnginePixelRect& area, std::span<const ui
     if (coverage || area.isEmpty() || !fits || rgba.size() < rowBytes * size_t(area.height)) return;
 
     awaitPixels();
+    if (blockFormat) return;
     opaque = false;
     plainWhite = false;
     if (!waitingPixels) {
@@ -208,7 +228,7 @@ void EngineTexture::bind() {
     drawn = true;
     if (coverage && glTexture == 0) {
         uploadCoverage();
-    } else if (glTexture == 0 || waitingPixels || decodingPixels) {
+    } else if (glTexture == 0 || hasWaitingPixels() || decodingPixels) {
         upload();
     } else {
         glBindTexture(GL_TEXTURE_2D, glTexture);
@@ -235,7 +255,7 @@ void EngineTexture::uploadRows(int rows) {
     const bool isNew = glTexture == 0;
     if (isNew) glGenTextures(1, &glTexture);
     glBindTexture(GL_TEXTURE_2D, glTexture);
-    if (!waitingPixels) {
+    if (!hasWaitingPixels()) {
         if (isNew) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         forgetUpload(this);
         return;
@@ -243,7 +263,9 @@ void EngineTexture::uploadRows(int rows) {
 
     const int first = uploadedRows;
     const int last = std::min(height, first + rows);
-    if (isNew && first == 0 && last == height) {
+    if (waitingBlocks) {
+        uploadBlockRows(isNew, first, last);
+    } else if (isNew && first == 0 && last == height) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      waitingPixels->getBytes().data());
     } else {
@@ -254,13 +276,49 @@ void EngineTexture::uploadRows(int rows) {
     uploadedRows = last;
     if (uploadedRows < height) return;
 
-    const size_t bytes = waitingPixels->getBytes().size();
-    releaseOnWorker(std::move(*waitingPixels), bytes);
-    waitingPixels.reset();
+    if (waitingPixels) {
+        const size_t bytes = waitingPixels->getBytes().size();
+        releaseOnWorker(std::move(*waitingPixels), bytes);
+        waitingPixels.reset();
+    }
+    if (waitingBlocks) {
+        const size_t bytes = waitingBlocks->bytes.size();
+        releaseOnWorker(std::move(waitingBlocks->bytes), bytes);
+        waitingBlocks.reset();
+    }
     // Up and let go of: the next pictures may be decoded.
     decodedTurn.reset();
     uploadedRows = 0;
     forgetUpload(this);
+}
+
+void EngineTexture::uploadBlockRows(bool isNew, int first, int last) {
+    const PendingImage::Blocks& blocks = *waitingBlocks;
+    const GLenum format = glFormatOf(blocks.format);
+    const std::span<const uint8_t> all = blocks.bytes;
+    if (isNew && first == 0 && last == height) {
+        glCompressedTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, GLsizei(all.size()), all.data());
+        return;
+    }
+    if (isNew) glCompressedTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, GLsizei(all.size()), nullptr);
+    // The rows of blocks above `first`, and those down to `last`, a partial one at the bottom counting whole.
+    const size_t start = blockBytes(blocks.format, width, first);
+    const size_t count = blockBytes(blocks.format, width, last) - start;
+    glCompressedTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, last - first, format, GLsizei(count),
+                              all.subspan(start, count).data());
+}
+
+size_t EngineTexture::getStorageBytes() const {
+    if (blockFormat) return blockBytes(*blockFormat, width, height);
+    return size_t(width) * size_t(height) * (coverage ? 1 : EngineImage::kBytesPerPixel);
+}
+
+int EngineTexture::rowsInASlice() const {
+    if (waitingBlocks) {
+        const size_t rowOfBlocks = blockBytes(waitingBlocks->format, width, kBlockSide);
+        return int(std::max<size_t>(1, kSliceBytes / rowOfBlocks)) * kBlockSide;
+    }
+    return int(std::max<size_t>(1, kSliceBytes / (size_t(width) * EngineImage::kBytesPerPixel)));
 }
 
 void EngineTexture::uploadAhead(Clock::time_point frameStart, Clock::time_point deadline) {
@@ -277,8 +335,7 @@ double& EngineTexture::nanosecondsPerByte() {
 
 Clock::duration EngineTexture::storageCost() const {
     if (glTexture != 0) return {};
-    const double bytes = double(width) * height * EngineImage::kBytesPerPixel;
-    return std::chrono::nanoseconds(int64_t(bytes * nanosecondsPerByte()));
+    return std::chrono::nanoseconds(int64_t(double(getStorageBytes()) * nanosecondsPerByte()));
 }
 
 bool EngineTexture::isReadyToUpload() const {
@@ -289,7 +346,7 @@ void EngineTexture::uploadWhole() {
     const Clock::time_point start = Clock::now();
     const bool isNew = glTexture == 0;
     upload();
-    if (isNew) learnStorageCost(size_t(width) * size_t(height) * EngineImage::kBytesPerPixel, Clock::now() - start);
+    if (isNew) learnStorageCost(getStorageBytes(), Clock::now() - start);
 }
 
 void EngineTexture::learnStorageCost(size_t bytes, Clock::duration spent) {
@@ -316,8 +373,7 @@ int EngineTexture::makeStorageAhead(Clock::time_point frameStart) {
     if (Clock::now() - frameStart > kBusyFrame) return 0;
     auto& textures = waitingUploads();
     const auto isWanted = [](const EngineTexture* texture) {
-        const size_t bytes = size_t(texture->width) * size_t(texture->height) * EngineImage::kBytesPerPixel;
-        return texture->comingSoon && texture->glTexture == 0 && bytes <= kLargestStorageAhead &&
+        return texture->comingSoon && texture->glTexture == 0 && texture->getStorageBytes() <= kLargestStorageAhead &&
                texture->isReadyToUpload();
     };
     // The first is made whatever it costs, which is far less than a frame; what it cost says whether more fit.
@@ -328,7 +384,7 @@ int EngineTexture::makeStorageAhead(Clock::time_point frameStart) {
         const auto fits = [&](const EngineTexture* texture) {
             if (!isWanted(texture)) return false;
             if (!nanosecondsPerByteNow) return true;
-            const double bytes = double(texture->width) * texture->height * EngineImage::kBytesPerPixel;
+            const auto bytes = double(texture->getStorageBytes());
             return now + std::chrono::nanoseconds(int64_t(bytes * *nanosecondsPerByteNow)) <
                    frameStart + kFrameWithStorageAtMost;
         };
@@ -336,7 +392,7 @@ int EngineTexture::makeStorageAhead(Clock::time_point frameStart) {
         if (next == textures.end()) return made;
         EngineTexture& texture = **next;
         texture.uploadWhole();
-        const double bytes = double(texture.width) * texture.height * EngineImage::kBytesPerPixel;
+        const auto bytes = double(texture.getStorageBytes());
         const double spent = double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - now).count());
         nanosecondsPerByteNow = std::max(nanosecondsPerByteNow.value_or(0), spent / bytes);
         ++made;
@@ -357,17 +413,18 @@ bool EngineTexture::uploadNextSlice(Clock::time_point deadline) {
     EngineTexture& texture = **next;
     texture.awaitPixels();
 
-    const size_t rowBytes = size_t(texture.width) * EngineImage::kBytesPerPixel;
-    const int rows = static_cast<int>(std::max<size_t>(1, kSliceBytes / rowBytes));
     const bool isNew = texture.glTexture == 0;
-    texture.uploadRows(rows);
-    if (isNew) learnStorageCost(rowBytes * size_t(texture.height), Clock::now() - now);
+    texture.uploadRows(texture.rowsInASlice());
+    if (isNew) learnStorageCost(texture.getStorageBytes(), Clock::now() - now);
     return true;
 }
 
 void EngineTexture::applyParameters() {
-    if (isMipmapFilter(parameters.minFilter)) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, parameters.minFilter);
+    // GL makes no smaller levels of blocks, so those are drawn from their only level.
+    const bool mipmaps = isMipmapFilter(parameters.minFilter) && !blockFormat;
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    const bool levelsMissing = isMipmapFilter(parameters.minFilter) && !mipmaps;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levelsMissing ? GL_LINEAR : parameters.minFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, parameters.magFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, parameters.wrapS);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, parameters.wrapT);
@@ -388,7 +445,7 @@ bool EngineTexture::bindAsTarget(bool withStencil) {
 }
 
 void EngineTexture::createFramebuffer() {
-    const bool holdsNothingYet = glTexture == 0 && !waitingPixels && !decodingPixels;
+    const bool holdsNothingYet = glTexture == 0 && !hasWaitingPixels() && !decodingPixels;
     bind();
     glGenFramebuffers(1, &glFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, glFramebuffer);

@@ -32,16 +32,18 @@ struct EngineTexParams {
 /// An image that can be drawn; one pixel measures one point. Its pixels wait in main memory until the renderer
 /// uploads them, a slice at a time between frames once they are decoded, or at the latest when the texture is first
 /// drawn; so making and measuring textures needs no GL context, and a texture made a few frames before it shows
-/// costs its first frame little. GL thread only.
+/// costs its first frame little. A large picture of the stage may come as blocks of GL's compressed formats, which GL
+/// keeps as they are, in a quarter or an eighth of the memory. GL thread only.
 class EngineTexture : public EngineRef {
 public:
     /// `premultiplied` says what the image's pixels already are.
     static EngineTexture* createWithImage(EngineImage image, bool premultiplied, std::string path = {});
 
     /// A texture of a known size whose pixels a worker is still decoding. A picture that proves damaged shows as
-    /// transparent.
+    /// transparent. `asBlocks` says that the pixels were asked for as blocks, which they are unless the GL thread
+    /// had to decode them itself.
     static EngineTexture* createDecoding(int width, int height, std::shared_ptr<PendingImage> pixels,
-                                         bool premultiplied, std::string path);
+                                         bool premultiplied, std::string path, bool asBlocks = false);
 
     /// A transparent texture of one channel, such as glyphs', to be filled by `updateCoverage`. It keeps a quarter of
     /// the memory of colours, and draws as premultiplied white for the vertices to tint.
@@ -55,8 +57,8 @@ public:
 
     ~EngineTexture() override;
 
-    /// Replaces an area (y from the top) by tightly packed RGBA rows. An area that does not fit, or a coverage
-    /// texture, is ignored.
+    /// Replaces an area (y from the top) by tightly packed RGBA rows. An area that does not fit, a coverage texture,
+    /// or one kept as blocks, is ignored: what changes its pixels makes its texture from an image.
     void updatePixels(const EnginePixelRect& area, std::span<const uint8_t> rgba);
 
     /// Replaces an area (y from the top) of a coverage texture by tightly packed rows of one byte a pixel. An area
@@ -77,7 +79,12 @@ public:
     }
     bool isPlainWhite() const { return plainWhite; }
     /// Whether GL holds all its pixels, so that drawing it uploads nothing.
-    bool isUploaded() const { return glTexture != 0 && !waitingPixels && !decodingPixels; }
+    bool isUploaded() const { return glTexture != 0 && !hasWaitingPixels() && !decodingPixels; }
+    /// What its storage takes in GL, or will take once it is made: for one asked for as blocks and still decoding,
+    /// the larger of the two formats.
+    size_t getStorageBytes() const;
+    /// Whether its pixels are kept as blocks, or will be once they are decoded.
+    bool isBlocks() const { return blockFormat.has_value(); }
     /// Whether the renderer has drawn it, or drawn into it, at least once.
     bool hasBeenDrawn() const { return drawn; }
     /// Whether it holds one channel, made by `createCoverage`: the renderer draws it as white of that alpha.
@@ -140,10 +147,19 @@ private:
     void createFramebuffer();
     void attachStencilBuffer();
 
+    bool hasWaitingPixels() const { return waitingPixels || waitingBlocks; }
+    /// The rows that one slice of uploading ahead takes: whole rows of blocks, for blocks.
+    int rowsInASlice() const;
+    /// Uploads the waiting blocks' rows from `first` to `last`, making the storage first if it is new.
+    void uploadBlockRows(bool isNew, int first, int last);
+
     int width;
     int height;
     std::string path;
     std::optional<EngineImage> waitingPixels;
+    std::optional<PendingImage::Blocks> waitingBlocks;
+    /// Set from the start for a texture whose pixels were asked for as blocks, and then their format once they come.
+    std::optional<BlockFormat> blockFormat;
     std::shared_ptr<PendingImage> decodingPixels;
     /// Counts the decoded waiting pixels against what may be decoded at once.
     std::shared_ptr<const void> decodedTurn;

@@ -17,22 +17,23 @@ EngineTextureCache& EngineTextureCache::get() {
     return *instance;
 }
 
-EngineTexture* EngineTextureCache::addImage(const std::string& fileName) {
-    EngineTexture* texture = addImageIfPresent(fileName);
+EngineTexture* EngineTextureCache::addImage(const std::string& fileName, Keeping keeping) {
+    EngineTexture* texture = addImageIfPresent(fileName, keeping);
     if (!texture && !fileName.empty() && missingImageHandler) missingImageHandler(fileName);
     return texture;
 }
 
-EngineTexture* EngineTextureCache::addImageIfPresent(const std::string& fileName) {
+EngineTexture* EngineTextureCache::addImageIfPresent(const std::string& fileName, Keeping keeping) {
     const std::string path = EngineFileUtils::get().fullPathForFilename(fileName);
     if (const auto found = textures.find(path); found != textures.end()) return found->second;
     if (auto drawn = released.extract(path)) return textures[path] = drawn.mapped();
 
     // Sprites need only the size now; the pixels are wanted when the texture is first drawn.
-    std::optional<PendingImage::Opened> file = PendingImage::open(path, premultiplyOnLoad);
+    std::optional<PendingImage::Opened> file =
+        PendingImage::open(path, premultiplyOnLoad, keeping == Keeping::MayCompress);
     if (!file) return nullptr;
     return textures[path] = EngineTexture::createDecoding(file->width, file->height, std::move(file->pixels),
-                                                          premultiplyOnLoad, path);
+                                                          premultiplyOnLoad, path, file->asBlocks);
 }
 
 EngineTexture* EngineTextureCache::addImageOnDemand(const std::string& fileName) {

@@ -15,14 +15,19 @@ class EngineTextureCache {
 public:
     using MissingImageHandler = std::function<void(const std::string& fileName)>;
 
+    /// Whether a large picture may be kept compressed, in a quarter or an eighth of its memory, where GL keeps it so:
+    /// for art whose slight shifts of colour nobody sees, such as a character's or a place's, never for a picture with
+    /// crisp edges or text. A file is kept as it was first asked for.
+    enum class Keeping { Exact, MayCompress };
+
     static EngineTextureCache& get();
 
     /// Null for a missing file, or one cut short or with a damaged header, which the missing-image handler is told
     /// of. The pixels are decoded on a worker; a picture damaged further in shows as nothing.
-    EngineTexture* addImage(const std::string& fileName);
+    EngineTexture* addImage(const std::string& fileName, Keeping keeping = Keeping::Exact);
 
     /// The same for a file that need not exist, such as a language variant: nobody is told.
-    EngineTexture* addImageIfPresent(const std::string& fileName);
+    EngineTexture* addImageIfPresent(const std::string& fileName, Keeping keeping = Keeping::Exact);
 
     /// The same for a small picture that may never be drawn, such as a button's pressed or disabled look: only its
     /// size is known at once, and its pixels are decoded when it is first drawn, which a picture of this size can

@@ -12,6 +12,7 @@
 
 #include "platform/base/EngineHooks.h"
 #include "platform/files/FileAccess.h"
+#include "platform/render/backend/GlCapabilities.h"
 #include "platform/render/backend/ImageCodecs.h"
 
 namespace {
@@ -20,6 +21,9 @@ namespace {
 constexpr off_t kHeadLength = 16 * 1024;
 /// Enough for the marker at a picture's end, which tells a file cut short.
 constexpr off_t kTailLength = 16;
+/// A band of rows that a worker encodes before it looks whether the picture is wanted at once: a few milliseconds
+/// of work, and a whole number of rows of blocks.
+constexpr int kRowsInABand = 16;
 
 struct FilePart {
     std::string bytes;
@@ -130,7 +134,7 @@ private:
         for (std::shared_ptr<PendingImage>& image : starting) {
             std::shared_ptr<const void> turn{nullptr, [this, bytes = image->bytes](const void*) { giveBack(bytes); }};
             if (!image->giveTurn(std::move(turn))) continue;
-            EngineHooks::get().runInBackground([image = std::move(image)] { image->decodeUnlessBegun(); });
+            EngineHooks::get().runInBackground([image = std::move(image)] { image->decodeUnlessBegun(true); });
         }
     }
 
@@ -139,16 +143,17 @@ private:
     std::deque<std::pair<std::weak_ptr<PendingImage>, std::size_t>> waiting;
 };
 
-PendingImage::PendingImage(std::string encoded, bool premultiplied, std::size_t bytes)
-    : encoded(std::move(encoded)), premultiplied(premultiplied), bytes(bytes) {}
+PendingImage::PendingImage(std::string encoded, bool premultiplied, std::size_t bytes, bool asBlocks)
+    : encoded(std::move(encoded)), premultiplied(premultiplied), bytes(bytes), asBlocks(asBlocks) {}
 
 std::shared_ptr<PendingImage> PendingImage::start(std::string encoded, bool premultiplied) {
     auto pending = std::make_shared<PendingImage>(std::move(encoded), premultiplied);
-    EngineHooks::get().runInBackground([pending] { pending->decodeUnlessBegun(); });
+    EngineHooks::get().runInBackground([pending] { pending->decodeUnlessBegun(true); });
     return pending;
 }
 
-std::optional<PendingImage::Opened> PendingImage::open(const std::string& path, bool premultiplied) {
+std::optional<PendingImage::Opened> PendingImage::open(const std::string& path, bool premultiplied,
+                                                       bool largeAsBlocks) {
     std::optional<FilePart> part = readHeadAndTail(path);
     if (!part) return std::nullopt;
     std::optional<std::pair<int, int>> size = measure(part->bytes);
@@ -162,11 +167,12 @@ std::optional<PendingImage::Opened> PendingImage::open(const std::string& path, 
     if (!size) return std::nullopt;
 
     const std::size_t bytes = std::size_t(size->first) * std::size_t(size->second) * EngineImage::kBytesPerPixel;
-    auto pending =
-        std::make_shared<PendingImage>(part->isWhole ? std::move(part->bytes) : std::string(), premultiplied, bytes);
+    const bool asBlocks = largeAsBlocks && bytes >= kSmallestBytesAsBlocks && GlCapabilities::keepsBlockTextures();
+    auto pending = std::make_shared<PendingImage>(part->isWhole ? std::move(part->bytes) : std::string(), premultiplied,
+                                                  bytes, asBlocks);
     if (!part->isWhole) pending->path = path;
     DecodingTurns::get().queue(pending);
-    return Opened{size->first, size->second, std::move(pending)};
+    return Opened{size->first, size->second, std::move(pending), asBlocks};
 }
 
 bool PendingImage::isReady() {
@@ -175,7 +181,8 @@ bool PendingImage::isReady() {
 }
 
 std::optional<PendingImage::Picture> PendingImage::take() {
-    decodeUnlessBegun();
+    wanted.store(true, std::memory_order_relaxed);
+    decodeUnlessBegun(false);
     std::unique_lock lock(mutex);
     ready.wait(lock, [this] { return stage == Stage::Ready; });
     return std::move(picture);
@@ -203,7 +210,25 @@ bool PendingImage::begin() {
     return true;
 }
 
-void PendingImage::decodeUnlessBegun() {
+std::optional<PendingImage::Blocks> PendingImage::encodeUnlessWanted(const EngineImage& pixels,
+                                                                     BlockFormat format) const {
+    Blocks blocks{format, pixels.getWidth(), pixels.getHeight(), {}};
+    blocks.bytes.reserve(blockBytes(format, blocks.width, blocks.height));
+    const size_t rowBytes = size_t(blocks.width) * EngineImage::kBytesPerPixel;
+    EngineImage band(blocks.width, kRowsInABand);
+    for (int top = 0; top < blocks.height; top += kRowsInABand) {
+        if (wanted.load(std::memory_order_relaxed)) return std::nullopt;
+        const int rows = std::min(kRowsInABand, blocks.height - top);
+        if (rows < kRowsInABand) band = EngineImage(blocks.width, rows);
+        const auto from = pixels.getBytes().subspan(size_t(top) * rowBytes, size_t(rows) * rowBytes);
+        std::ranges::copy(from, band.getBytes().begin());
+        const std::vector<uint8_t> encoded = encodeBlocks(band, format);
+        blocks.bytes.insert(blocks.bytes.end(), encoded.begin(), encoded.end());
+    }
+    return blocks;
+}
+
+void PendingImage::decodeUnlessBegun(bool onWorker) {
     if (!begin()) return;
     std::shared_ptr<const void> counted;
     {
@@ -223,8 +248,19 @@ void PendingImage::decodeUnlessBegun() {
         } else {
             decoded->bleedColorOutward();
         }
-        const bool opaque = decoded->isOpaque();
-        result.emplace(Picture{std::move(*decoded), opaque, std::move(counted)});
+        result.emplace();
+        result->opaque = decoded->isOpaque();
+        const BlockFormat format = result->opaque ? BlockFormat::Opaque : BlockFormat::WithAlpha;
+        if (asBlocks && onWorker) result->blocks = encodeUnlessWanted(*decoded, format);
+        if (result->blocks) {
+            // Only the blocks wait for their upload now: the pixels go first, and then the bound counts the blocks.
+            std::shared_ptr<const void> blocksCounted = DecodingTurns::get().take(result->blocks->bytes.size());
+            decoded.reset();
+            counted = std::move(blocksCounted);
+        } else {
+            result->pixels = std::move(*decoded);
+        }
+        result->turn = std::move(counted);
     }
     {
         const std::scoped_lock lock(mutex);

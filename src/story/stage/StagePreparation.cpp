@@ -7,12 +7,14 @@
 #include "platform/skeleton/data/SkeletonAtlas.h"
 #include "story/characters/Model.h"
 #include "story/stage/GameLayer.h"
+#include "story/stage/objects/LevelSprite.h"
 #include "ui/skeleton/AtlasCache.h"
 
 namespace {
 
+/// What the picture's storage will take in GL, which is far less than its pixels when it is kept compressed.
 std::size_t bytesOf(const EngineTexture& texture) {
-    return std::size_t(texture.getPixelsWide()) * std::size_t(texture.getPixelsHigh()) * EngineImage::kBytesPerPixel;
+    return texture.getStorageBytes();
 }
 
 std::set<EngineTexture*> pagesOf(const AtlasLease& atlas) {
@@ -84,7 +86,7 @@ void StagePreparation::load(const Item& item, Held& into) {
         case Item::Kind::Picture: {
             EngineTextureCache& textures = EngineTextureCache::get();
             const bool wasCached = textures.getTextureForKey(item.file) != nullptr;
-            into.picture = textures.addImageIfPresent(item.file);
+            into.picture = textures.addImageIfPresent(item.file, LevelSprite::kPictureKeeping);
             if (!wasCached && into.picture) into.bytesBroughtIn = bytesOf(*into.picture);
             break;
         }

@@ -30,8 +30,9 @@ public:
         auto operator<=>(const Item&) const = default;
     };
 
-    /// The pixels that the preparation may have brought into memory at once, passed by at most the last item loaded:
-    /// about one look, or the first pictures of a place, rather than everything that the branches ahead might show.
+    /// What the storage of the pictures that the preparation brought in may take at once, passed by at most the last
+    /// item loaded: a few looks kept compressed, or one kept exact, or the first pictures of a place, rather than
+    /// everything that the branches ahead might show.
     static constexpr std::size_t kMostBytesAhead = std::size_t{12} << 20;
 
     StagePreparation();
@@ -61,7 +62,7 @@ private:
         AtlasLease atlas;
         AutoManagedPtr<EngineTexture> picture;
         std::shared_ptr<const SkeletonData> skeleton;
-        /// Pixels that were in no cache before this was loaded.
+        /// The storage of pictures that were in no cache before this was loaded.
         std::size_t bytesBroughtIn = 0;
     };
 

@@ -9,7 +9,9 @@
 namespace {
 
 std::shared_ptr<SkeletonAtlas> atlasOfImage(const std::string& imagePath) {
-    const EngineTexture* texture = EngineTextureCache::get().addImage(imagePath);
+    // The picture of one item of a look, as a page of a figure's atlas is.
+    const EngineTexture* texture =
+        EngineTextureCache::get().addImage(imagePath, EngineTextureCache::Keeping::MayCompress);
     if (!texture) return nullptr;
 
     const std::string size = std::to_string(texture->getPixelsWide()) + ", " + std::to_string(texture->getPixelsHigh());

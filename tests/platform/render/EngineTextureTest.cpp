@@ -4,6 +4,8 @@
 #include "platform/input/EngineMenuItemSprite.h"
 #include "platform/render/EngineRenderTexture.h"
 #include "platform/render/EngineTextureCache.h"
+#include "platform/render/backend/BlockCodec.h"
+#include "platform/render/backend/GlCapabilities.h"
 
 namespace {
 
@@ -414,3 +416,145 @@ TEST_F(RenderTextures, SaveTranslucentPixelsAsTheyWereLoaded) {
 }
 
 }  // namespace
+
+namespace {
+
+/// 1030 x 515, a size that is no multiple of the blocks' 4: colours that change smoothly across it and a hard edge,
+/// opaque or with alpha that fades out toward the corners.
+EngineImage artwork(bool opaque) {
+    EngineImage image(1030, 515);
+    for (int y = 0; y < image.getHeight(); ++y) {
+        for (int x = 0; x < image.getWidth(); ++x) {
+            const double fromCentre = std::hypot((x - 515) / 515.0, (y - 257) / 257.0);
+            const auto alpha = uint8_t(opaque ? 255 : std::clamp(int(255 * (1.4 - fromCentre)), 0, 255));
+            const bool band = (x / 37) % 5 == 0;
+            image.setPixel(
+                x, y, {uint8_t(x * 255 / 1030), uint8_t(band ? 240 : y * 255 / 515), uint8_t(band ? 30 : 140), alpha});
+        }
+    }
+    return image;
+}
+
+/// Where its storage is made: ahead in a quiet frame, in slices between frames, or at its first drawing, with the
+/// picture decoded by a worker, or by the GL thread as no worker had begun.
+enum class Made { Ahead, InSlices, AtTheDraw, AtTheDrawBeforeAWorker };
+
+/// Makes GL seem with or without the block formats, as long as it lives.
+struct BlockTexturesKept {
+    explicit BlockTexturesKept(bool kept) : before((GlCapabilities::learn(), GlCapabilities::keepsBlockTextures())) {
+        GlCapabilities::setKeepsBlockTextures(kept);
+    }
+    ~BlockTexturesKept() { GlCapabilities::setKeepsBlockTextures(before); }
+    BlockTexturesKept(const BlockTexturesKept&) = delete;
+    BlockTexturesKept& operator=(const BlockTexturesKept&) = delete;
+    bool before;
+};
+
+struct Difference {
+    double mean = 0;
+    int worst = 0;
+};
+
+Difference differenceOf(const EngineImage& one, const EngineImage& other) {
+    const auto left = one.getBytes();
+    const auto right = other.getBytes();
+    long total = 0;
+    Difference difference;
+    for (size_t i = 0; i < left.size() && i < right.size(); ++i) {
+        const int apart = std::abs(int(left[i]) - int(right[i]));
+        total += apart;
+        difference.worst = std::max(difference.worst, apart);
+    }
+    difference.mean = double(total) / double(std::max<size_t>(1, left.size()));
+    return difference;
+}
+
+}  // namespace
+
+TEST_F(Textures, LargeArtKeptCompressedShowsItsPixelsAtItsFirstDrawAndTakesTheBlocksBytes) {
+    struct Case {
+        bool opaque;
+        Made made;
+        bool glKeepsBlocks;
+    };
+    const Case cases[] = {
+        {true, Made::AtTheDraw, true},   {false, Made::AtTheDraw, true}, {true, Made::Ahead, true},
+        {false, Made::Ahead, true},      {false, Made::InSlices, true},  {true, Made::InSlices, true},
+        {false, Made::AtTheDraw, false}, {true, Made::Ahead, false},     {false, Made::AtTheDrawBeforeAWorker, true},
+    };
+    EngineTextureCache& cache = EngineTextureCache::get();
+    writeImage("opaque.png", artwork(true));
+    writeImage("clear.png", artwork(false));
+    player.step();
+    uploadAllSlices();
+
+    // The bottom right of the picture, with its partial blocks, fills the screen.
+    const auto drawn = [&](EngineTexture* texture, const std::string& name) {
+        EngineSprite* sprite = show(place(EngineSprite::createWithTexture(texture), kSide - 1030, 0));
+        look(name);
+        sprite->removeFromParent();
+        return screen;
+    };
+    for (const auto& [opaque, made, glKeepsBlocks] : cases) {
+        const std::string file = opaque ? "opaque.png" : "clear.png";
+        const std::string name =
+            file.substr(0, file.find('.')) + "-" + std::to_string(int(made)) + (glKeepsBlocks ? "-blocks" : "-pixels");
+        SCOPED_TRACE(name);
+        const EngineImage exact = drawn(cache.addImage(file), name + "-exact");
+        cache.removeAllTextures();
+        AutoreleasePool::current().drain();
+
+        const BlockTexturesKept kept(glKeepsBlocks);
+        HeldWork workers;
+        EngineTexture* texture = cache.addImage(file, EngineTextureCache::Keeping::MayCompress);
+        ASSERT_TRUE(texture);
+        if (made != Made::AtTheDrawBeforeAWorker) {
+            for (const auto& work : workers.held) work();
+        }
+        if (made == Made::Ahead) {
+            texture->showSoon();
+            EXPECT_EQ(EngineTexture::makeStorageAhead(std::chrono::steady_clock::now()), 1);
+        }
+        if (made == Made::InSlices) {
+            EXPECT_GT(uploadAllSlices(), 1);
+        }
+        EXPECT_EQ(texture->isUploaded(), made == Made::Ahead || made == Made::InSlices);
+
+        const EngineImage shown = drawn(texture, name);
+        for (const auto& work : workers.held) work();
+        const bool compressed = glKeepsBlocks && made != Made::AtTheDrawBeforeAWorker;
+        const size_t pixelBytes = size_t(1030) * 515 * EngineImage::kBytesPerPixel;
+        const size_t blocks = blockBytes(opaque ? BlockFormat::Opaque : BlockFormat::WithAlpha, 1030, 515);
+        EXPECT_EQ(texture->getStorageBytes(), compressed ? blocks : pixelBytes);
+        EXPECT_EQ(texture->isOpaque(), opaque);
+        const Difference difference = differenceOf(shown, exact);
+        if (compressed) {
+            EXPECT_LT(difference.mean, 1);
+            EXPECT_LE(difference.worst, 16);
+            EXPECT_GT(difference.worst, 0) << "compressed, as GL keeps it";
+        } else {
+            EXPECT_EQ(difference.worst, 0);
+        }
+        cache.removeAllTextures();
+        AutoreleasePool::current().drain();
+    }
+}
+
+TEST_F(Textures, CompressedArtDroppedBeforeItsUploadLeavesNothingBehind) {
+    EngineTextureCache& cache = EngineTextureCache::get();
+    writeImage("clear.png", artwork(false));
+    player.step();
+    uploadAllSlices();
+    const BlockTexturesKept kept(true);
+    HeldWork workers;
+    ASSERT_TRUE(cache.addImage("clear.png", EngineTextureCache::Keeping::MayCompress));
+    for (const auto& work : std::exchange(workers.held, {})) work();
+    EXPECT_EQ(PendingImage::bytesDecoded(), blockBytes(BlockFormat::WithAlpha, 1030, 515)) << "only the blocks wait";
+
+    cache.removeTextureForKey("clear.png");
+    AutoreleasePool::current().drain();
+    for (const auto& work : std::exchange(workers.held, {})) work();
+    EXPECT_EQ(PendingImage::bytesDecoded(), 0u);
+    EXPECT_FALSE(EngineTexture::uploadNextSlice(kNoHurry));
+    EXPECT_EQ(cache.getTextureForKey("clear.png"), nullptr);
+}

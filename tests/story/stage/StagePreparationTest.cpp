@@ -8,6 +8,7 @@
 #include "model/season/SeasonState.h"
 #include "platform/audio/EngineAudio.h"
 #include "platform/render/EngineTextureCache.h"
+#include "platform/render/backend/GlCapabilities.h"
 #include "platform/skeleton/data/SkeletonAtlas.h"
 #include "reading/screen/ConversationMenu.h"
 #include "story/characters/Model.h"
@@ -139,15 +140,32 @@ TEST_F(StagePreparationTest, TheStepsAheadIncludeEveryWayOfAChoiceAndStopAtTheBo
     EXPECT_EQ(idsWithin(3), (std::set{2, 3, 10, 11, 20, 21, 25, 26, 40, 41}));
 }
 
-TEST_F(StagePreparationTest, TheNearestAreLoadedFirstWithinTheBoundAndWearTheSamePictures) {
+/// Whether GL keeps pictures compressed.
+class StagePreparationBound : public StagePreparationTest, public testing::WithParamInterface<bool> {
+protected:
+    StagePreparationBound() { GlCapabilities::setKeepsBlockTextures(GetParam()); }
+    ~StagePreparationBound() override { GlCapabilities::setKeepsBlockTextures(keptBefore); }
+
+    static bool whatGlKeeps() {
+        GlCapabilities::learn();
+        return GlCapabilities::keepsBlockTextures();
+    }
+
+    const bool keptBefore = whatGlKeeps();
+};
+
+INSTANTIATE_TEST_SUITE_P(Compressed, StagePreparationBound, testing::Bool());
+
+TEST_P(StagePreparationBound, TheNearestAreLoadedFirstWithinTheBoundAndWearTheSamePictures) {
+    const bool compressed = GetParam();
     openScript(kTwoWays);
     readUntil("Ask");
     player.step(kFramesToPrepare);
     EXPECT_TRUE(VeskSkeletonAnimation::isSkeletonFileRead(kHostsSkeleton));
     EXPECT_TRUE(isLoaded(Cast::Imani));
-    // Imani, the host and Mateo fill the bound, and the place waits.
-    EXPECT_FALSE(isLoaded(Cast::Mateo));
-    EXPECT_FALSE(isAnyPictureOfThePlaceLoaded());
+    // Imani, the host and Mateo fill the bound, and the place waits; kept compressed, all of them fit.
+    EXPECT_EQ(isLoaded(Cast::Mateo), compressed);
+    EXPECT_EQ(isAnyPictureOfThePlaceLoaded(), compressed);
 
     choose("Imani");
     readUntil("Imani here");
@@ -157,6 +175,15 @@ TEST_F(StagePreparationTest, TheNearestAreLoadedFirstWithinTheBoundAndWearTheSam
         ASSERT_TRUE(atlas) << file;
         for (const SkeletonAtlasRegion& region : atlas->getRegions()) {
             EXPECT_EQ(region.texture->hasPremultipliedAlpha(), Model::shouldPremultiplyImageForItemType(slot)) << file;
+            // What the player wears too was drawn at once, and stays exact.
+            const bool large = region.texture->getPixelsWide() * region.texture->getPixelsHigh() * 4 >=
+                               int(PendingImage::kSmallestBytesAsBlocks);
+            const bool onlyAhead = season().getCurrentPlayerLook()->getFileName(slot) != file;
+            if (!compressed || !large) {
+                EXPECT_FALSE(region.texture->isBlocks()) << file;
+            } else if (onlyAhead) {
+                EXPECT_TRUE(region.texture->isBlocks()) << file;
+            }
         }
     }
     const Model* actor = engine().getMenu()->getActor(Cast::Imani);
@@ -170,11 +197,20 @@ TEST_F(StagePreparationTest, APreparedEntranceLooksLikeOneThatWasNot) {
     const EngineImage prepared = imaniEntering(true);
     ASSERT_EQ(prepared.getWidth(), unprepared.getWidth());
     ASSERT_EQ(prepared.getHeight(), unprepared.getHeight());
-    int differing = 0;
-    for (int y = 0; y < prepared.getHeight(); ++y) {
-        differing += !std::ranges::equal(prepared.getRow(y), unprepared.getRow(y));
+    // A picture loaded ahead may be kept compressed, and one that the entrance must decode at once is not: they
+    // differ by the slight shifts of colour of compression, where a misplaced or wrongly blended item would differ
+    // by far more.
+    const auto ahead = prepared.getBytes();
+    const auto atOnce = unprepared.getBytes();
+    long total = 0;
+    int worst = 0;
+    for (size_t i = 0; i < ahead.size(); ++i) {
+        const int difference = std::abs(int(ahead[i]) - int(atOnce[i]));
+        total += difference;
+        worst = std::max(worst, difference);
     }
-    EXPECT_EQ(differing, 0) << "rows";
+    EXPECT_LT(double(total) / double(ahead.size()), 0.25) << "mean difference of a channel";
+    EXPECT_LE(worst, 40);
 }
 
 TEST_F(StagePreparationTest, APlaceAheadHasItsFirstPicturesLoadedBeforeItIsShown) {

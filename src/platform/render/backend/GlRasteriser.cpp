@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "platform/render/backend/GlCapabilities.h"
+
 namespace {
 
 constexpr unsigned kAllStencilBits = 0xFF;
@@ -91,6 +93,7 @@ GlRasteriser::GlRasteriser()
       coverageProgram(buildProgram(kCoverageSource)),
       alphaTest(EngineShaderProgramState::create(buildProgram(kAlphaTestSource))),
       whiteTexture(EngineTexture::createPlainWhite()) {
+    GlCapabilities::learn();
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
 }

@@ -64,7 +64,9 @@ private:
 
     bool startPage(std::string_view imageName) {
         within = Within::Page;
-        page.texture = EngineTextureCache::get().addImage(directory + std::string(imageName));
+        // Pages hold the art of figures, which may be kept compressed.
+        page.texture = EngineTextureCache::get().addImage(directory + std::string(imageName),
+                                                          EngineTextureCache::Keeping::MayCompress);
         if (page.texture) page.pageSize = page.texture->getContentSize();
         return page.texture != nullptr;
     }

@@ -3,7 +3,7 @@
 #include <bit>
 
 #include "core/codec/VeskObjectFactory.h"
-#include "platform/render/EngineTexture.h"
+#include "platform/render/EngineSpriteFrameCache.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ bool LevelSprite::initPicture(const EngineDictionary* entry) {
     setFileName(entry->stringForKey("fileName"));
     if (const std::string& fileName = getFileName(); !fileName.empty()) {
         loadSpritesheets(entry);
-        if (initWithSpriteFrameOrFile(fileName.c_str())) {
+        if (initWithFrameOrPlacePicture(fileName)) {
             // A place is put together before it shows, at times long before: its pictures' storage is made in quiet
             // frames, so that the first frame to show them does not.
             if (EngineTexture* texture = getTexture()) texture->showSoon();
@@ -42,6 +42,12 @@ bool LevelSprite::initPicture(const EngineDictionary* entry) {
         }
     }
     return EngineSprite::init();
+}
+
+bool LevelSprite::initWithFrameOrPlacePicture(const std::string& name) {
+    if (EngineSpriteFrame* frame = EngineSpriteFrameCache::get().getSpriteFrameByName(name))
+        return initWithSpriteFrame(frame);
+    return initWithTexture(EngineTextureCache::get().addImage(name, kPictureKeeping));
 }
 
 void LevelSprite::setContentSize(const EngineSize& size) {
