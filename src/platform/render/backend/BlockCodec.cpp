@@ -24,8 +24,8 @@ using Indices = std::array<uint8_t, kPixels>;
 
 /// One block's pixels, a channel at a time, so that the loops over its pixels vectorise.
 struct Block {
-    std::array<std::array<int, kPixels>, kChannels> color{};
-    std::array<int, kPixels> alpha{};
+    std::array<std::array<float, kPixels>, kChannels> color{};
+    std::array<float, kPixels> alpha{};
     /// Pixels that are transparent black, which must decode as exactly that.
     bool hasClearPixels = false;
 };
@@ -120,28 +120,32 @@ struct ColorFit {
     int error = std::numeric_limits<int>::max();
 };
 
-/// Each pixel takes the nearest colour of the endpoints' palette.
+/// Each pixel takes the nearest colour of the endpoints' palette. In floats, which are exact here, since the
+/// baseline's vector instructions multiply and compare them but not 32-bit integers, and without branches, so that
+/// the loop over the pixels vectorises.
 ColorFit evaluate(const Block& block, const Color& first, const Color& second) {
     const std::array<Color, 4> palette = paletteOf(first, second);
-    std::array<int, kPixels> nearest{};
+    std::array<float, kPixels> nearest{};
+    nearest.fill(std::numeric_limits<float>::max());
     std::array<int, kPixels> chosen{};
     for (int k = 0; k < 4; ++k) {
+        const float red = float(palette[k][0]);
+        const float green = float(palette[k][1]);
+        const float blue = float(palette[k][2]);
         for (int i = 0; i < kPixels; ++i) {
-            int distance = 0;
-            for (int c = 0; c < kChannels; ++c) {
-                const int difference = block.color[c][i] - palette[k][c];
-                distance += difference * difference;
-            }
-            if (k == 0 || distance < nearest[i]) {
-                nearest[i] = distance;
-                chosen[i] = k;
-            }
+            const float r = block.color[0][i] - red;
+            const float g = block.color[1][i] - green;
+            const float b = block.color[2][i] - blue;
+            const float distance = r * r + g * g + b * b;
+            const int closer = -int(distance < nearest[i]);
+            chosen[i] = (chosen[i] & ~closer) | (k & closer);
+            nearest[i] = std::min(nearest[i], distance);
         }
     }
     ColorFit fit{first, second, {}, 0};
     for (int i = 0; i < kPixels; ++i) {
         fit.indices[i] = uint8_t(chosen[i]);
-        fit.error += nearest[i];
+        fit.error += int(nearest[i]);
     }
     return fit;
 }
@@ -152,8 +156,8 @@ std::optional<std::pair<Vector, Vector>> fitEndpoints(const Block& block, const 
     int firstFirst = 0;
     int firstSecond = 0;
     int secondSecond = 0;
-    Color firstPixels{};
-    Color secondPixels{};
+    Vector firstPixels{};
+    Vector secondPixels{};
     for (int i = 0; i < kPixels; ++i) {
         const int first = kColorWeights[indices[i]];
         const int second = 3 - first;
@@ -161,8 +165,8 @@ std::optional<std::pair<Vector, Vector>> fitEndpoints(const Block& block, const 
         firstSecond += first * second;
         secondSecond += second * second;
         for (int c = 0; c < kChannels; ++c) {
-            firstPixels[c] += first * block.color[c][i];
-            secondPixels[c] += second * block.color[c][i];
+            firstPixels[c] += float(first) * block.color[c][i];
+            secondPixels[c] += float(second) * block.color[c][i];
         }
     }
     const int determinant = firstFirst * secondSecond - firstSecond * firstSecond;
@@ -170,8 +174,8 @@ std::optional<std::pair<Vector, Vector>> fitEndpoints(const Block& block, const 
     std::pair<Vector, Vector> endpoints;
     for (int c = 0; c < kChannels; ++c) {
         const float scale = 3.0F / float(determinant);
-        endpoints.first[c] = scale * float(firstPixels[c] * secondSecond - secondPixels[c] * firstSecond);
-        endpoints.second[c] = scale * float(secondPixels[c] * firstFirst - firstPixels[c] * firstSecond);
+        endpoints.first[c] = scale * (firstPixels[c] * float(secondSecond) - secondPixels[c] * float(firstSecond));
+        endpoints.second[c] = scale * (secondPixels[c] * float(firstFirst) - firstPixels[c] * float(firstSecond));
     }
     return endpoints;
 }
@@ -179,15 +183,15 @@ std::optional<std::pair<Vector, Vector>> fitEndpoints(const Block& block, const 
 /// The first endpoint that fits best when the second is black.
 std::optional<Vector> fitThroughBlack(const Block& block, const Indices& indices) {
     int firstFirst = 0;
-    Color firstPixels{};
+    Vector firstPixels{};
     for (int i = 0; i < kPixels; ++i) {
         const int first = kColorWeights[indices[i]];
         firstFirst += first * first;
-        for (int c = 0; c < kChannels; ++c) firstPixels[c] += first * block.color[c][i];
+        for (int c = 0; c < kChannels; ++c) firstPixels[c] += float(first) * block.color[c][i];
     }
     if (firstFirst == 0) return std::nullopt;
     Vector endpoint{};
-    for (int c = 0; c < kChannels; ++c) endpoint[c] = 3.0F * float(firstPixels[c]) / float(firstFirst);
+    for (int c = 0; c < kChannels; ++c) endpoint[c] = 3.0F * firstPixels[c] / float(firstFirst);
     return endpoint;
 }
 
@@ -235,7 +239,7 @@ Vector principalAxis(const Block& block, const Vector& mean) {
     std::array<std::array<float, kChannels>, kChannels> covariance{};
     for (int i = 0; i < kPixels; ++i) {
         Vector offset{};
-        for (int c = 0; c < kChannels; ++c) offset[c] = float(block.color[c][i]) - mean[c];
+        for (int c = 0; c < kChannels; ++c) offset[c] = block.color[c][i] - mean[c];
         for (int row = 0; row < kChannels; ++row) {
             for (int column = 0; column < kChannels; ++column) covariance[row][column] += offset[row] * offset[column];
         }
@@ -273,7 +277,7 @@ std::pair<Vector, Vector> extremesAlong(const Block& block, const Vector& origin
     float highest = std::numeric_limits<float>::lowest();
     for (int i = 0; i < kPixels; ++i) {
         float position = 0;
-        for (int c = 0; c < kChannels; ++c) position += (float(block.color[c][i]) - origin[c]) * axis[c];
+        for (int c = 0; c < kChannels; ++c) position += (block.color[c][i] - origin[c]) * axis[c];
         lowest = std::min(lowest, position);
         highest = std::max(highest, position);
     }
@@ -289,7 +293,7 @@ std::pair<Vector, Vector> extremesAlong(const Block& block, const Vector& origin
 ColorFit fitColor(const Block& block) {
     Vector mean{};
     for (int c = 0; c < kChannels; ++c) {
-        for (int i = 0; i < kPixels; ++i) mean[c] += float(block.color[c][i]);
+        for (int i = 0; i < kPixels; ++i) mean[c] += block.color[c][i];
         mean[c] /= kPixels;
     }
     if (block.hasClearPixels) {
@@ -381,22 +385,23 @@ struct AlphaFit {
 
 AlphaFit evaluateAlpha(const Block& block, int first, int second) {
     const AlphaLevels levels = alphaLevelsOf(first, second);
-    std::array<int, kPixels> nearest{};
+    std::array<float, kPixels> nearest{};
+    nearest.fill(std::numeric_limits<float>::max());
     std::array<int, kPixels> chosen{};
     for (int k = 0; k < kAlphaLevels; ++k) {
+        const float level = float(levels[k]);
         for (int i = 0; i < kPixels; ++i) {
-            const int difference = block.alpha[i] - levels[k];
-            const int distance = difference * difference;
-            if (k == 0 || distance < nearest[i]) {
-                nearest[i] = distance;
-                chosen[i] = k;
-            }
+            const float difference = block.alpha[i] - level;
+            const float distance = difference * difference;
+            const int closer = -int(distance < nearest[i]);
+            chosen[i] = (chosen[i] & ~closer) | (k & closer);
+            nearest[i] = std::min(nearest[i], distance);
         }
     }
     AlphaFit fit{first, second, {}, 0};
     for (int i = 0; i < kPixels; ++i) {
         fit.indices[i] = uint8_t(chosen[i]);
-        fit.error += nearest[i];
+        fit.error += int(nearest[i]);
     }
     return fit;
 }
@@ -417,8 +422,8 @@ std::optional<std::pair<int, int>> fitAlphaEndpoints(const Block& block, const A
         firstFirst += first * first;
         firstSecond += first * second;
         secondSecond += second * second;
-        firstPixels += first * float(block.alpha[i]);
-        secondPixels += second * float(block.alpha[i]);
+        firstPixels += first * block.alpha[i];
+        secondPixels += second * block.alpha[i];
     }
     float first = float(fit.first);
     float second = float(fit.second);
@@ -467,14 +472,17 @@ AlphaFit refineAlpha(const Block& block, int first, int second, bool eightLevels
 }
 
 AlphaFit fitAlpha(const Block& block) {
-    const auto [lowest, highest] = std::ranges::minmax(block.alpha);
+    const auto [low, high] = std::ranges::minmax(block.alpha);
+    const int lowest = int(low);
+    const int highest = int(high);
     if (lowest == highest) return evaluateAlpha(block, highest, highest);
     AlphaFit best = refineAlpha(block, highest, lowest, true);
     if (lowest == 0 || highest == kFull) {
         // The six-level mode has 0 and 255 of its own, and its endpoints can close in on the values between.
         int innerLowest = kFull;
         int innerHighest = 0;
-        for (const int alpha : block.alpha) {
+        for (const float value : block.alpha) {
+            const int alpha = int(value);
             if (alpha == 0 || alpha == kFull) continue;
             innerLowest = std::min(innerLowest, alpha);
             innerHighest = std::max(innerHighest, alpha);
