@@ -17,6 +17,9 @@ constexpr std::size_t kColorBlockBytes = 8;
 constexpr std::size_t kAlphaBlockBytes = 8;
 /// Least-squares fits of the endpoints against the indices they chose; later rounds seldom change a block.
 constexpr int kRefinements = 3;
+/// A block's squared error below which a wider search for its endpoints is not worth its time: one of each channel
+/// on each pixel.
+constexpr int kCloseEnough = 48;
 
 using Color = std::array<int, kChannels>;
 using Vector = std::array<float, kChannels>;
@@ -61,14 +64,30 @@ constexpr Color kBits{5, 6, 5};
 /// Weight of the first endpoint in each palette entry, in thirds.
 constexpr std::array<int, 4> kColorWeights{3, 0, 2, 1};
 
-int expand(int value, int bits) {
+constexpr int expand(int value, int bits) {
     return (value << (8 - bits)) | (value >> (2 * bits - 8));
 }
 
+/// For each eight-bit value, the value of so many bits whose expansion comes nearest: the encoder rounds often.
+template <int kBitCount>
+constexpr std::array<uint8_t, kFull + 1> nearestValues() {
+    std::array<uint8_t, kFull + 1> nearest{};
+    for (int value = 0; value <= kFull; ++value) {
+        int best = 0;
+        for (int candidate = 1; candidate < (1 << kBitCount); ++candidate) {
+            const int distance = expand(candidate, kBitCount) - value;
+            const int bestDistance = expand(best, kBitCount) - value;
+            if (distance * distance < bestDistance * bestDistance) best = candidate;
+        }
+        nearest[value] = uint8_t(best);
+    }
+    return nearest;
+}
+constexpr std::array<uint8_t, kFull + 1> kNearestOfFive = nearestValues<5>();
+constexpr std::array<uint8_t, kFull + 1> kNearestOfSix = nearestValues<6>();
+
 Color expanded(const Color& endpoint) {
-    Color result{};
-    for (int c = 0; c < kChannels; ++c) result[c] = expand(endpoint[c], kBits[c]);
-    return result;
+    return {expand(endpoint[0], kBits[0]), expand(endpoint[1], kBits[1]), expand(endpoint[2], kBits[2])};
 }
 
 uint16_t pack(const Color& endpoint) {
@@ -83,14 +102,8 @@ Color unpack(unsigned packed) {
 
 /// The value of so many bits whose expansion to eight bits comes nearest.
 int quantise(float value, int bits) {
-    const int most = (1 << bits) - 1;
-    const int guess = std::clamp(int(std::lround(value * float(most) / kFull)), 0, most);
-    int best = guess;
-    for (const int other : {guess - 1, guess + 1}) {
-        if (other < 0 || other > most) continue;
-        if (std::abs(float(expand(other, bits)) - value) < std::abs(float(expand(best, bits)) - value)) best = other;
-    }
-    return best;
+    const auto whole = std::size_t(std::clamp(value, 0.0F, float(kFull)) + 0.5F);
+    return bits == kBits[1] ? kNearestOfSix[whole] : kNearestOfFive[whole];
 }
 
 Color quantise(const Vector& color) {
@@ -150,49 +163,111 @@ ColorFit evaluate(const Block& block, const Color& first, const Color& second) {
     return fit;
 }
 
-/// The endpoints that fit the pixels best by least squares for the indices they chose; none when every pixel chose
-/// the same weight.
-std::optional<std::pair<Vector, Vector>> fitEndpoints(const Block& block, const Indices& indices) {
+/// The sum of the products of two rows of values, in four lanes so that it vectorises without reordering the sums.
+float sumOfProducts(const std::array<float, kPixels>& a, const std::array<float, kPixels>& b) {
+    constexpr int kLanes = 4;
+    std::array<float, kLanes> lanes{};
+    for (int i = 0; i < kPixels; i += kLanes) {
+        for (int lane = 0; lane < kLanes; ++lane) lanes[lane] += a[i + lane] * b[i + lane];
+    }
+    return (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
+}
+
+/// What the indices a block's pixels chose say of any endpoints' fit: how many pixels chose each palette entry, and
+/// the sums of their channels.
+struct FitSums {
+    std::array<int, 4> counts{};
+    std::array<Vector, 4> sums{};
+};
+
+FitSums sumsFor(const Block& block, const Indices& indices) {
+    FitSums sums;
+    for (int i = 0; i < kPixels; ++i) {
+        ++sums.counts[indices[i]];
+        for (int c = 0; c < kChannels; ++c) sums.sums[indices[i]][c] += block.color[c][i];
+    }
+    return sums;
+}
+
+/// The endpoints that fit best by least squares, before rounding; none when every pixel chose the same weight. A ramp
+/// down to black frees only the first.
+std::optional<std::pair<Vector, Vector>> solve(const FitSums& sums, bool throughBlack) {
     int firstFirst = 0;
     int firstSecond = 0;
     int secondSecond = 0;
     Vector firstPixels{};
     Vector secondPixels{};
-    for (int i = 0; i < kPixels; ++i) {
-        const int first = kColorWeights[indices[i]];
+    for (int k = 0; k < 4; ++k) {
+        const int first = kColorWeights[k];
         const int second = 3 - first;
-        firstFirst += first * first;
-        firstSecond += first * second;
-        secondSecond += second * second;
+        firstFirst += sums.counts[k] * first * first;
+        firstSecond += sums.counts[k] * first * second;
+        secondSecond += sums.counts[k] * second * second;
         for (int c = 0; c < kChannels; ++c) {
-            firstPixels[c] += float(first) * block.color[c][i];
-            secondPixels[c] += float(second) * block.color[c][i];
+            firstPixels[c] += float(first) * sums.sums[k][c];
+            secondPixels[c] += float(second) * sums.sums[k][c];
         }
+    }
+    std::pair<Vector, Vector> endpoints{};
+    if (throughBlack) {
+        if (firstFirst == 0) return std::nullopt;
+        for (int c = 0; c < kChannels; ++c) endpoints.first[c] = 3 * firstPixels[c] / float(firstFirst);
+        return endpoints;
     }
     const int determinant = firstFirst * secondSecond - firstSecond * firstSecond;
     if (determinant == 0) return std::nullopt;
-    std::pair<Vector, Vector> endpoints;
+    const float scale = 3.0F / float(determinant);
     for (int c = 0; c < kChannels; ++c) {
-        const float scale = 3.0F / float(determinant);
         endpoints.first[c] = scale * (firstPixels[c] * float(secondSecond) - secondPixels[c] * float(firstSecond));
         endpoints.second[c] = scale * (secondPixels[c] * float(firstFirst) - firstPixels[c] * float(firstSecond));
     }
     return endpoints;
 }
 
-/// The first endpoint that fits best when the second is black.
-std::optional<Vector> fitThroughBlack(const Block& block, const Indices& indices) {
-    int firstFirst = 0;
-    Vector firstPixels{};
-    for (int i = 0; i < kPixels; ++i) {
-        const int first = kColorWeights[indices[i]];
-        firstFirst += first * first;
-        for (int c = 0; c < kChannels; ++c) firstPixels[c] += float(first) * block.color[c][i];
+/// A channel's squared error for endpoint values of so many bits, less what no endpoints change, exactly as the
+/// decoder rounds the colours between them, while the pixels keep their indices.
+float channelError(const FitSums& sums, int c, int first, int second) {
+    const int a = expand(first, kBits[c]);
+    const int b = expand(second, kBits[c]);
+    const std::array<int, 4> palette{a, b, (2 * a + b) / 3, (a + 2 * b) / 3};
+    float error = 0;
+    for (int k = 0; k < 4; ++k) {
+        error += float(palette[k]) * (float(sums.counts[k] * palette[k]) - 2 * sums.sums[k][c]);
     }
-    if (firstFirst == 0) return std::nullopt;
-    Vector endpoint{};
-    for (int c = 0; c < kChannels; ++c) endpoint[c] = 3.0F * firstPixels[c] / float(firstFirst);
-    return endpoint;
+    return error;
+}
+
+/// The values of so many bits around `value`: the two whose expansions lie either side of it, and one more each way,
+/// where the colours between the endpoints may round better.
+std::array<int, 4> valuesAround(float value, int bits) {
+    const int most = (1 << bits) - 1;
+    const int nearest = quantise(value, bits);
+    const int below = float(expand(nearest, bits)) > value ? nearest - 1 : nearest;
+    std::array<int, 4> values{};
+    for (int k = 0; k < 4; ++k) values[k] = std::clamp(below - 1 + k, 0, most);
+    return values;
+}
+
+/// Rounds each channel of the endpoints to the neighbouring values that fit the indices best: the channels are
+/// independent while the indices stay.
+std::pair<Color, Color> roundBest(const FitSums& sums, const std::pair<Vector, Vector>& endpoints, bool throughBlack) {
+    std::pair<Color, Color> rounded{};
+    for (int c = 0; c < kChannels; ++c) {
+        const std::array<int, 4> firsts = valuesAround(endpoints.first[c], kBits[c]);
+        const std::array<int, 4> seconds =
+            throughBlack ? std::array<int, 4>{} : valuesAround(endpoints.second[c], kBits[c]);
+        float least = std::numeric_limits<float>::max();
+        for (const int first : firsts) {
+            for (const int second : seconds) {
+                const float error = channelError(sums, c, first, second);
+                if (error >= least) continue;
+                least = error;
+                rounded.first[c] = first;
+                rounded.second[c] = second;
+            }
+        }
+    }
+    return rounded;
 }
 
 /// Tries each endpoint's channels one step up and down, keeping what lowers the error.
@@ -216,32 +291,38 @@ void tryNeighbours(const Block& block, ColorFit& best, bool throughBlack) {
 ColorFit refineColor(const Block& block, const Vector& first, const Vector& second, bool throughBlack) {
     ColorFit best = evaluate(block, quantise(first), throughBlack ? Color{} : quantise(second));
     for (int round = 0; round < kRefinements && best.error > 0; ++round) {
-        ColorFit next;
-        if (throughBlack) {
-            const std::optional<Vector> fitted = fitThroughBlack(block, best.indices);
-            if (!fitted) break;
-            next = evaluate(block, quantise(*fitted), Color{});
-        } else {
-            const std::optional<std::pair<Vector, Vector>> fitted = fitEndpoints(block, best.indices);
-            if (!fitted) break;
-            next = evaluate(block, quantise(fitted->first), quantise(fitted->second));
+        FitSums sums = sumsFor(block, best.indices);
+        std::optional<std::pair<Vector, Vector>> fitted = solve(sums, throughBlack);
+        if (!fitted) {
+            if (throughBlack) break;
+            // All pixels chose one colour: a colour between two endpoints can come nearer to them than any endpoint.
+            const int chosen = best.indices[0];
+            sums.counts = {0, 0, kPixels, 0};
+            sums.sums = {Vector{}, Vector{}, sums.sums[chosen], Vector{}};
+            Vector mean{};
+            for (int c = 0; c < kChannels; ++c) mean[c] = sums.sums[2][c] / kPixels;
+            fitted = std::pair{mean, mean};
         }
+        const auto [nextFirst, nextSecond] = roundBest(sums, *fitted, throughBlack);
+        const ColorFit next = evaluate(block, nextFirst, nextSecond);
         if (next.error >= best.error) break;
         best = next;
     }
-    if (best.error > 0) tryNeighbours(block, best, throughBlack);
+    if (best.error > kCloseEnough) tryNeighbours(block, best, throughBlack);
     return best;
 }
 
-/// The direction along which the pixels vary most, by power iteration on their covariance; `centred` false measures
-/// from black instead of from their mean.
-Vector principalAxis(const Block& block, const Vector& mean) {
+/// The direction along which the pixels vary most around `origin` (their mean, or black for a ramp down to black),
+/// by power iteration.
+Vector principalAxis(const Block& block, const Vector& origin) {
+    std::array<std::array<float, kPixels>, kChannels> offsets{};
+    for (int c = 0; c < kChannels; ++c) {
+        for (int i = 0; i < kPixels; ++i) offsets[c][i] = block.color[c][i] - origin[c];
+    }
     std::array<std::array<float, kChannels>, kChannels> covariance{};
-    for (int i = 0; i < kPixels; ++i) {
-        Vector offset{};
-        for (int c = 0; c < kChannels; ++c) offset[c] = block.color[c][i] - mean[c];
-        for (int row = 0; row < kChannels; ++row) {
-            for (int column = 0; column < kChannels; ++column) covariance[row][column] += offset[row] * offset[column];
+    for (int row = 0; row < kChannels; ++row) {
+        for (int column = row; column < kChannels; ++column) {
+            covariance[row][column] = covariance[column][row] = sumOfProducts(offsets[row], offsets[column]);
         }
     }
     int widest = 0;
@@ -249,7 +330,7 @@ Vector principalAxis(const Block& block, const Vector& mean) {
         if (covariance[c][c] > covariance[widest][widest]) widest = c;
     }
     Vector axis = covariance[widest];
-    constexpr int kIterations = 8;
+    constexpr int kIterations = 4;
     for (int iteration = 0; iteration < kIterations; ++iteration) {
         Vector next{};
         for (int row = 0; row < kChannels; ++row) {
@@ -257,11 +338,11 @@ Vector principalAxis(const Block& block, const Vector& mean) {
         }
         const float largest = std::max({std::abs(next[0]), std::abs(next[1]), std::abs(next[2])});
         if (largest == 0) break;
-        for (int c = 0; c < kChannels; ++c) axis[c] = next[c] / largest;
+        for (int c = 0; c < kChannels; ++c) axis[c] = next[c] * (1 / largest);
     }
     const float length = std::sqrt(axis[0] * axis[0] + axis[1] * axis[1] + axis[2] * axis[2]);
     if (length == 0) return {};
-    for (float& value : axis) value /= length;
+    for (float& value : axis) value *= 1 / length;
     return axis;
 }
 
