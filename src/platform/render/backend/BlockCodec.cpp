@@ -102,7 +102,9 @@ Color unpack(unsigned packed) {
 
 /// The value of so many bits whose expansion to eight bits comes nearest.
 int quantise(float value, int bits) {
-    const auto whole = std::size_t(std::clamp(value, 0.0F, float(kFull)) + 0.5F);
+    // Never negative, so adding a half rounds; a call of the library's rounding would cost more than the rest.
+    const auto whole =
+        std::size_t(std::clamp(value, 0.0F, float(kFull)) + 0.5F);  // NOLINT(bugprone-incorrect-roundings)
     return bits == kBits[1] ? kNearestOfSix[whole] : kNearestOfFive[whole];
 }
 
