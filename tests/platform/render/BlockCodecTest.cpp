@@ -255,7 +255,23 @@ Quality qualityOf(const EngineImage& original, const EngineImage& decoded) {
     return {psnr(colorError, 3 * pixels), psnr(alphaError, pixels)};
 }
 
-/// The sample's art as the stage shows it: premultiplied, and opaque pictures without alpha.
+/// The middle of a picture, at most `side` square, which keeps the test quick under the sanitizers.
+EngineImage middleOf(const EngineImage& picture, int side) {
+    const int width = std::min(side, picture.getWidth());
+    const int height = std::min(side, picture.getHeight());
+    const int left = (picture.getWidth() - width) / 2;
+    const int top = (picture.getHeight() - height) / 2;
+    EngineImage middle(width, height);
+    for (int y = 0; y < height; ++y) {
+        const auto row = picture.getRow(top + y).subspan(std::size_t(left) * EngineImage::kBytesPerPixel,
+                                                         std::size_t(width) * EngineImage::kBytesPerPixel);
+        std::ranges::copy(row, middle.getRow(y).begin());
+    }
+    return middle;
+}
+
+/// The sample's art as the stage shows it: premultiplied, and opaque pictures without alpha. The floors lie a little
+/// under what the encoder reaches.
 TEST(BlockCodec, TheSampleArtKeepsItsLook) {
     struct Art {
         const char* file;
@@ -264,24 +280,24 @@ TEST(BlockCodec, TheSampleArtKeepsItsLook) {
         double alphaFloor;
     };
     const Art art[] = {
-        {"places/64008_tova.png", BlockFormat::WithAlpha, 38, 40},
-        {"items-hd/clothes1700000.png", BlockFormat::WithAlpha, 38, 40},
-        {"places/terrace_above.png", BlockFormat::WithAlpha, 38, 40},
-        {"places/deck_sky.jpg", BlockFormat::Opaque, 38, 99},
+        {"places/64008_tova.png", BlockFormat::WithAlpha, 45.5, 55.4},  // a character's atlas page
+        {"items-hd/clothes1700000.png", BlockFormat::WithAlpha, 43.0, 55.8},
+        {"places/terrace_above.png", BlockFormat::WithAlpha, 39.7, 46.8},
+        {"places/deck_sky.jpg", BlockFormat::Opaque, 45.3, 99},
     };
+    constexpr int kSide = 512;
     for (const Art& picture : art) {
-        std::optional<EngineImage> image = EngineImage::load(TestPaths::content() + picture.file);
-        ASSERT_TRUE(image) << picture.file;
-        image->premultiplyAlpha();
-        const std::vector<uint8_t> blocks = encodeBlocks(*image, picture.format);
+        const std::optional<EngineImage> whole = EngineImage::load(TestPaths::content() + picture.file);
+        ASSERT_TRUE(whole) << picture.file;
+        EngineImage image = middleOf(*whole, kSide);
+        image.premultiplyAlpha();
+        const std::vector<uint8_t> blocks = encodeBlocks(image, picture.format);
         EXPECT_TRUE(everyColorBlockHasFourColors(blocks, picture.format)) << picture.file;
-        const EngineImage decoded = decodeBlocks(blocks, picture.format, image->getWidth(), image->getHeight());
-        const Quality quality = qualityOf(*image, decoded);
+        const EngineImage decoded = decodeBlocks(blocks, picture.format, image.getWidth(), image.getHeight());
+        const Quality quality = qualityOf(image, decoded);
         EXPECT_GE(quality.color, picture.colorFloor) << picture.file;
         EXPECT_GE(quality.alpha, picture.alphaFloor) << picture.file;
-        const Differences differences = compare(*image, decoded);
-        EXPECT_EQ(differences.lostClearPixels, 0) << picture.file;
-        std::printf("%s: RGB %.2f dB, alpha %.2f dB\n", picture.file, quality.color, quality.alpha);
+        EXPECT_EQ(compare(image, decoded).lostClearPixels, 0) << picture.file;
     }
 }
 
