@@ -80,6 +80,7 @@ struct BlockCase {
 TEST(BlockCodec, BlocksComeBackAsCloseAsTheFormatAllows) {
     const BlockCase cases[] = {
         {"flat colour", [](int, int) { return kCoral; }, kRoundingOf565, 0},
+        {"flat white", [](int, int) { return EngineColor4B::WHITE; }, {0, 0, 0}, 0},
         {"two colours", [](int x, int y) { return (x + y) % 2 ? kLagoon : kPlum; }, kRoundingOf565, 0},
         {"gradient",
          [](int x, int /*y*/) {
