@@ -226,19 +226,6 @@ std::optional<std::pair<Vector, Vector>> solve(const FitSums& sums, bool through
     return endpoints;
 }
 
-/// A channel's squared error for endpoint values of so many bits, less what no endpoints change, exactly as the
-/// decoder rounds the colours between them, while the pixels keep their indices.
-float channelError(const FitSums& sums, int c, int first, int second) {
-    const int a = expand(first, kBits[c]);
-    const int b = expand(second, kBits[c]);
-    const std::array<int, 4> palette{a, b, (2 * a + b) / 3, (a + 2 * b) / 3};
-    float error = 0;
-    for (int k = 0; k < 4; ++k) {
-        error += float(palette[k]) * (float(sums.counts[k] * palette[k]) - 2 * sums.sums[k][c]);
-    }
-    return error;
-}
-
 /// The values of so many bits around `value`: the two whose expansions lie either side of it, and one more each way,
 /// where the colours between the endpoints may round better.
 std::array<int, 4> valuesAround(float value, int bits) {
@@ -251,23 +238,43 @@ std::array<int, 4> valuesAround(float value, int bits) {
 }
 
 /// Rounds each channel of the endpoints to the neighbouring values that fit the indices best: the channels are
-/// independent while the indices stay.
+/// independent while the indices stay. Each channel's error is counted exactly as the decoder rounds the colours
+/// between the endpoints, less what no endpoints change.
 std::pair<Color, Color> roundBest(const FitSums& sums, const std::pair<Vector, Vector>& endpoints, bool throughBlack) {
     std::pair<Color, Color> rounded{};
     for (int c = 0; c < kChannels; ++c) {
         const std::array<int, 4> firsts = valuesAround(endpoints.first[c], kBits[c]);
         const std::array<int, 4> seconds =
             throughBlack ? std::array<int, 4>{} : valuesAround(endpoints.second[c], kBits[c]);
+        // A palette entry of this value adds so much to the squared error of the pixels that chose it.
+        const auto errorOf = [&sums, c](int entry, int value) {
+            return float(value) * (float(sums.counts[entry] * value) - 2 * sums.sums[entry][c]);
+        };
+        std::array<int, 4> first{};
+        std::array<int, 4> second{};
+        std::array<float, 4> firstErrors{};
+        std::array<float, 4> secondErrors{};
+        for (int k = 0; k < 4; ++k) {
+            first[k] = expand(firsts[k], kBits[c]);
+            second[k] = expand(seconds[k], kBits[c]);
+            firstErrors[k] = errorOf(0, first[k]);
+            secondErrors[k] = errorOf(1, second[k]);
+        }
         float least = std::numeric_limits<float>::max();
-        for (const int first : firsts) {
-            for (const int second : seconds) {
-                const float error = channelError(sums, c, first, second);
-                if (error >= least) continue;
-                least = error;
-                rounded.first[c] = first;
-                rounded.second[c] = second;
+        int bestFirst = 0;
+        int bestSecond = 0;
+        for (int i = 0; i < 4; ++i) {
+            for (int j = 0; j < (throughBlack ? 1 : 4); ++j) {
+                const float error = firstErrors[i] + secondErrors[j] + errorOf(2, (2 * first[i] + second[j]) / 3) +
+                                    errorOf(3, (first[i] + 2 * second[j]) / 3);
+                const bool better = error < least;
+                least = better ? error : least;
+                bestFirst = better ? i : bestFirst;
+                bestSecond = better ? j : bestSecond;
             }
         }
+        rounded.first[c] = firsts[bestFirst];
+        rounded.second[c] = seconds[bestSecond];
     }
     return rounded;
 }
