@@ -496,10 +496,10 @@ AlphaFit evaluateAlpha(const Block& block, int first, int second) {
     return fit;
 }
 
-/// Least squares for the endpoints against the chosen levels; an endpoint at 0 or 255 stays, since those pixels are
-/// exact there.
+/// Least squares for the endpoints against the chosen levels. `keepSecond` holds the second endpoint where it is, at
+/// 0, so that transparent pixels stay exactly transparent.
 std::optional<std::pair<int, int>> fitAlphaEndpoints(const Block& block, const AlphaFit& fit,
-                                                     const AlphaWeights& weights, bool keepFirst, bool keepSecond) {
+                                                     const AlphaWeights& weights, bool keepSecond) {
     float firstFirst = 0;
     float firstSecond = 0;
     float secondSecond = 0;
@@ -517,11 +517,7 @@ std::optional<std::pair<int, int>> fitAlphaEndpoints(const Block& block, const A
     }
     float first = float(fit.first);
     float second = float(fit.second);
-    if (keepFirst && keepSecond) return std::nullopt;
-    if (keepFirst) {
-        if (secondSecond == 0) return std::nullopt;
-        second = (secondPixels - firstSecond * first) / secondSecond;
-    } else if (keepSecond) {
+    if (keepSecond) {
         if (firstFirst == 0) return std::nullopt;
         first = (firstPixels - firstSecond * second) / firstFirst;
     } else {
@@ -537,22 +533,19 @@ std::optional<std::pair<int, int>> fitAlphaEndpoints(const Block& block, const A
 AlphaFit refineAlpha(const Block& block, int first, int second, bool eightLevels) {
     const AlphaWeights& weights = eightLevels ? kEightLevels : kSixLevels;
     const auto keepsMode = [eightLevels](int a, int b) { return eightLevels ? a > b : a <= b; };
-    const bool keepFirst = false;
     const bool keepSecond = eightLevels && second == 0;
     AlphaFit best = evaluateAlpha(block, first, second);
     for (int round = 0; round < kRefinements && best.error > 0; ++round) {
-        const std::optional<std::pair<int, int>> fitted =
-            fitAlphaEndpoints(block, best, weights, keepFirst, keepSecond);
+        const std::optional<std::pair<int, int>> fitted = fitAlphaEndpoints(block, best, weights, keepSecond);
         if (!fitted || !keepsMode(fitted->first, fitted->second)) break;
         const AlphaFit next = evaluateAlpha(block, fitted->first, fitted->second);
         if (next.error >= best.error) break;
         best = next;
     }
-    for (int endpoint = 0; endpoint < 2 && best.error > 0; ++endpoint) {
-        if (endpoint == 0 ? keepFirst : keepSecond) continue;
+    for (int endpoint = 0; endpoint < (keepSecond ? 1 : 2) && best.error > 0; ++endpoint) {
         for (const int step : {-1, 1}) {
-            int a = best.first + (endpoint == 0 ? step : 0);
-            int b = best.second + (endpoint == 1 ? step : 0);
+            const int a = best.first + (endpoint == 0 ? step : 0);
+            const int b = best.second + (endpoint == 1 ? step : 0);
             if (a < 0 || a > kFull || b < 0 || b > kFull || !keepsMode(a, b)) continue;
             const AlphaFit next = evaluateAlpha(block, a, b);
             if (next.error < best.error) best = next;
