@@ -86,6 +86,32 @@ constexpr std::array<uint8_t, kFull + 1> nearestValues() {
 constexpr std::array<uint8_t, kFull + 1> kNearestOfFive = nearestValues<5>();
 constexpr std::array<uint8_t, kFull + 1> kNearestOfSix = nearestValues<6>();
 
+/// For each eight-bit value, the endpoint values of so many bits whose colour a third of the way between them comes
+/// nearest, the closest such pair where several do.
+template <int kBitCount>
+constexpr std::array<std::array<uint8_t, 2>, kFull + 1> oneColorEndpoints() {
+    constexpr int kMost = (1 << kBitCount) - 1;
+    constexpr int kReach = 3;
+    std::array<std::array<uint8_t, 2>, kFull + 1> endpoints{};
+    for (int value = 0; value <= kFull; ++value) {
+        int least = std::numeric_limits<int>::max();
+        const int middle = (value * kMost + kFull / 2) / kFull;
+        for (int first = std::max(middle - kReach, 0); first <= std::min(middle + kReach, kMost); ++first) {
+            for (int second = std::max(first - kReach, 0); second <= std::min(first + kReach, kMost); ++second) {
+                const int between = (2 * expand(first, kBitCount) + expand(second, kBitCount)) / 3;
+                const int apart = first - second;
+                const int error = (between - value) * (between - value) * (kFull + 1) + apart * apart;
+                if (error >= least) continue;
+                least = error;
+                endpoints[value] = {uint8_t(first), uint8_t(second)};
+            }
+        }
+    }
+    return endpoints;
+}
+constexpr std::array<std::array<uint8_t, 2>, kFull + 1> kOneColorOfFive = oneColorEndpoints<5>();
+constexpr std::array<std::array<uint8_t, 2>, kFull + 1> kOneColorOfSix = oneColorEndpoints<6>();
+
 Color expanded(const Color& endpoint) {
     return {expand(endpoint[0], kBits[0]), expand(endpoint[1], kBits[1]), expand(endpoint[2], kBits[2])};
 }
@@ -297,23 +323,37 @@ void tryNeighbours(const Block& block, ColorFit& best, bool throughBlack) {
     }
 }
 
+/// The endpoints for pixels that all chose one colour, of about this mean: the colour a third of the way between two
+/// endpoints can come nearer to it than either.
+ColorFit fitOneColor(const Block& block, const Vector& mean) {
+    Color first{};
+    Color second{};
+    for (int c = 0; c < kChannels; ++c) {
+        const auto whole =
+            std::size_t(std::clamp(mean[c], 0.0F, float(kFull)) + 0.5F);  // NOLINT(bugprone-incorrect-roundings)
+        const std::array<uint8_t, 2>& endpoints = (c == 1 ? kOneColorOfSix : kOneColorOfFive)[whole];
+        first[c] = endpoints[0];
+        second[c] = endpoints[1];
+    }
+    return evaluate(block, first, second);
+}
+
 ColorFit refineColor(const Block& block, const Vector& first, const Vector& second, bool throughBlack) {
     ColorFit best = evaluate(block, quantise(first), throughBlack ? Color{} : quantise(second));
     for (int round = 0; round < kRefinements && best.error > 0; ++round) {
-        FitSums sums = sumsFor(block, best.indices);
-        std::optional<std::pair<Vector, Vector>> fitted = solve(sums, throughBlack);
-        if (!fitted) {
-            if (throughBlack) break;
-            // All pixels chose one colour: a colour between two endpoints can come nearer to them than any endpoint.
-            const int chosen = best.indices[0];
-            sums.counts = {0, 0, kPixels, 0};
-            sums.sums = {Vector{}, Vector{}, sums.sums[chosen], Vector{}};
+        const FitSums sums = sumsFor(block, best.indices);
+        const std::optional<std::pair<Vector, Vector>> fitted = solve(sums, throughBlack);
+        ColorFit next;
+        if (fitted) {
+            const auto [nextFirst, nextSecond] = roundBest(sums, *fitted, throughBlack);
+            next = evaluate(block, nextFirst, nextSecond);
+        } else if (!throughBlack) {
             Vector mean{};
-            for (int c = 0; c < kChannels; ++c) mean[c] = sums.sums[2][c] / kPixels;
-            fitted = std::pair{mean, mean};
+            for (int c = 0; c < kChannels; ++c) mean[c] = sums.sums[best.indices[0]][c] / kPixels;
+            next = fitOneColor(block, mean);
+        } else {
+            break;
         }
-        const auto [nextFirst, nextSecond] = roundBest(sums, *fitted, throughBlack);
-        const ColorFit next = evaluate(block, nextFirst, nextSecond);
         if (next.error >= best.error) break;
         best = next;
     }
@@ -380,7 +420,18 @@ std::pair<Vector, Vector> extremesAlong(const Block& block, const Vector& origin
     return {clamped(high), clamped(low)};
 }
 
+bool isOneColor(const Block& block) {
+    for (int c = 0; c < kChannels; ++c) {
+        if (std::ranges::any_of(block.color[c], [&](float value) { return value != block.color[c][0]; })) {
+            return false;
+        }
+    }
+    return true;
+}
+
 ColorFit fitColor(const Block& block) {
+    // Most blocks of flat art, and all of its transparent space, hold one colour.
+    if (isOneColor(block)) return fitOneColor(block, {block.color[0][0], block.color[1][0], block.color[2][0]});
     Vector mean{};
     for (int c = 0; c < kChannels; ++c) {
         for (int i = 0; i < kPixels; ++i) mean[c] += block.color[c][i];
