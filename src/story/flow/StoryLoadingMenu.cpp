@@ -20,6 +20,7 @@
 #include "platform/render/EngineProgressTimer.h"
 #include "platform/render/EngineSprite.h"
 #include "platform/text/EngineLabel.h"
+#include "story/flow/ChapterStartPreparation.h"
 #include "story/flow/StoryReadingController.h"
 #include "story/pictures/ContentController.h"
 #include "ui/nodes/LabelLayout.h"
@@ -43,6 +44,9 @@ void showChapterUnavailableAlert(AlertViewDelegate* delegate) {
 StoryLoadingMenu* StoryLoadingMenu::create(int seasonId, int conversationId, int chapterIndex) {
     return createObjectFunction<StoryLoadingMenu>(seasonId, conversationId, chapterIndex);
 }
+
+StoryLoadingMenu::StoryLoadingMenu() = default;
+StoryLoadingMenu::~StoryLoadingMenu() = default;
 
 bool StoryLoadingMenu::init(int season, int conversation, int index) {
     const auto* profile = GameProfile::find<SeasonProfile>(season);
@@ -155,8 +159,21 @@ void StoryLoadingMenu::setProgress(int percent) {
 }
 
 // In the background the screen stays at 100 %. The connection that is made on return starts the download again.
+// The stage's first pictures are decoded and given their storage while this screen still shows, so that the stage's
+// first frame has none of that to do.
 void StoryLoadingMenu::finishLoading() {
-    if (!ApplicationShell::get().isInBackground()) startChapterAndExitMenu();
+    if (ApplicationShell::get().isInBackground()) return;
+    if (stagePictures) return;
+
+    stagePictures = std::make_unique<ChapterStartPreparation>(seasonId, conversationId);
+    if (stagePictures->isReady(0)) return startChapterAndExitMenu();
+    schedule(&StoryLoadingMenu::awaitStagePictures);
+}
+
+void StoryLoadingMenu::awaitStagePictures(float dt) {
+    if (!stagePictures->isReady(dt) || ApplicationShell::get().isInBackground()) return;
+    unschedule(&StoryLoadingMenu::awaitStagePictures);
+    startChapterAndExitMenu();
 }
 
 void StoryLoadingMenu::startChapterAndExitMenu() {
