@@ -1,6 +1,7 @@
 #include "story/flow/ChapterStartPreparation.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/data/GameProfile.h"
 #include "model/records/ConversationProfile.h"
@@ -25,11 +26,24 @@ const ConversationState* stateToResume(int seasonId, int conversationId) {
 
 ChapterStartPreparation::ChapterStartPreparation(int seasonId, int conversationId) {
     EngineTextureCache& textures = EngineTextureCache::get();
-    for (const std::string& file : picturesToPrepare(seasonId, conversationId)) {
+    for (std::string& file : picturesToPrepare(seasonId, conversationId)) {
+        // A place shows some pictures many times.
+        if (std::ranges::any_of(pictures, [&file](const Held& held) { return held.file == file; })) continue;
+        const bool wasCached = textures.getTextureForKey(file) != nullptr;
         EngineTexture* picture = textures.addImageIfPresent(file);
         if (!picture) continue;
         picture->showSoon();
-        pictures.emplace_back(picture);
+        pictures.push_back({std::move(file), picture, !wasCached});
+    }
+}
+
+ChapterStartPreparation::~ChapterStartPreparation() {
+    EngineTextureCache& textures = EngineTextureCache::get();
+    for (Held& held : pictures) {
+        const AutoManagedPtr<EngineTexture> picture = std::exchange(held.picture, nullptr);
+        const bool onlyCacheAndThis = picture->getReferenceCount() == 2;
+        if (held.broughtIn && onlyCacheAndThis && textures.getTextureForKey(held.file) == picture.get())
+            textures.removeTextureForKey(held.file);
     }
 }
 
@@ -48,6 +62,5 @@ std::vector<std::string> ChapterStartPreparation::picturesToPrepare(int seasonId
 bool ChapterStartPreparation::isReady(float secondsSinceLastAsked) {
     secondsWaited += secondsSinceLastAsked;
     if (secondsWaited >= kMostSecondsToWait) return true;
-    return std::ranges::all_of(pictures,
-                               [](const AutoManagedPtr<EngineTexture>& picture) { return picture->isUploaded(); });
+    return std::ranges::all_of(pictures, [](const Held& held) { return held.picture->isUploaded(); });
 }

@@ -19,6 +19,7 @@
 #include "platform/base/EngineNotificationCenter.h"
 #include "platform/render/EngineProgressTimer.h"
 #include "platform/render/EngineSprite.h"
+#include "platform/render/EngineTextureCache.h"
 #include "platform/text/EngineLabel.h"
 #include "story/flow/ChapterStartPreparation.h"
 #include "story/flow/StoryReadingController.h"
@@ -76,7 +77,16 @@ void StoryLoadingMenu::addObservers() {
 
 void StoryLoadingMenu::onExit() {
     EngineNotificationCenter::get().postNotification(kNotificationStoryLoadingMenusClosed);
+    releaseCover();
     LuxLayer::onExit();
+}
+
+// The cover is large and shows again only on this screen or the chapter's recap, so it goes with this screen rather
+// than stay cached through the chapter. Whatever else draws it keeps it.
+void StoryLoadingMenu::releaseCover() {
+    const auto* background = layoutNode<EngineSprite>("background");
+    const EngineTexture* cover = background ? background->getTexture() : nullptr;
+    if (cover && !cover->getPath().empty()) EngineTextureCache::get().releaseTextureForKey(cover->getPath());
 }
 
 // What it shows

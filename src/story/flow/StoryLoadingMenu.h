@@ -50,6 +50,7 @@ private:
     void changeTipLabel(float = 0);
     void addObservers();
     void awaitStagePictures(float dt);
+    void releaseCover();
 
     int seasonId = 0;
     int conversationId = 0;

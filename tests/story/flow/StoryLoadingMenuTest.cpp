@@ -2,6 +2,7 @@
 #include "model/state/ReadingNotifications.h"
 #include "platform/base/EngineNotificationCenter.h"
 #include "platform/render/EngineProgressTimer.h"
+#include "platform/render/EngineSprite.h"
 #include "platform/render/EngineTextureCache.h"
 #include "story/flow/ChapterStartPreparation.h"
 #include "story/flow/StoryLoadingMenu.h"
@@ -93,8 +94,12 @@ TEST_F(ChapterLoading, TheStageBeginsWithItsPlacePicturesDecodedAndInGL) {
         if (player.find<StoryLoadingMenu>()) *readyAsTheLoadingEnded = arePlacePicturesReady(kSecondChapter);
     });
     reader().setupStoryReading(Sample::kSeason);
+    const std::string cover =
+        player.find<StoryLoadingMenu>()->layoutNode<EngineSprite>("background")->getTexture()->getPath();
     player.waitUntil([this] { return isReading() && !player.find<StoryLoadingMenu>(); });
     EXPECT_TRUE(*readyAsTheLoadingEnded);
+    // The loading screen's large cover goes with it.
+    EXPECT_EQ(EngineTextureCache::get().getTextureForKey(cover), nullptr);
 
     // The stage's first frame shows the whole place, from its sky down to its ground.
     const EngineImage first = player.screenshot("chapter_first_frame");
@@ -118,13 +123,21 @@ TEST_F(ChapterLoading, TheChapterBeginsOnceHoweverOftenTheDownloadEnds) {
     EngineNotificationCenter::get().removeAllObservers(this);
 }
 
-TEST_F(ChapterLoading, PicturesThatDoNotComeHoldTheChapterBackOnlySoLong) {
+TEST_F(ChapterLoading, PicturesThatDoNotComeHoldTheChapterBackOnlySoLongAndLeaveNothingBehind) {
     launchBeforeChapter(1);
-    ChapterStartPreparation preparation(Sample::kSeason, kSecondChapter);
-    EXPECT_GT(preparation.countPictures(), 0U);
-    EXPECT_FALSE(preparation.isReady(0));
-    EXPECT_FALSE(preparation.isReady(ChapterStartPreparation::kMostSecondsToWait / 2));
-    EXPECT_TRUE(preparation.isReady(ChapterStartPreparation::kMostSecondsToWait / 2));
+    const std::vector<std::string> files = ChapterStartPreparation::picturesToPrepare(Sample::kSeason, kSecondChapter);
+    {
+        ChapterStartPreparation preparation(Sample::kSeason, kSecondChapter);
+        EXPECT_GT(preparation.countPictures(), 0U);
+        EXPECT_LT(preparation.countPictures(), files.size()) << "a picture shown many times is held once";
+        EXPECT_FALSE(preparation.isReady(0));
+        EXPECT_FALSE(preparation.isReady(ChapterStartPreparation::kMostSecondsToWait / 2));
+        EXPECT_TRUE(preparation.isReady(ChapterStartPreparation::kMostSecondsToWait / 2));
+        player.wait(0.5f);
+        EXPECT_TRUE(arePlacePicturesReady(kSecondChapter));
+    }
+    // The chapter did not begin, so nothing shows them.
+    for (const std::string& file : files) EXPECT_EQ(EngineTextureCache::get().getTextureForKey(file), nullptr) << file;
 }
 
 TEST_F(ChapterLoading, ADownloadThatIsGivenUpLeadsHomeAndCanBeTriedAgain) {
