@@ -11,6 +11,7 @@
 #include "model/state/ReadingNotifications.h"
 #include "platform/actions/Actions.h"
 #include "platform/base/EngineNotificationCenter.h"
+#include "platform/files/PropertyList.h"
 #include "platform/input/EngineMenu.h"
 #include "platform/input/EngineMenuItem.h"
 #include "platform/render/EngineClippingNode.h"
@@ -19,10 +20,12 @@
 #include "platform/text/EngineLabel.h"
 #include "story/characters/Model.h"
 #include "story/flow/StoryReadingController.h"
+#include "ui/layout/LuxWidget.h"
 #include "ui/scroll/ScrollableLayer.h"
 
 namespace {
 
+constexpr char kLayout[] = "ClosetMenu.plist";
 /// The arrows stay clear of the panel on a short screen.
 constexpr float kLowestArrowY = 736;
 /// By then the closet is gone, and with it the last use of its thumbnails.
@@ -41,6 +44,12 @@ ClosetMenu* ClosetMenu::get() {
     return hud ? dynamic_cast<ClosetMenu*>(hud->getStoryNode()->getChildByTag(kTag)) : nullptr;
 }
 
+const std::vector<std::string>& ClosetMenu::picturesOfLayout() {
+    static std::vector<std::string> pictures;
+    if (pictures.empty()) pictures = LuxWidget::picturesShownAsBuilt(PropertyList::readDictionary(kLayout));
+    return pictures;
+}
+
 ClosetMenu::ClosetMenu() = default;
 
 ClosetMenu::~ClosetMenu() = default;
@@ -49,7 +58,7 @@ bool ClosetMenu::init(int season, int cast, const LookOptionsByGender& lookOptio
                       bool isAvatarCreation, Callback closeCallback) {
     SeasonState* seasonState = GameState::findSeason(season);
     if (!seasonState) return false;
-    if (!LuxLayer::init("ClosetMenu.plist", false, MenuDisplayMode::FullScreen)) return false;
+    if (!LuxLayer::init(kLayout, false, MenuDisplayMode::FullScreen)) return false;
     if (!widget->getNode("rootNode")) return false;
 
     const StoryReadingController* reader = StoryReadingController::get();

@@ -26,6 +26,9 @@ public:
                               CharacterDataDomain domain, bool isAvatarCreation, Callback onClose);
     /// The story's closet, or null. One that the menu queue shows is not found.
     static ClosetMenu* get();
+    /// What the layout shows as the closet opens, for loading ahead of it. Read once, which leaves the layout parsed
+    /// for the closet too.
+    static const std::vector<std::string>& picturesOfLayout();
     ClosetMenu();
     ~ClosetMenu() override;
     using LuxLayer::init;

@@ -1,13 +1,16 @@
-// Loading ahead the pictures that the next steps of the story put on the stage, and the sounds that they play.
+// Loading ahead the pictures that the next steps of the story show, on the stage or in a closet, and the sounds that
+// they play.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "closet/screen/ClosetMenu.h"
 #include "model/data/GameProfile.h"
 #include "model/looks/PlayerLook.h"
 #include "model/records/CharacterProfile.h"
 #include "model/records/CharacterTypes.h"
+#include "model/script/LookProfiles.h"
 #include "model/script/PresentationProfiles.h"
 #include "model/script/StageProfiles.h"
 #include "model/script/StateProfiles.h"
@@ -121,6 +124,9 @@ void ConversationMenu::prepareStage(const StoryInstructionProfile& current,
         } else if (const auto* scene = profile.as<StoryInstructionProfileScene>()) {
             for (const std::string& file : stagePreparation->picturesOfPlace(scene->location, scene->occasions))
                 items.push_back({Item::Kind::Picture, file});
+        } else if (profile.as<StoryInstructionProfileCloset>()) {
+            // A closet is built in one frame, which would otherwise wait for its backdrop to be decoded.
+            for (const std::string& file : ClosetMenu::picturesOfLayout()) items.push_back({Item::Kind::Picture, file});
         }
     };
 

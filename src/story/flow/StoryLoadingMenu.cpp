@@ -19,7 +19,9 @@
 #include "platform/base/EngineNotificationCenter.h"
 #include "platform/render/EngineProgressTimer.h"
 #include "platform/render/EngineSprite.h"
+#include "platform/render/EngineTextureCache.h"
 #include "platform/text/EngineLabel.h"
+#include "story/flow/ChapterStartPreparation.h"
 #include "story/flow/StoryReadingController.h"
 #include "story/pictures/ContentController.h"
 #include "ui/nodes/LabelLayout.h"
@@ -43,6 +45,9 @@ void showChapterUnavailableAlert(AlertViewDelegate* delegate) {
 StoryLoadingMenu* StoryLoadingMenu::create(int seasonId, int conversationId, int chapterIndex) {
     return createObjectFunction<StoryLoadingMenu>(seasonId, conversationId, chapterIndex);
 }
+
+StoryLoadingMenu::StoryLoadingMenu() = default;
+StoryLoadingMenu::~StoryLoadingMenu() = default;
 
 bool StoryLoadingMenu::init(int season, int conversation, int index) {
     const auto* profile = GameProfile::find<SeasonProfile>(season);
@@ -72,7 +77,16 @@ void StoryLoadingMenu::addObservers() {
 
 void StoryLoadingMenu::onExit() {
     EngineNotificationCenter::get().postNotification(kNotificationStoryLoadingMenusClosed);
+    releaseCover();
     LuxLayer::onExit();
+}
+
+// The cover is large and shows again only on this screen or the chapter's recap, so it goes with this screen rather
+// than stay cached through the chapter. Whatever else draws it keeps it.
+void StoryLoadingMenu::releaseCover() {
+    const auto* background = layoutNode<EngineSprite>("background");
+    const EngineTexture* cover = background ? background->getTexture() : nullptr;
+    if (cover && !cover->getPath().empty()) EngineTextureCache::get().releaseTextureForKey(cover->getPath());
 }
 
 // What it shows
@@ -155,8 +169,21 @@ void StoryLoadingMenu::setProgress(int percent) {
 }
 
 // In the background the screen stays at 100 %. The connection that is made on return starts the download again.
+// The stage's first pictures are decoded and given their storage while this screen still shows, so that the stage's
+// first frame has none of that to do.
 void StoryLoadingMenu::finishLoading() {
-    if (!ApplicationShell::get().isInBackground()) startChapterAndExitMenu();
+    if (ApplicationShell::get().isInBackground()) return;
+    if (stagePictures) return;
+
+    stagePictures = std::make_unique<ChapterStartPreparation>(seasonId, conversationId);
+    if (stagePictures->isReady(0)) return startChapterAndExitMenu();
+    schedule(&StoryLoadingMenu::awaitStagePictures);
+}
+
+void StoryLoadingMenu::awaitStagePictures(float dt) {
+    if (!stagePictures->isReady(dt) || ApplicationShell::get().isInBackground()) return;
+    unschedule(&StoryLoadingMenu::awaitStagePictures);
+    startChapterAndExitMenu();
 }
 
 void StoryLoadingMenu::startChapterAndExitMenu() {

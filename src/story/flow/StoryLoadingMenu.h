@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/alerts/AlertViewDelegate.h"
 #include "ui/screen/LuxLayer.h"
 
+class ChapterStartPreparation;
 class ConversationProfile;
 struct CharacterProfile;
 struct SeasonProfile;
@@ -18,15 +20,18 @@ void showChapterUnavailableAlert(AlertViewDelegate* delegate);
 class StoryLoadingMenu : public LuxLayer, public AlertViewDelegate {
 public:
     static StoryLoadingMenu* create(int seasonId, int conversationId, int chapterIndex);
+    StoryLoadingMenu();
+    ~StoryLoadingMenu() override;
     using LuxLayer::init;
     virtual bool init(int season, int conversation, int index);
     void onExit() override;
     MenuType getType() const override { return MenuType::StoryLoadingMenu; }
     MenuHandler getHandleForSelector(std::string_view /*name*/) override { return &LuxLayer::exitMenu; }
 
-    /// Starts the download, or starts it again. When nothing is missing, the chapter begins inside this call.
+    /// Starts the download, or starts it again. When nothing is missing and the stage's first pictures are ready,
+    /// the chapter begins inside this call.
     void start();
-    /// At 100 the chapter begins, unless the game is in the background.
+    /// At 100 the chapter begins once the stage's first pictures are ready, unless the game is in the background.
     void setProgress(int percent);
     void finishLoading();
     void startChapterAndExitMenu();
@@ -44,6 +49,8 @@ private:
     void setupTips(const SeasonProfile& season);
     void changeTipLabel(float = 0);
     void addObservers();
+    void awaitStagePictures(float dt);
+    void releaseCover();
 
     int seasonId = 0;
     int conversationId = 0;
@@ -51,4 +58,5 @@ private:
     std::vector<std::string> tips;
     std::size_t tipIndex = 0;
     bool offlineAlertShown = false;
+    std::unique_ptr<ChapterStartPreparation> stagePictures;
 };

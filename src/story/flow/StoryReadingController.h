@@ -21,6 +21,8 @@ struct SeasonProfile;
 class StoryReadingController : public EngineNode, public AlertViewDelegate, public StageHost, public AnalyticsHost {
 public:
     static constexpr int kNone = -1;
+    /// The place that a chapter without a record opens on.
+    static constexpr int kPlaceWithoutRecord = 502;
 
     /// Null without a game scene.
     static StoryReadingController* get();

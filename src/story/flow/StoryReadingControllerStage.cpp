@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int kPlaceWithoutRecord = 502;
-
 void markAsBeingRead(int seasonId, int conversationId) {
     GameState& game = *GameState::get();
     if (!game.getSeasonState(seasonId)) {
@@ -44,7 +42,7 @@ void markAsBeingRead(int seasonId, int conversationId) {
 void loadPlaceOf(ConversationState& state) {
     if (state.placeId < 0) {
         const ConversationProfile* profile = state.getProfile();
-        state.placeId = profile ? profile->placeId : kPlaceWithoutRecord;
+        state.placeId = profile ? profile->placeId : StoryReadingController::kPlaceWithoutRecord;
         state.placeOccasions.clear();
     }
     GameScene& scene = *GameScene::get();

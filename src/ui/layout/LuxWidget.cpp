@@ -178,6 +178,23 @@ EngineDictionary* LuxWidget::findNodeDictionary(const EngineArray* descriptions,
     return nullptr;
 }
 
+std::vector<std::string> LuxWidget::picturesShownAsBuilt(const EngineDictionary* layout) {
+    std::vector<std::string> pictures;
+    const auto add = [&pictures](std::string picture) {
+        if (!picture.empty() && std::ranges::find(pictures, picture) == pictures.end())
+            pictures.push_back(std::move(picture));
+    };
+    const auto visit = [&add](const auto& self, const EngineDictionary* node) -> void {
+        const NodeDescription keys(node);
+        add(keys.text("image"));
+        add(keys.text("normal"));
+        if (!keys.flag("enabled", true)) add(keys.text("disabled"));
+        for (const EngineDictionary* child : keys.children()) self(self, child);
+    };
+    if (layout) visit(visit, layout);
+    return pictures;
+}
+
 void LuxWidget::addSelector(const std::string& name, EngineRef* target, MenuHandler handler) {
     settings.addSelector(name, target, std::move(handler));
 }

@@ -73,6 +73,10 @@ public:
     void changeOriginalDictProperty(std::string_view nodeName, std::string_view key, std::string_view value);
     void sendNodeToWidgetCache(const std::string& name) const;
     static EngineDictionary* findNodeDictionary(const EngineArray* descriptions, std::string_view name);
+    /// The pictures that a layout's nodes show as they are built, each once and in the layout's order: a sprite's
+    /// image, a button's normal picture, and the disabled one of a button that is built disabled. A name may be that
+    /// of a frame of a sprite sheet rather than of a file.
+    static std::vector<std::string> picturesShownAsBuilt(const EngineDictionary* layout);
 
     // For whoever builds
 

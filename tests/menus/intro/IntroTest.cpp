@@ -33,11 +33,11 @@ protected:
     AutoManagedPtr<EngineVideoPlayer> clip;
 };
 
-// The path of a new player: the first chapter opens at once beneath the intro, which holds the naming back until it is
+// The path of a new player: the first chapter opens beneath the intro, which holds the naming back until it is
 // skipped; the home screen waits for its button, and a relaunch plays no intro.
 TEST_F(Intro, CoversTheFirstChapterUntilSkippedAfterFiveSecondsAndPlaysOnce) {
     launchToIntro();
-    EXPECT_TRUE(isReading());
+    player.waitUntil(isReading);
     EXPECT_FALSE(state().isMainMenuActivated);
     EXPECT_FALSE(isMusicPlaying());
     EXPECT_FALSE(HudLayer::get()->backKeyEnabled);

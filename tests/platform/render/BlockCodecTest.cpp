@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/render/backend/BlockCodec.h"
@@ -79,6 +80,7 @@ struct BlockCase {
 TEST(BlockCodec, BlocksComeBackAsCloseAsTheFormatAllows) {
     const BlockCase cases[] = {
         {"flat colour", [](int, int) { return kCoral; }, kRoundingOf565, 0},
+        {"flat white", [](int, int) { return EngineColor4B::WHITE; }, {0, 0, 0}, 0},
         {"two colours", [](int x, int y) { return (x + y) % 2 ? kLagoon : kPlum; }, kRoundingOf565, 0},
         {"gradient",
          [](int x, int /*y*/) {
@@ -154,6 +156,21 @@ TEST(BlockCodec, PartialBlocksAndTheOrderOfBlocksComeOutRight) {
     }
 }
 
+TEST(BlockCodec, EncodesOnSeveralThreadsAtOnce) {
+    const EngineImage picture = paint(64, 64, [](int x, int y) {
+        return premultiplied(EngineColor4B(uint8_t(4 * x), uint8_t(4 * y), 160, 255), std::clamp(8 * (x - y), 0, 255));
+    });
+    const std::vector<uint8_t> alone = encodeBlocks(picture, BlockFormat::WithAlpha);
+    std::vector<std::vector<uint8_t>> together(4);
+    std::vector<std::thread> threads;
+    threads.reserve(together.size());
+    for (std::vector<uint8_t>& blocks : together) {
+        threads.emplace_back([&picture, &blocks] { blocks = encodeBlocks(picture, BlockFormat::WithAlpha); });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (const std::vector<uint8_t>& blocks : together) EXPECT_EQ(blocks, alone);
+}
+
 TEST(BlockCodec, SizesCountPartialBlocksWhole) {
     struct Size {
         BlockFormat format;
@@ -177,23 +194,43 @@ TEST(BlockCodec, SizesCountPartialBlocksWhole) {
 }
 
 TEST(BlockCodec, HandMadeBlocksDecodeAsGlReadsThem) {
-    // Red then blue: four colours, a pixel's index in two bits from the lowest, the rows from the top.
-    const std::vector<uint8_t> fourColors{0x00, 0xF8, 0x1F, 0x00, 0xE4, 0xE4, 0x1B, 0x1B};
-    const EngineImage four = decodeBlocks(fourColors, BlockFormat::Opaque, 4, 4);
-    const std::array<EngineColor4B, 4> palette{
+    // Red then blue gives four colours, blue then red three and black; a pixel's index is in two bits from the lowest,
+    // the rows from the top.
+    const std::vector<uint8_t> opaque{0x00, 0xF8, 0x1F, 0x00, 0xE4, 0xE4, 0x1B, 0x1B,
+                                      0x1F, 0x00, 0x00, 0xF8, 0xE4, 0x00, 0x00, 0x00};
+    const EngineImage colors = decodeBlocks(opaque, BlockFormat::Opaque, 8, 4);
+    const std::array<EngineColor4B, 4> four{
         EngineColor4B{255, 0, 0, 255}, {0, 0, 255, 255}, {170, 0, 85, 255}, {85, 0, 170, 255}};
+    const std::array<EngineColor4B, 4> three{
+        EngineColor4B{0, 0, 255, 255}, {255, 0, 0, 255}, {127, 0, 127, 255}, {0, 0, 0, 255}};
     for (int x = 0; x < 4; ++x) {
-        EXPECT_EQ(four.getPixel(x, 0), palette[x]) << x;
-        EXPECT_EQ(four.getPixel(x, 3), palette[3 - x]) << x;
+        EXPECT_EQ(colors.getPixel(x, 0), four[x]) << x;
+        EXPECT_EQ(colors.getPixel(x, 3), four[3 - x]) << x;
+        EXPECT_EQ(colors.getPixel(4 + x, 0), three[x]) << x;
     }
 
-    // Alpha of 255 and 0 with six levels between, three bits a pixel, then blue before red: three colours and black.
-    const std::vector<uint8_t> withAlpha{255, 0, 0x88, 0x06, 0, 0, 0, 0, 0x1F, 0x00, 0x00, 0xF8, 0xE4, 0, 0, 0};
-    const EngineImage alpha = decodeBlocks(withAlpha, BlockFormat::WithAlpha, 4, 4);
-    const std::array<EngineColor4B, 4> firstRow{
-        EngineColor4B{0, 0, 255, 255}, {255, 0, 0, 0}, {127, 0, 127, 218}, {0, 0, 0, 182}};
-    for (int x = 0; x < 4; ++x) EXPECT_EQ(alpha.getPixel(x, 0), firstRow[x]) << x;
-    EXPECT_EQ(alpha.getPixel(0, 1), EngineColor4B(0, 0, 255, 255));
+    // Alpha in three bits a pixel: 255 above 0 with six levels between, then 40 below 200 with four levels between
+    // and 0 and 255; the colour blocks follow.
+    const std::vector<uint8_t> withAlpha{255,  0,    0x88, 0x06, 0x00, 0x00, 0x00, 0x00,   // alpha
+                                         0x00, 0xF8, 0x1F, 0x00, 0xE4, 0x00, 0x00, 0x00,   // red and blue
+                                         40,   200,  0xBE, 0x0A, 0x00, 0x00, 0x00, 0x00,   // alpha
+                                         0x00, 0xF8, 0x1F, 0x00, 0x00, 0x00, 0x00, 0x00};  // red
+    const EngineImage alpha = decodeBlocks(withAlpha, BlockFormat::WithAlpha, 8, 4);
+    const std::array<EngineColor4B, 8> firstRow{EngineColor4B{255, 0, 0, 255},
+                                                {0, 0, 255, 0},
+                                                {170, 0, 85, 218},
+                                                {85, 0, 170, 182},
+                                                {255, 0, 0, 0},
+                                                {255, 0, 0, 255},
+                                                {255, 0, 0, 72},
+                                                {255, 0, 0, 168}};
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(alpha.getPixel(x, 0), firstRow[x]) << x;
+    EXPECT_EQ(alpha.getPixel(0, 1), EngineColor4B(255, 0, 0, 255));
+    EXPECT_EQ(alpha.getPixel(4, 1), EngineColor4B(255, 0, 0, 40));
+
+    const EngineImage cut = decodeBlocks(std::span(withAlpha).first(24), BlockFormat::WithAlpha, 8, 4);
+    ASSERT_EQ(cut.getWidth(), 8);
+    EXPECT_EQ(cut.getPixel(0, 0), EngineColor4B::CLEAR);
 }
 
 struct Quality {
@@ -219,7 +256,23 @@ Quality qualityOf(const EngineImage& original, const EngineImage& decoded) {
     return {psnr(colorError, 3 * pixels), psnr(alphaError, pixels)};
 }
 
-/// The sample's art as the stage shows it: premultiplied, and opaque pictures without alpha.
+/// The middle of a picture, at most `side` square, which keeps the test quick under the sanitizers.
+EngineImage middleOf(const EngineImage& picture, int side) {
+    const int width = std::min(side, picture.getWidth());
+    const int height = std::min(side, picture.getHeight());
+    const int left = (picture.getWidth() - width) / 2;
+    const int top = (picture.getHeight() - height) / 2;
+    EngineImage middle(width, height);
+    for (int y = 0; y < height; ++y) {
+        const auto row = picture.getRow(top + y).subspan(std::size_t(left) * EngineImage::kBytesPerPixel,
+                                                         std::size_t(width) * EngineImage::kBytesPerPixel);
+        std::ranges::copy(row, middle.getRow(y).begin());
+    }
+    return middle;
+}
+
+/// The sample's art as the stage shows it: premultiplied, and opaque pictures without alpha. The floors lie a little
+/// under what the encoder reaches.
 TEST(BlockCodec, TheSampleArtKeepsItsLook) {
     struct Art {
         const char* file;
@@ -228,24 +281,24 @@ TEST(BlockCodec, TheSampleArtKeepsItsLook) {
         double alphaFloor;
     };
     const Art art[] = {
-        {"places/64008_tova.png", BlockFormat::WithAlpha, 38, 40},
-        {"items-hd/clothes1700000.png", BlockFormat::WithAlpha, 38, 40},
-        {"places/terrace_above.png", BlockFormat::WithAlpha, 38, 40},
-        {"places/deck_sky.jpg", BlockFormat::Opaque, 38, 99},
+        {"places/64008_tova.png", BlockFormat::WithAlpha, 45.5, 55.4},  // a character's atlas page
+        {"items-hd/clothes1700000.png", BlockFormat::WithAlpha, 43.0, 55.8},
+        {"places/terrace_above.png", BlockFormat::WithAlpha, 39.7, 46.8},
+        {"places/deck_sky.jpg", BlockFormat::Opaque, 45.3, 99},
     };
+    constexpr int kSide = 512;
     for (const Art& picture : art) {
-        std::optional<EngineImage> image = EngineImage::load(TestPaths::content() + picture.file);
-        ASSERT_TRUE(image) << picture.file;
-        image->premultiplyAlpha();
-        const std::vector<uint8_t> blocks = encodeBlocks(*image, picture.format);
+        const std::optional<EngineImage> whole = EngineImage::load(TestPaths::content() + picture.file);
+        ASSERT_TRUE(whole) << picture.file;
+        EngineImage image = middleOf(*whole, kSide);
+        image.premultiplyAlpha();
+        const std::vector<uint8_t> blocks = encodeBlocks(image, picture.format);
         EXPECT_TRUE(everyColorBlockHasFourColors(blocks, picture.format)) << picture.file;
-        const EngineImage decoded = decodeBlocks(blocks, picture.format, image->getWidth(), image->getHeight());
-        const Quality quality = qualityOf(*image, decoded);
+        const EngineImage decoded = decodeBlocks(blocks, picture.format, image.getWidth(), image.getHeight());
+        const Quality quality = qualityOf(image, decoded);
         EXPECT_GE(quality.color, picture.colorFloor) << picture.file;
         EXPECT_GE(quality.alpha, picture.alphaFloor) << picture.file;
-        const Differences differences = compare(*image, decoded);
-        EXPECT_EQ(differences.lostClearPixels, 0) << picture.file;
-        std::printf("%s: RGB %.2f dB, alpha %.2f dB\n", picture.file, quality.color, quality.alpha);
+        EXPECT_EQ(compare(image, decoded).lostClearPixels, 0) << picture.file;
     }
 }
 

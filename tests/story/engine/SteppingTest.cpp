@@ -156,6 +156,7 @@ TEST_F(Stepping, AResumedChapterGetsItsEffectBack) {
                    {"type": "end_effect"}, {"type": "narration", "text": "Now"}])");
     readUntil("Then");
     relaunch();
+    waitForTurn();
     EXPECT_NE(GameScene::get()->getEffect(), nullptr);
 
     readUntil("Now");

@@ -204,6 +204,7 @@ TEST_F(ReadingFlow, AChangedFirstChapterRestartsTheSeason) {
     openScript(kFirstEdition);
     readUntil("Middle");
     relaunchWithSecondEdition(Sample::kFirstChapter);
+    waitForTurn();
     EXPECT_EQ(season().prizeMoney, 50000);
     EXPECT_EQ(season().getPlayerCastState(), nullptr);
     expectOneRestart();

@@ -1,5 +1,10 @@
 #include "menus/hud/HudLayer.h"
+#include "model/state/ReadingNotifications.h"
+#include "platform/base/EngineNotificationCenter.h"
 #include "platform/render/EngineProgressTimer.h"
+#include "platform/render/EngineSprite.h"
+#include "platform/render/EngineTextureCache.h"
+#include "story/flow/ChapterStartPreparation.h"
 #include "story/flow/StoryLoadingMenu.h"
 #include "support/ReadingTest.h"
 
@@ -16,6 +21,16 @@ protected:
         HudLayer::get()->setupForReadingDisplay();
         player.wait(1);
         return *screen;
+    }
+
+    /// Whether every picture that the chapter's place shows is decoded and in GL.
+    static bool arePlacePicturesReady(int conversationId) {
+        const std::vector<std::string> files =
+            ChapterStartPreparation::picturesToPrepare(Sample::kSeason, conversationId);
+        return std::ranges::all_of(files, [](const std::string& file) {
+            const EngineTexture* picture = EngineTextureCache::get().getTextureForKey(file);
+            return picture && picture->isUploaded();
+        });
     }
 
     void launchBeforeChapter(int index) {
@@ -66,6 +81,63 @@ TEST_F(ChapterLoading, TheSecondChapterComesFromTheServerOnce) {
     reader().setupStoryReading(Sample::kSeason);
     waitForTurn();
     EXPECT_EQ(server.fileRequests().size(), fetched);
+}
+
+TEST_F(ChapterLoading, TheStageBeginsWithItsPlacePicturesDecodedAndInGL) {
+    launchBeforeChapter(1);
+    ASSERT_FALSE(ChapterStartPreparation::picturesToPrepare(Sample::kSeason, kSecondChapter).empty());
+    ASSERT_FALSE(arePlacePicturesReady(kSecondChapter));
+
+    // Seen at the end of the loading screen's last frame, before the stage's first frame draws anything.
+    const auto readyAsTheLoadingEnded = std::make_shared<bool>(false);
+    player.afterEachFrame([this, readyAsTheLoadingEnded] {
+        if (player.find<StoryLoadingMenu>()) *readyAsTheLoadingEnded = arePlacePicturesReady(kSecondChapter);
+    });
+    reader().setupStoryReading(Sample::kSeason);
+    const std::string cover =
+        player.find<StoryLoadingMenu>()->layoutNode<EngineSprite>("background")->getTexture()->getPath();
+    player.waitUntil([this] { return isReading() && !player.find<StoryLoadingMenu>(); });
+    EXPECT_TRUE(*readyAsTheLoadingEnded);
+    // The loading screen's large cover goes with it.
+    EXPECT_EQ(EngineTextureCache::get().getTextureForKey(cover), nullptr);
+
+    // The stage's first frame shows the whole place, from its sky down to its ground.
+    const EngineImage first = player.screenshot("chapter_first_frame");
+    for (const int y : {10, first.getHeight() / 2, first.getHeight() - 10}) {
+        EXPECT_EQ(first.getPixel(first.getWidth() / 2, y).a, 255) << y;
+        EXPECT_NE(first.getPixel(first.getWidth() / 2, y), (EngineColor4B{0, 0, 0, 255})) << y;
+    }
+}
+
+TEST_F(ChapterLoading, TheChapterBeginsOnceHoweverOftenTheDownloadEnds) {
+    launchBeforeChapter(1);
+    int starts = 0;
+    EngineNotificationCenter::get().addObserver(this, kNotificationChapterWillStart, [&starts] { ++starts; });
+    reader().setupStoryReading(Sample::kSeason);
+    const AutoManagedPtr<StoryLoadingMenu> screen = player.find<StoryLoadingMenu>();
+    ASSERT_NE(screen, nullptr);
+    screen->setProgress(100);
+    screen->setProgress(100);
+    waitForTurn();
+    EXPECT_EQ(starts, 1);
+    EngineNotificationCenter::get().removeAllObservers(this);
+}
+
+TEST_F(ChapterLoading, PicturesThatDoNotComeHoldTheChapterBackOnlySoLongAndLeaveNothingBehind) {
+    launchBeforeChapter(1);
+    const std::vector<std::string> files = ChapterStartPreparation::picturesToPrepare(Sample::kSeason, kSecondChapter);
+    {
+        ChapterStartPreparation preparation(Sample::kSeason, kSecondChapter);
+        EXPECT_GT(preparation.countPictures(), 0U);
+        EXPECT_LT(preparation.countPictures(), files.size()) << "a picture shown many times is held once";
+        EXPECT_FALSE(preparation.isReady(0));
+        EXPECT_FALSE(preparation.isReady(ChapterStartPreparation::kMostSecondsToWait / 2));
+        EXPECT_TRUE(preparation.isReady(ChapterStartPreparation::kMostSecondsToWait / 2));
+        player.wait(0.5f);
+        EXPECT_TRUE(arePlacePicturesReady(kSecondChapter));
+    }
+    // The chapter did not begin, so nothing shows them.
+    for (const std::string& file : files) EXPECT_EQ(EngineTextureCache::get().getTextureForKey(file), nullptr) << file;
 }
 
 TEST_F(ChapterLoading, ADownloadThatIsGivenUpLeadsHomeAndCanBeTriedAgain) {

@@ -123,7 +123,7 @@ TEST_F(GameSceneStart, AChapterResumesWhereverTheLastSaveLeftItEvenAfterAKill) {
     const std::vector<int> trace = engine().getTrace();
     kill();
     launch();
-    player.waitUntil(isReading);
+    waitForTurn();
     EXPECT_FALSE(state().isMainMenuActivated);
     EXPECT_EQ(engine().getTrace(), trace);
 

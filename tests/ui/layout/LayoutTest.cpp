@@ -147,6 +147,15 @@ TEST_F(Layout, BindsSelectorsToButtons) {
     EXPECT_EQ(widget->getNode<EngineMenuItemLabel>("button")->getLabel(), player.findText("Press"));
 }
 
+TEST_F(Layout, NamesThePicturesThatItShowsAsItIsBuiltOnce) {
+    const EngineDictionary* layout =
+        layoutOf("{'class':'Sprite','image':'back.png','children':["
+                 "{'class':'MenuItemImage','normal':'on.png','selected':'pressed.png','disabled':'off.png'},"
+                 "{'class':'MenuItemImage','normal':'on.png','disabled':'greyed.png','enabled':'0'},"
+                 "{'class':'ProgressTimer','image':'bar.png'},{'class':'Sprite','image':'back.png'}]}");
+    EXPECT_THAT(LuxWidget::picturesShownAsBuilt(layout), ElementsAre("back.png", "on.png", "greyed.png", "bar.png"));
+}
+
 TEST_F(Layout, WhatIsBrokenIsLeftOutAndReported) {
     std::vector<std::string> faults;
     LayoutFaults::setListener([&faults](const std::string& fault) { faults.push_back(fault); });

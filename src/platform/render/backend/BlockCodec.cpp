@@ -17,6 +17,9 @@ constexpr std::size_t kColorBlockBytes = 8;
 constexpr std::size_t kAlphaBlockBytes = 8;
 /// Least-squares fits of the endpoints against the indices they chose; later rounds seldom change a block.
 constexpr int kRefinements = 3;
+/// A block's squared error below which a wider search for its endpoints is not worth its time: one of each channel
+/// on each pixel.
+constexpr int kCloseEnough = 48;
 
 using Color = std::array<int, kChannels>;
 using Vector = std::array<float, kChannels>;
@@ -24,8 +27,8 @@ using Indices = std::array<uint8_t, kPixels>;
 
 /// One block's pixels, a channel at a time, so that the loops over its pixels vectorise.
 struct Block {
-    std::array<std::array<int, kPixels>, kChannels> color{};
-    std::array<int, kPixels> alpha{};
+    std::array<std::array<float, kPixels>, kChannels> color{};
+    std::array<float, kPixels> alpha{};
     /// Pixels that are transparent black, which must decode as exactly that.
     bool hasClearPixels = false;
 };
@@ -61,14 +64,56 @@ constexpr Color kBits{5, 6, 5};
 /// Weight of the first endpoint in each palette entry, in thirds.
 constexpr std::array<int, 4> kColorWeights{3, 0, 2, 1};
 
-int expand(int value, int bits) {
+constexpr int expand(int value, int bits) {
     return (value << (8 - bits)) | (value >> (2 * bits - 8));
 }
 
+/// For each eight-bit value, the value of so many bits whose expansion comes nearest: the encoder rounds often.
+template <int kBitCount>
+constexpr std::array<uint8_t, kFull + 1> nearestValues() {
+    std::array<uint8_t, kFull + 1> nearest{};
+    for (int value = 0; value <= kFull; ++value) {
+        int best = 0;
+        for (int candidate = 1; candidate < (1 << kBitCount); ++candidate) {
+            const int distance = expand(candidate, kBitCount) - value;
+            const int bestDistance = expand(best, kBitCount) - value;
+            if (distance * distance < bestDistance * bestDistance) best = candidate;
+        }
+        nearest[value] = uint8_t(best);
+    }
+    return nearest;
+}
+constexpr std::array<uint8_t, kFull + 1> kNearestOfFive = nearestValues<5>();
+constexpr std::array<uint8_t, kFull + 1> kNearestOfSix = nearestValues<6>();
+
+/// For each eight-bit value, the endpoint values of so many bits whose colour a third of the way between them comes
+/// nearest, the closest such pair where several do.
+template <int kBitCount>
+constexpr std::array<std::array<uint8_t, 2>, kFull + 1> oneColorEndpoints() {
+    constexpr int kMost = (1 << kBitCount) - 1;
+    constexpr int kReach = 3;
+    std::array<std::array<uint8_t, 2>, kFull + 1> endpoints{};
+    for (int value = 0; value <= kFull; ++value) {
+        int least = std::numeric_limits<int>::max();
+        const int middle = (value * kMost + kFull / 2) / kFull;
+        for (int first = std::max(middle - kReach, 0); first <= std::min(middle + kReach, kMost); ++first) {
+            for (int second = std::max(first - kReach, 0); second <= std::min(first + kReach, kMost); ++second) {
+                const int between = (2 * expand(first, kBitCount) + expand(second, kBitCount)) / 3;
+                const int apart = first - second;
+                const int error = (between - value) * (between - value) * (kFull + 1) + apart * apart;
+                if (error >= least) continue;
+                least = error;
+                endpoints[value] = {uint8_t(first), uint8_t(second)};
+            }
+        }
+    }
+    return endpoints;
+}
+constexpr std::array<std::array<uint8_t, 2>, kFull + 1> kOneColorOfFive = oneColorEndpoints<5>();
+constexpr std::array<std::array<uint8_t, 2>, kFull + 1> kOneColorOfSix = oneColorEndpoints<6>();
+
 Color expanded(const Color& endpoint) {
-    Color result{};
-    for (int c = 0; c < kChannels; ++c) result[c] = expand(endpoint[c], kBits[c]);
-    return result;
+    return {expand(endpoint[0], kBits[0]), expand(endpoint[1], kBits[1]), expand(endpoint[2], kBits[2])};
 }
 
 uint16_t pack(const Color& endpoint) {
@@ -83,14 +128,10 @@ Color unpack(unsigned packed) {
 
 /// The value of so many bits whose expansion to eight bits comes nearest.
 int quantise(float value, int bits) {
-    const int most = (1 << bits) - 1;
-    const int guess = std::clamp(int(std::lround(value * float(most) / kFull)), 0, most);
-    int best = guess;
-    for (const int other : {guess - 1, guess + 1}) {
-        if (other < 0 || other > most) continue;
-        if (std::abs(float(expand(other, bits)) - value) < std::abs(float(expand(best, bits)) - value)) best = other;
-    }
-    return best;
+    // Never negative, so adding a half rounds; a call of the library's rounding would cost more than the rest.
+    const auto whole =
+        std::size_t(std::clamp(value, 0.0F, float(kFull)) + 0.5F);  // NOLINT(bugprone-incorrect-roundings)
+    return bits == kBits[1] ? kNearestOfSix[whole] : kNearestOfFive[whole];
 }
 
 Color quantise(const Vector& color) {
@@ -120,75 +161,148 @@ struct ColorFit {
     int error = std::numeric_limits<int>::max();
 };
 
-/// Each pixel takes the nearest colour of the endpoints' palette.
+/// Each pixel takes the nearest colour of the endpoints' palette. In floats, which are exact here, since the
+/// baseline's vector instructions multiply and compare them but not 32-bit integers, and without branches, so that
+/// the loop over the pixels vectorises.
 ColorFit evaluate(const Block& block, const Color& first, const Color& second) {
     const std::array<Color, 4> palette = paletteOf(first, second);
-    std::array<int, kPixels> nearest{};
+    std::array<float, kPixels> nearest{};
+    nearest.fill(std::numeric_limits<float>::max());
     std::array<int, kPixels> chosen{};
     for (int k = 0; k < 4; ++k) {
+        const float red = float(palette[k][0]);
+        const float green = float(palette[k][1]);
+        const float blue = float(palette[k][2]);
         for (int i = 0; i < kPixels; ++i) {
-            int distance = 0;
-            for (int c = 0; c < kChannels; ++c) {
-                const int difference = block.color[c][i] - palette[k][c];
-                distance += difference * difference;
-            }
-            if (k == 0 || distance < nearest[i]) {
-                nearest[i] = distance;
-                chosen[i] = k;
-            }
+            const float r = block.color[0][i] - red;
+            const float g = block.color[1][i] - green;
+            const float b = block.color[2][i] - blue;
+            const float distance = r * r + g * g + b * b;
+            const int closer = -int(distance < nearest[i]);
+            chosen[i] = (chosen[i] & ~closer) | (k & closer);
+            nearest[i] = std::min(nearest[i], distance);
         }
     }
     ColorFit fit{first, second, {}, 0};
     for (int i = 0; i < kPixels; ++i) {
         fit.indices[i] = uint8_t(chosen[i]);
-        fit.error += nearest[i];
+        fit.error += int(nearest[i]);
     }
     return fit;
 }
 
-/// The endpoints that fit the pixels best by least squares for the indices they chose; none when every pixel chose
-/// the same weight.
-std::optional<std::pair<Vector, Vector>> fitEndpoints(const Block& block, const Indices& indices) {
+/// The sum of the products of two rows of values, in four lanes so that it vectorises without reordering the sums.
+float sumOfProducts(const std::array<float, kPixels>& a, const std::array<float, kPixels>& b) {
+    constexpr int kLanes = 4;
+    std::array<float, kLanes> lanes{};
+    for (int i = 0; i < kPixels; i += kLanes) {
+        for (int lane = 0; lane < kLanes; ++lane) lanes[lane] += a[i + lane] * b[i + lane];
+    }
+    return (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
+}
+
+/// What the indices a block's pixels chose say of any endpoints' fit: how many pixels chose each palette entry, and
+/// the sums of their channels.
+struct FitSums {
+    std::array<int, 4> counts{};
+    std::array<Vector, 4> sums{};
+};
+
+FitSums sumsFor(const Block& block, const Indices& indices) {
+    FitSums sums;
+    for (int i = 0; i < kPixels; ++i) {
+        ++sums.counts[indices[i]];
+        for (int c = 0; c < kChannels; ++c) sums.sums[indices[i]][c] += block.color[c][i];
+    }
+    return sums;
+}
+
+/// The endpoints that fit best by least squares, before rounding; none when every pixel chose the same weight. A ramp
+/// down to black frees only the first.
+std::optional<std::pair<Vector, Vector>> solve(const FitSums& sums, bool throughBlack) {
     int firstFirst = 0;
     int firstSecond = 0;
     int secondSecond = 0;
-    Color firstPixels{};
-    Color secondPixels{};
-    for (int i = 0; i < kPixels; ++i) {
-        const int first = kColorWeights[indices[i]];
+    Vector firstPixels{};
+    Vector secondPixels{};
+    for (int k = 0; k < 4; ++k) {
+        const int first = kColorWeights[k];
         const int second = 3 - first;
-        firstFirst += first * first;
-        firstSecond += first * second;
-        secondSecond += second * second;
+        firstFirst += sums.counts[k] * first * first;
+        firstSecond += sums.counts[k] * first * second;
+        secondSecond += sums.counts[k] * second * second;
         for (int c = 0; c < kChannels; ++c) {
-            firstPixels[c] += first * block.color[c][i];
-            secondPixels[c] += second * block.color[c][i];
+            firstPixels[c] += float(first) * sums.sums[k][c];
+            secondPixels[c] += float(second) * sums.sums[k][c];
         }
+    }
+    std::pair<Vector, Vector> endpoints{};
+    if (throughBlack) {
+        if (firstFirst == 0) return std::nullopt;
+        for (int c = 0; c < kChannels; ++c) endpoints.first[c] = 3 * firstPixels[c] / float(firstFirst);
+        return endpoints;
     }
     const int determinant = firstFirst * secondSecond - firstSecond * firstSecond;
     if (determinant == 0) return std::nullopt;
-    std::pair<Vector, Vector> endpoints;
+    const float scale = 3.0F / float(determinant);
     for (int c = 0; c < kChannels; ++c) {
-        const float scale = 3.0F / float(determinant);
-        endpoints.first[c] = scale * float(firstPixels[c] * secondSecond - secondPixels[c] * firstSecond);
-        endpoints.second[c] = scale * float(secondPixels[c] * firstFirst - firstPixels[c] * firstSecond);
+        endpoints.first[c] = scale * (firstPixels[c] * float(secondSecond) - secondPixels[c] * float(firstSecond));
+        endpoints.second[c] = scale * (secondPixels[c] * float(firstFirst) - firstPixels[c] * float(firstSecond));
     }
     return endpoints;
 }
 
-/// The first endpoint that fits best when the second is black.
-std::optional<Vector> fitThroughBlack(const Block& block, const Indices& indices) {
-    int firstFirst = 0;
-    Color firstPixels{};
-    for (int i = 0; i < kPixels; ++i) {
-        const int first = kColorWeights[indices[i]];
-        firstFirst += first * first;
-        for (int c = 0; c < kChannels; ++c) firstPixels[c] += first * block.color[c][i];
+/// The values of so many bits around `value`: the two whose expansions lie either side of it, and one more each way,
+/// where the colours between the endpoints may round better.
+std::array<int, 4> valuesAround(float value, int bits) {
+    const int most = (1 << bits) - 1;
+    const int nearest = quantise(value, bits);
+    const int below = float(expand(nearest, bits)) > value ? nearest - 1 : nearest;
+    std::array<int, 4> values{};
+    for (int k = 0; k < 4; ++k) values[k] = std::clamp(below - 1 + k, 0, most);
+    return values;
+}
+
+/// Rounds each channel of the endpoints to the neighbouring values that fit the indices best: the channels are
+/// independent while the indices stay. Each channel's error is counted exactly as the decoder rounds the colours
+/// between the endpoints, less what no endpoints change.
+std::pair<Color, Color> roundBest(const FitSums& sums, const std::pair<Vector, Vector>& endpoints, bool throughBlack) {
+    std::pair<Color, Color> rounded{};
+    for (int c = 0; c < kChannels; ++c) {
+        const std::array<int, 4> firsts = valuesAround(endpoints.first[c], kBits[c]);
+        const std::array<int, 4> seconds =
+            throughBlack ? std::array<int, 4>{} : valuesAround(endpoints.second[c], kBits[c]);
+        // A palette entry of this value adds so much to the squared error of the pixels that chose it.
+        const auto errorOf = [&sums, c](int entry, int value) {
+            return float(value) * (float(sums.counts[entry] * value) - 2 * sums.sums[entry][c]);
+        };
+        std::array<int, 4> first{};
+        std::array<int, 4> second{};
+        std::array<float, 4> firstErrors{};
+        std::array<float, 4> secondErrors{};
+        for (int k = 0; k < 4; ++k) {
+            first[k] = expand(firsts[k], kBits[c]);
+            second[k] = expand(seconds[k], kBits[c]);
+            firstErrors[k] = errorOf(0, first[k]);
+            secondErrors[k] = errorOf(1, second[k]);
+        }
+        float least = std::numeric_limits<float>::max();
+        int bestFirst = 0;
+        int bestSecond = 0;
+        for (int i = 0; i < 4; ++i) {
+            for (int j = 0; j < (throughBlack ? 1 : 4); ++j) {
+                const float error = firstErrors[i] + secondErrors[j] + errorOf(2, (2 * first[i] + second[j]) / 3) +
+                                    errorOf(3, (first[i] + 2 * second[j]) / 3);
+                const bool better = error < least;
+                least = better ? error : least;
+                bestFirst = better ? i : bestFirst;
+                bestSecond = better ? j : bestSecond;
+            }
+        }
+        rounded.first[c] = firsts[bestFirst];
+        rounded.second[c] = seconds[bestSecond];
     }
-    if (firstFirst == 0) return std::nullopt;
-    Vector endpoint{};
-    for (int c = 0; c < kChannels; ++c) endpoint[c] = 3.0F * float(firstPixels[c]) / float(firstFirst);
-    return endpoint;
+    return rounded;
 }
 
 /// Tries each endpoint's channels one step up and down, keeping what lowers the error.
@@ -209,35 +323,55 @@ void tryNeighbours(const Block& block, ColorFit& best, bool throughBlack) {
     }
 }
 
+/// The endpoints for pixels that all chose one colour, of about this mean: the colour a third of the way between two
+/// endpoints can come nearer to it than either.
+ColorFit fitOneColor(const Block& block, const Vector& mean) {
+    Color first{};
+    Color second{};
+    for (int c = 0; c < kChannels; ++c) {
+        const auto whole =
+            std::size_t(std::clamp(mean[c], 0.0F, float(kFull)) + 0.5F);  // NOLINT(bugprone-incorrect-roundings)
+        const std::array<uint8_t, 2>& endpoints = (c == 1 ? kOneColorOfSix : kOneColorOfFive)[whole];
+        first[c] = endpoints[0];
+        second[c] = endpoints[1];
+    }
+    return evaluate(block, first, second);
+}
+
 ColorFit refineColor(const Block& block, const Vector& first, const Vector& second, bool throughBlack) {
     ColorFit best = evaluate(block, quantise(first), throughBlack ? Color{} : quantise(second));
     for (int round = 0; round < kRefinements && best.error > 0; ++round) {
+        const FitSums sums = sumsFor(block, best.indices);
+        const std::optional<std::pair<Vector, Vector>> fitted = solve(sums, throughBlack);
         ColorFit next;
-        if (throughBlack) {
-            const std::optional<Vector> fitted = fitThroughBlack(block, best.indices);
-            if (!fitted) break;
-            next = evaluate(block, quantise(*fitted), Color{});
+        if (fitted) {
+            const auto [nextFirst, nextSecond] = roundBest(sums, *fitted, throughBlack);
+            next = evaluate(block, nextFirst, nextSecond);
+        } else if (!throughBlack) {
+            Vector mean{};
+            for (int c = 0; c < kChannels; ++c) mean[c] = sums.sums[best.indices[0]][c] / kPixels;
+            next = fitOneColor(block, mean);
         } else {
-            const std::optional<std::pair<Vector, Vector>> fitted = fitEndpoints(block, best.indices);
-            if (!fitted) break;
-            next = evaluate(block, quantise(fitted->first), quantise(fitted->second));
+            break;
         }
         if (next.error >= best.error) break;
         best = next;
     }
-    if (best.error > 0) tryNeighbours(block, best, throughBlack);
+    if (best.error > kCloseEnough) tryNeighbours(block, best, throughBlack);
     return best;
 }
 
-/// The direction along which the pixels vary most, by power iteration on their covariance; `centred` false measures
-/// from black instead of from their mean.
-Vector principalAxis(const Block& block, const Vector& mean) {
+/// The direction along which the pixels vary most around `origin` (their mean, or black for a ramp down to black),
+/// by power iteration.
+Vector principalAxis(const Block& block, const Vector& origin) {
+    std::array<std::array<float, kPixels>, kChannels> offsets{};
+    for (int c = 0; c < kChannels; ++c) {
+        for (int i = 0; i < kPixels; ++i) offsets[c][i] = block.color[c][i] - origin[c];
+    }
     std::array<std::array<float, kChannels>, kChannels> covariance{};
-    for (int i = 0; i < kPixels; ++i) {
-        Vector offset{};
-        for (int c = 0; c < kChannels; ++c) offset[c] = float(block.color[c][i]) - mean[c];
-        for (int row = 0; row < kChannels; ++row) {
-            for (int column = 0; column < kChannels; ++column) covariance[row][column] += offset[row] * offset[column];
+    for (int row = 0; row < kChannels; ++row) {
+        for (int column = row; column < kChannels; ++column) {
+            covariance[row][column] = covariance[column][row] = sumOfProducts(offsets[row], offsets[column]);
         }
     }
     int widest = 0;
@@ -245,7 +379,7 @@ Vector principalAxis(const Block& block, const Vector& mean) {
         if (covariance[c][c] > covariance[widest][widest]) widest = c;
     }
     Vector axis = covariance[widest];
-    constexpr int kIterations = 8;
+    constexpr int kIterations = 4;
     for (int iteration = 0; iteration < kIterations; ++iteration) {
         Vector next{};
         for (int row = 0; row < kChannels; ++row) {
@@ -253,11 +387,11 @@ Vector principalAxis(const Block& block, const Vector& mean) {
         }
         const float largest = std::max({std::abs(next[0]), std::abs(next[1]), std::abs(next[2])});
         if (largest == 0) break;
-        for (int c = 0; c < kChannels; ++c) axis[c] = next[c] / largest;
+        for (int c = 0; c < kChannels; ++c) axis[c] = next[c] * (1 / largest);
     }
     const float length = std::sqrt(axis[0] * axis[0] + axis[1] * axis[1] + axis[2] * axis[2]);
     if (length == 0) return {};
-    for (float& value : axis) value /= length;
+    for (float& value : axis) value *= 1 / length;
     return axis;
 }
 
@@ -273,7 +407,7 @@ std::pair<Vector, Vector> extremesAlong(const Block& block, const Vector& origin
     float highest = std::numeric_limits<float>::lowest();
     for (int i = 0; i < kPixels; ++i) {
         float position = 0;
-        for (int c = 0; c < kChannels; ++c) position += (float(block.color[c][i]) - origin[c]) * axis[c];
+        for (int c = 0; c < kChannels; ++c) position += (block.color[c][i] - origin[c]) * axis[c];
         lowest = std::min(lowest, position);
         highest = std::max(highest, position);
     }
@@ -286,10 +420,21 @@ std::pair<Vector, Vector> extremesAlong(const Block& block, const Vector& origin
     return {clamped(high), clamped(low)};
 }
 
+bool isOneColor(const Block& block) {
+    for (int c = 0; c < kChannels; ++c) {
+        if (std::ranges::any_of(block.color[c], [&](float value) { return value != block.color[c][0]; })) {
+            return false;
+        }
+    }
+    return true;
+}
+
 ColorFit fitColor(const Block& block) {
+    // Most blocks of flat art, and all of its transparent space, hold one colour.
+    if (isOneColor(block)) return fitOneColor(block, {block.color[0][0], block.color[1][0], block.color[2][0]});
     Vector mean{};
     for (int c = 0; c < kChannels; ++c) {
-        for (int i = 0; i < kPixels; ++i) mean[c] += float(block.color[c][i]);
+        for (int i = 0; i < kPixels; ++i) mean[c] += block.color[c][i];
         mean[c] /= kPixels;
     }
     if (block.hasClearPixels) {
@@ -381,30 +526,31 @@ struct AlphaFit {
 
 AlphaFit evaluateAlpha(const Block& block, int first, int second) {
     const AlphaLevels levels = alphaLevelsOf(first, second);
-    std::array<int, kPixels> nearest{};
+    std::array<float, kPixels> nearest{};
+    nearest.fill(std::numeric_limits<float>::max());
     std::array<int, kPixels> chosen{};
     for (int k = 0; k < kAlphaLevels; ++k) {
+        const float level = float(levels[k]);
         for (int i = 0; i < kPixels; ++i) {
-            const int difference = block.alpha[i] - levels[k];
-            const int distance = difference * difference;
-            if (k == 0 || distance < nearest[i]) {
-                nearest[i] = distance;
-                chosen[i] = k;
-            }
+            const float difference = block.alpha[i] - level;
+            const float distance = difference * difference;
+            const int closer = -int(distance < nearest[i]);
+            chosen[i] = (chosen[i] & ~closer) | (k & closer);
+            nearest[i] = std::min(nearest[i], distance);
         }
     }
     AlphaFit fit{first, second, {}, 0};
     for (int i = 0; i < kPixels; ++i) {
         fit.indices[i] = uint8_t(chosen[i]);
-        fit.error += nearest[i];
+        fit.error += int(nearest[i]);
     }
     return fit;
 }
 
-/// Least squares for the endpoints against the chosen levels; an endpoint at 0 or 255 stays, since those pixels are
-/// exact there.
+/// Least squares for the endpoints against the chosen levels. `keepSecond` holds the second endpoint where it is, at
+/// 0, so that transparent pixels stay exactly transparent.
 std::optional<std::pair<int, int>> fitAlphaEndpoints(const Block& block, const AlphaFit& fit,
-                                                     const AlphaWeights& weights, bool keepFirst, bool keepSecond) {
+                                                     const AlphaWeights& weights, bool keepSecond) {
     float firstFirst = 0;
     float firstSecond = 0;
     float secondSecond = 0;
@@ -417,16 +563,12 @@ std::optional<std::pair<int, int>> fitAlphaEndpoints(const Block& block, const A
         firstFirst += first * first;
         firstSecond += first * second;
         secondSecond += second * second;
-        firstPixels += first * float(block.alpha[i]);
-        secondPixels += second * float(block.alpha[i]);
+        firstPixels += first * block.alpha[i];
+        secondPixels += second * block.alpha[i];
     }
     float first = float(fit.first);
     float second = float(fit.second);
-    if (keepFirst && keepSecond) return std::nullopt;
-    if (keepFirst) {
-        if (secondSecond == 0) return std::nullopt;
-        second = (secondPixels - firstSecond * first) / secondSecond;
-    } else if (keepSecond) {
+    if (keepSecond) {
         if (firstFirst == 0) return std::nullopt;
         first = (firstPixels - firstSecond * second) / firstFirst;
     } else {
@@ -442,22 +584,19 @@ std::optional<std::pair<int, int>> fitAlphaEndpoints(const Block& block, const A
 AlphaFit refineAlpha(const Block& block, int first, int second, bool eightLevels) {
     const AlphaWeights& weights = eightLevels ? kEightLevels : kSixLevels;
     const auto keepsMode = [eightLevels](int a, int b) { return eightLevels ? a > b : a <= b; };
-    const bool keepFirst = false;
     const bool keepSecond = eightLevels && second == 0;
     AlphaFit best = evaluateAlpha(block, first, second);
     for (int round = 0; round < kRefinements && best.error > 0; ++round) {
-        const std::optional<std::pair<int, int>> fitted =
-            fitAlphaEndpoints(block, best, weights, keepFirst, keepSecond);
+        const std::optional<std::pair<int, int>> fitted = fitAlphaEndpoints(block, best, weights, keepSecond);
         if (!fitted || !keepsMode(fitted->first, fitted->second)) break;
         const AlphaFit next = evaluateAlpha(block, fitted->first, fitted->second);
         if (next.error >= best.error) break;
         best = next;
     }
-    for (int endpoint = 0; endpoint < 2 && best.error > 0; ++endpoint) {
-        if (endpoint == 0 ? keepFirst : keepSecond) continue;
+    for (int endpoint = 0; endpoint < (keepSecond ? 1 : 2) && best.error > 0; ++endpoint) {
         for (const int step : {-1, 1}) {
-            int a = best.first + (endpoint == 0 ? step : 0);
-            int b = best.second + (endpoint == 1 ? step : 0);
+            const int a = best.first + (endpoint == 0 ? step : 0);
+            const int b = best.second + (endpoint == 1 ? step : 0);
             if (a < 0 || a > kFull || b < 0 || b > kFull || !keepsMode(a, b)) continue;
             const AlphaFit next = evaluateAlpha(block, a, b);
             if (next.error < best.error) best = next;
@@ -467,14 +606,17 @@ AlphaFit refineAlpha(const Block& block, int first, int second, bool eightLevels
 }
 
 AlphaFit fitAlpha(const Block& block) {
-    const auto [lowest, highest] = std::ranges::minmax(block.alpha);
+    const auto [low, high] = std::ranges::minmax(block.alpha);
+    const int lowest = int(low);
+    const int highest = int(high);
     if (lowest == highest) return evaluateAlpha(block, highest, highest);
     AlphaFit best = refineAlpha(block, highest, lowest, true);
     if (lowest == 0 || highest == kFull) {
         // The six-level mode has 0 and 255 of its own, and its endpoints can close in on the values between.
         int innerLowest = kFull;
         int innerHighest = 0;
-        for (const int alpha : block.alpha) {
+        for (const float value : block.alpha) {
+            const int alpha = int(value);
             if (alpha == 0 || alpha == kFull) continue;
             innerLowest = std::min(innerLowest, alpha);
             innerHighest = std::max(innerHighest, alpha);

@@ -22,5 +22,5 @@ std::size_t blockBytes(BlockFormat format, int width, int height);
 /// them in for an image whose first row is its top. Pixels beyond a partial block's edge repeat the edge. Any thread.
 std::vector<uint8_t> encodeBlocks(const EngineImage& image, BlockFormat format);
 
-/// Back to RGBA, as GL samples them.
+/// Back to RGBA, as GL samples them. Too few bytes for the size give a transparent picture.
 EngineImage decodeBlocks(std::span<const uint8_t> blocks, BlockFormat format, int width, int height);
