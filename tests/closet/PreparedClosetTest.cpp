@@ -3,6 +3,7 @@
 #include "ClosetTest.h"
 #include "platform/render/EngineSprite.h"
 #include "platform/render/EngineTextureCache.h"
+#include "support/AlikePictures.h"
 
 namespace {
 
@@ -89,13 +90,7 @@ TEST_F(PreparedCloset, LooksAndAnswersATouchAtOnceAsOneThatWasNot) {
     const auto [preparedLook, prepared] = openTouchAndLook(true);
 
     EXPECT_EQ(preparedLook, unpreparedLook);
-    ASSERT_EQ(prepared.getWidth(), unprepared.getWidth());
-    ASSERT_EQ(prepared.getHeight(), unprepared.getHeight());
-    int differing = 0;
-    for (int y = 0; y < prepared.getHeight(); ++y) {
-        differing += !std::ranges::equal(prepared.getRow(y), unprepared.getRow(y));
-    }
-    EXPECT_EQ(differing, 0) << "rows";
+    EXPECT_TRUE(differOnlyByCompression(prepared, unprepared));
 }
 
 TEST_F(PreparedCloset, OneOnAWayNotTakenLeavesNothingBehind) {

@@ -13,6 +13,7 @@
 #include "reading/screen/ConversationMenu.h"
 #include "story/characters/Model.h"
 #include "story/stage/GameLayer.h"
+#include "support/AlikePictures.h"
 #include "support/ReadingTest.h"
 #include "ui/skeleton/AtlasCache.h"
 #include "ui/skeleton/VeskSkeletonAnimation.h"
@@ -195,22 +196,7 @@ TEST_F(StagePreparationTest, APreparedEntranceLooksLikeOneThatWasNot) {
     const EngineImage unprepared = imaniEntering(false);
     close();
     const EngineImage prepared = imaniEntering(true);
-    ASSERT_EQ(prepared.getWidth(), unprepared.getWidth());
-    ASSERT_EQ(prepared.getHeight(), unprepared.getHeight());
-    // A picture loaded ahead may be kept compressed, and one that the entrance must decode at once is not: they
-    // differ by the slight shifts of colour of compression, where a misplaced or wrongly blended item would differ
-    // by far more.
-    const auto ahead = prepared.getBytes();
-    const auto atOnce = unprepared.getBytes();
-    long total = 0;
-    int worst = 0;
-    for (size_t i = 0; i < ahead.size(); ++i) {
-        const int difference = std::abs(int(ahead[i]) - int(atOnce[i]));
-        total += difference;
-        worst = std::max(worst, difference);
-    }
-    EXPECT_LT(double(total) / double(ahead.size()), 0.25) << "mean difference of a channel";
-    EXPECT_LE(worst, 40);
+    EXPECT_TRUE(differOnlyByCompression(prepared, unprepared));
 }
 
 TEST_F(StagePreparationTest, APlaceAheadHasItsFirstPicturesLoadedBeforeItIsShown) {
