@@ -7,6 +7,7 @@
 #include "model/season/SeasonState.h"
 #include "model/state/GameState.h"
 #include "platform/actions/Actions.h"
+#include "platform/files/PropertyList.h"
 #include "platform/render/EngineSprite.h"
 #include "platform/text/EngineLabel.h"
 #include "reading/dates/DateMeter.h"
@@ -14,10 +15,13 @@
 #include "reading/widgets/WidgetParts.h"
 #include "story/pictures/ContentController.h"
 #include "ui/animation/AnimationController.h"
+#include "ui/layout/LuxWidget.h"
 #include "ui/nodes/NodeGeometry.h"
 #include "ui/sound/SoundManager.h"
 
 namespace {
+
+constexpr const char* kStartLayout = "StartDateOverlay.plist";
 
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kSlideSeconds = 0.3f;
@@ -73,9 +77,15 @@ void DateOverlay::complete() {
 }
 
 bool StartDateOverlay::init(int seasonId, int characterId, Completion onFinished) {
-    if (!initOverlay("StartDateOverlay.plist", std::move(onFinished))) return false;
+    if (!initOverlay(kStartLayout, std::move(onFinished))) return false;
     setAppearance(seasonId, characterId);
     return true;
+}
+
+const std::vector<std::string>& StartDateOverlay::picturesOfLayout() {
+    static std::vector<std::string> pictures;
+    if (pictures.empty()) pictures = LuxWidget::picturesShownAsBuilt(PropertyList::readDictionary(kStartLayout));
+    return pictures;
 }
 
 void StartDateOverlay::setAppearance(int seasonId, int characterId) {

@@ -3,6 +3,8 @@
 /// The two cards that frame a date. The story waits for each one's completion. GL thread only.
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "ui/screen/LuxLayer.h"
 
@@ -37,6 +39,9 @@ public:
     using DateOverlay::init;
     bool init(int seasonId, int characterId, Completion onFinished);
     MenuType getType() const override { return MenuType::StartDateOverlay; }
+
+    /// What its layout shows as it is built, its backdrop among them.
+    static const std::vector<std::string>& picturesOfLayout();
 
 private:
     void setAppearance(int seasonId, int characterId);

@@ -89,7 +89,7 @@ void ConversationMenu::saveMenu() {
 void ConversationMenu::onExit() {
     removeWidgets();
     forgetActors();
-    stagePreparation.reset();
+    dropPreparation();
     // A walk-in that is cut short would never give the header its touches back.
     ActiveChapter::setHeaderTouchable(true);
     if (const auto row = std::exchange(headshots, nullptr)) row->removeFromParent();
@@ -99,7 +99,7 @@ void ConversationMenu::onExit() {
 
 void ConversationMenu::finish() {
     forgetActors();
-    stagePreparation.reset();
+    dropPreparation();
     savedAttributes.clear();
     actorsActivated.clear();
     exitMenu();

@@ -20,6 +20,7 @@ class PersonalityMeter;
 class RelationshipMeter;
 class SkipProgress;
 class SpeechChoice;
+class EngineTexture;
 class StagePreparation;
 class StoryEngine;
 class TapToContinue;
@@ -200,6 +201,15 @@ private:
     /// The look that the character would wear on entering now.
     const PlayerLook* lookOfNewActor(int id) const;
     void stepStagePreparation(float);
+    /// The profile pictures that the date cards of the coming steps show.
+    void prepareDatePortraits(const StoryInstructionProfile& current,
+                              const std::vector<const StoryInstructionProfile*>& upcoming);
+    void stepDatePortraits(float);
+    void prepareDateCardPictures(bool isDateAhead);
+    /// False when all are loaded.
+    bool loadNextDateCardPicture();
+    /// Lets go of everything loaded or drawn ahead.
+    void dropPreparation();
 
     void makeRoomFor(Model& actor, int id, bool animated);
     float moveGameLayerXPosition(float duration, Model& actor, bool reverse);
@@ -270,6 +280,19 @@ private:
     bool forcedReentry = false;
     /// Never saved: a resumed chapter prepares afresh.
     std::unique_ptr<StagePreparation> stagePreparation;
+    /// Frames since the story or a closet last did something; a portrait is drawn ahead only after a few of them.
+    int framesWithoutPortraitWork = 0;
+    bool isDateCardAhead = false;
+    /// The present step opens a closet, in which a look is still to be chosen until it is saved.
+    bool isClosetAtHand = false;
+    struct DateCardPicture {
+        AutoManagedPtr<EngineTexture> texture;
+        /// It was in no cache before.
+        bool broughtIn = false;
+        bool isMissing = false;
+    };
+    /// By file name; those not loaded yet hold nothing.
+    std::map<std::string, DateCardPicture> dateCardPictures;
     /// The sound of the last prop animation; shared with that animation's listeners, which may outlive this screen.
     std::shared_ptr<int> spineSoundId = std::make_shared<int>();
 

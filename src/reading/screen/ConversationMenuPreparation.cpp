@@ -1,6 +1,9 @@
-// Loading ahead the pictures that the next steps of the story show, on the stage or in a closet, and the sounds that
-// they play.
+// Loading ahead the pictures that the next steps of the story show, on the stage, in a closet or on a date's start
+// card, and the sounds that they play.
 
+#include <algorithm>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "model/script/StateProfiles.h"
 #include "model/season/SeasonState.h"
 #include "platform/audio/EngineAudio.h"
+#include "platform/render/EngineTextureCache.h"
 #include "reading/dates/DateMeter.h"
 #include "reading/dates/DateOverlays.h"
 #include "reading/overlays/CardOverlays.h"
@@ -25,6 +29,7 @@
 #include "reading/widgets/Counters.h"
 #include "story/characters/Model.h"
 #include "story/effects/OverlayEffect.h"
+#include "story/pictures/ContentController.h"
 #include "story/stage/StagePreparation.h"
 
 namespace {
@@ -52,6 +57,29 @@ void addSkeletonOf(int id, Items& items) {
         return;
     }
     items.push_back({Item::Kind::Skeleton, std::move(files.first), std::move(files.second)});
+}
+
+/// A date's start card shows the player and the partner.
+std::vector<int> coupleOf(const StoryInstructionProfileStartDate& date) {
+    return {kPlayerId, date.characterId};
+}
+
+/// Whom the step dresses anew, so that a picture drawn of them before it would be of an old look.
+std::optional<int> dressedBy(const StoryInstructionProfile& profile) {
+    if (const auto* closet = profile.as<StoryInstructionProfileCloset>()) return closet->character;
+    if (const auto* change = profile.as<StoryInstructionProfileChangeLook>()) return change->character;
+    return std::nullopt;
+}
+
+/// A frame that has just done something else is not given a portrait to draw as well.
+constexpr int kQuietFramesBeforePortrait = 3;
+
+/// A picture that only the preparation brought in, and that nothing shows, leaves the texture cache with it.
+void letGo(const std::string& file, const AutoManagedPtr<EngineTexture>& texture, bool broughtIn) {
+    EngineTextureCache& textures = EngineTextureCache::get();
+    const bool onlyCacheAndThis = texture && texture->getReferenceCount() == 2;
+    if (broughtIn && onlyCacheAndThis && textures.getTextureForKey(file) == texture.get())
+        textures.removeTextureForKey(file);
 }
 
 using Sounds = std::vector<std::string_view>;
@@ -127,6 +155,12 @@ void ConversationMenu::prepareStage(const StoryInstructionProfile& current,
         } else if (profile.as<StoryInstructionProfileCloset>()) {
             // A closet is built in one frame, which would otherwise wait for its backdrop to be decoded.
             for (const std::string& file : ClosetMenu::picturesOfLayout()) items.push_back({Item::Kind::Picture, file});
+        } else if (const auto* date = profile.as<StoryInstructionProfileStartDate>()) {
+            // A date's start card draws its portraits with the items that the couple wear. Its own pictures and the
+            // portraits are prepared beside the stage's, by `stepDatePortraits`.
+            for (const int id : coupleOf(*date)) {
+                if (const PlayerLook* look = lookOfNewActor(id)) addItemsOf(*look, items);
+            }
         }
     };
 
@@ -143,9 +177,89 @@ void ConversationMenu::prepareStage(const StoryInstructionProfile& current,
     prepareSoundsOf(upcoming);
     if (stagePreparation->hasWork() && !isScheduled(&ConversationMenu::stepStagePreparation))
         schedule(&ConversationMenu::stepStagePreparation);
+    prepareDatePortraits(current, upcoming);
 }
 
 void ConversationMenu::stepStagePreparation(float) {
     if (stagePreparation) stagePreparation->step();
     if (!stagePreparation || !stagePreparation->hasWork()) unschedule(&ConversationMenu::stepStagePreparation);
+}
+
+void ConversationMenu::dropPreparation() {
+    stagePreparation.reset();
+    if (ContentController* pictures = ContentController::get()) pictures->wantProfilePictures(0, {});
+    prepareDateCardPictures(false);
+}
+
+// A portrait would show the look of the moment, so none is drawn of someone whom an earlier step dresses anew. The
+// card's own step holds its portraits until it has taken them up.
+void ConversationMenu::prepareDatePortraits(const StoryInstructionProfile& current,
+                                            const std::vector<const StoryInstructionProfile*>& upcoming) {
+    ContentController* pictures = ContentController::get();
+    if (!pictures) return;
+
+    std::vector<int> wanted;
+    std::set<int> dressed;
+    const auto addCouple = [&](const StoryInstructionProfile& profile) {
+        if (const std::optional<int> id = dressedBy(profile)) dressed.insert(*id);
+        const auto* date = profile.as<StoryInstructionProfileStartDate>();
+        if (!date) return;
+        for (const int id : coupleOf(*date)) {
+            if (!dressed.contains(id) && std::ranges::find(wanted, id) == wanted.end()) wanted.push_back(id);
+        }
+    };
+    const bool isDateNow = current.as<StoryInstructionProfileStartDate>() != nullptr;
+    if (isDateNow) addCouple(current);
+    for (const StoryInstructionProfile* profile : upcoming) addCouple(*profile);
+    const bool isDateAhead = isDateNow || std::ranges::any_of(upcoming, [](const StoryInstructionProfile* profile) {
+                                 return profile->as<StoryInstructionProfileStartDate>() != nullptr;
+                             });
+
+    pictures->wantProfilePictures(ActiveChapter::seasonId(), wanted);
+    prepareDateCardPictures(isDateAhead);
+    isClosetAtHand = current.as<StoryInstructionProfileCloset>() != nullptr;
+    framesWithoutPortraitWork = 0;
+    if ((isDateAhead || pictures->wantsProfilePictures()) && !isScheduled(&ConversationMenu::stepDatePortraits))
+        schedule(&ConversationMenu::stepDatePortraits);
+}
+
+// Decoded ahead, so that the card's first frame does not wait for its backdrop. Once no card is ahead they are let go,
+// and the card lets go of them as it always did.
+void ConversationMenu::prepareDateCardPictures(bool isDateAhead) {
+    isDateCardAhead = isDateAhead;
+    if (!isDateAhead) {
+        for (const auto& [file, picture] : std::exchange(dateCardPictures, {}))
+            letGo(file, picture.texture, picture.broughtIn);
+        return;
+    }
+    for (const std::string& file : StartDateOverlay::picturesOfLayout()) dateCardPictures.try_emplace(file);
+}
+
+bool ConversationMenu::loadNextDateCardPicture() {
+    EngineTextureCache& textures = EngineTextureCache::get();
+    for (auto& [file, picture] : dateCardPictures) {
+        if (picture.texture || picture.isMissing) continue;
+        picture.broughtIn = textures.getTextureForKey(file) == nullptr;
+        picture.texture = textures.addImageIfPresent(file);
+        picture.isMissing = !picture.texture;
+        if (picture.texture) picture.texture->showSoon();
+        return true;
+    }
+    return false;
+}
+
+// One a frame, in frames that load nothing else ahead, and not while a closet may still change a look.
+void ConversationMenu::stepDatePortraits(float) {
+    ContentController* pictures = ContentController::get();
+    if (!pictures || (!isDateCardAhead && !pictures->wantsProfilePictures()))
+        return unschedule(&ConversationMenu::stepDatePortraits);
+
+    const ClosetMenu* closet = ClosetMenu::get();
+    const bool isChoosing = closet ? closet->isEditing() : isClosetAtHand;
+    if (isChoosing || (stagePreparation && stagePreparation->hasWork())) {
+        framesWithoutPortraitWork = 0;
+        return;
+    }
+    if (++framesWithoutPortraitWork < kQuietFramesBeforePortrait) return;
+    if (loadNextDateCardPicture() || pictures->drawNextWantedProfile()) framesWithoutPortraitWork = 0;
 }

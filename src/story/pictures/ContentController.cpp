@@ -1,5 +1,6 @@
 #include "story/pictures/ContentController.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <span>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "core/device/IosFunctions.h"
 #include "core/threads/ThreadController.h"
 #include "model/cast/CastState.h"
+#include "model/looks/PlayerLook.h"
 #include "model/records/CharacterProfile.h"
 #include "model/state/GameState.h"
 #include "platform/base/EngineNotificationCenter.h"
@@ -102,6 +104,7 @@ EngineSprite* ContentController::getProfilePicture(const CastState* castState, i
     const std::string fileName = getProfileImagePath(castState->getCharacterId(), seasonId);
     if (const auto unsaved = unsavedProfiles.find(fileName); unsaved != unsavedProfiles.end())
         return spriteOf(*unsaved->second.picture);
+    if (EngineSprite* drawnAhead = takeProfileDrawnAhead(fileName, *castState)) return drawnAhead;
     EngineSprite* saved = loadPicture(fileName);
     return saved ? saved : createAndSaveProfleAvatar(fileName, castState);
 }
@@ -112,10 +115,64 @@ EngineSprite* ContentController::createAndSaveProfleAvatar(const std::string& fi
     if (!picture) return EngineSprite::create();
 
     picture->markDrawing();
+    startSaving(fileName, picture);
+    return spriteOf(*picture);
+}
+
+void ContentController::startSaving(const std::string& fileName, EngineRenderTexture* picture) {
     const unsigned serial = supersedeProfile(fileName);
     unsavedProfiles[fileName] = {picture, serial};
     saveProfileLater(fileName, serial, kProfileSaveDelay);
-    return spriteOf(*picture);
+}
+
+bool ContentController::ProfileAhead::shows(const CastState& member) const {
+    const PlayerLook* now = member.getLook();
+    return now && look->isEqual(now) && look->bodyType == now->bodyType && gender == member.getGender();
+}
+
+void ContentController::wantProfilePictures(int seasonId, const std::vector<int>& characterIds) {
+    wantedSeason = seasonId;
+    wantedProfiles = characterIds;
+    std::erase_if(profilesAhead, [&](const auto& entry) {
+        return std::ranges::none_of(characterIds,
+                                    [&](int id) { return entry.first == getProfileImagePath(id, seasonId); });
+    });
+}
+
+bool ContentController::drawNextWantedProfile() {
+    const GameState* state = GameState::get();
+    for (const int id : wantedProfiles) {
+        const CastState* member = state ? state->getCastStateForSeason(wantedSeason, id) : nullptr;
+        if (!member || !member->getLook()) continue;
+        const std::string fileName = getProfileImagePath(id, wantedSeason);
+        if (const auto ahead = profilesAhead.find(fileName);
+            ahead != profilesAhead.end() && ahead->second.shows(*member))
+            continue;
+        if (unsavedProfiles.contains(fileName) || EngineFileUtils::get().isFileExist(fileName)) continue;
+
+        EngineRenderTexture* picture = AvatarCreator::createAvatarProfileImage(kProfilePictureSize, member->getLook(),
+                                                                               member->getGender(), id == kPlayerId);
+        if (picture) picture->markDrawing();
+        profilesAhead[fileName] = {picture, member->getLook()->copy(), member->getGender()};
+        return true;
+    }
+    return false;
+}
+
+EngineSprite* ContentController::takeProfileDrawnAhead(const std::string& fileName, const CastState& member) {
+    const auto ahead = profilesAhead.find(fileName);
+    if (ahead == profilesAhead.end()) return nullptr;
+    const ProfileAhead taken = std::move(ahead->second);
+    profilesAhead.erase(ahead);
+    if (!taken.picture || !taken.shows(member)) return nullptr;
+
+    startSaving(fileName, taken.picture);
+    return spriteOf(*taken.picture);
+}
+
+bool ContentController::hasProfileDrawnAhead(int characterId, int seasonId) const {
+    const auto ahead = profilesAhead.find(getProfileImagePath(characterId, seasonId));
+    return ahead != profilesAhead.end() && ahead->second.picture;
 }
 
 unsigned ContentController::supersedeProfile(const std::string& fileName) {
@@ -252,6 +309,8 @@ void ContentController::clearCachedAvatars() {
     cachedAvatars.clear();
     stagePictures.clear();
     unsavedProfiles.clear();
+    profilesAhead.clear();
+    wantedProfiles.clear();
     const std::lock_guard lock(newestProfiles->lock);
     newestProfiles->serials.clear();
 }
@@ -271,6 +330,7 @@ void ContentController::removeProfilePicture(int characterId, int seasonId) {
     removePicture(profileName);
     removePicture(castCellName);
     unsavedProfiles.erase(profileName);
+    profilesAhead.erase(profileName);
     cachedAvatars.erase(castCellName);
 }
 

@@ -43,6 +43,18 @@ public:
     EngineSprite* getCastCellPicture(const CastState* castState, int seasonId, const EngineNode* node);
 
     EngineSprite* createAndSaveProfleAvatar(const std::string& fileName, const CastState* castState);
+
+    /// The profile pictures of the season's members that a screen is soon to show, such as a date's start card, so
+    /// that `drawNextWantedProfile` draws them ahead in frames of their own. A picture drawn ahead is held, and not
+    /// written, until `getProfilePicture` hands it out, which from then on is as if it had been drawn there. One that
+    /// is no longer wanted, or whose member's look has changed since, is let go and leaves nothing behind.
+    void wantProfilePictures(int seasonId, const std::vector<int>& characterIds);
+    bool wantsProfilePictures() const { return !wantedProfiles.empty(); }
+    /// Draws the first wanted picture that is in memory neither drawn nor read, and has no file. False when none was
+    /// missing.
+    bool drawNextWantedProfile();
+    /// Whether a picture drawn ahead waits for the member.
+    bool hasProfileDrawnAhead(int characterId, int seasonId) const;
     EngineSprite* createAndCacheNewCastCellAvatar(EngineSprite* profileSprite, const std::string& fileName,
                                                   const EngineNode* node);
     /// What a screen draws of a character in the look that the stage gives them (`Model::create(profile)`), such as
@@ -92,6 +104,20 @@ private:
     /// Any picture of the file that a worker holds is outdated from now on.
     unsigned supersedeProfile(const std::string& fileName);
 
+    struct ProfileAhead {
+        /// Null when the look could not be drawn: it is not tried again until the look changes.
+        AutoManagedPtr<EngineRenderTexture> picture;
+        /// A copy of what it was drawn from.
+        AutoManagedPtr<PlayerLook> look;
+        CharacterGender gender = CharacterGender::Female;
+
+        bool shows(const CastState& member) const;
+    };
+
+    /// The picture drawn ahead for the member, as it is handed out; null when there is none of the present look.
+    EngineSprite* takeProfileDrawnAhead(const std::string& fileName, const CastState& member);
+    void startSaving(const std::string& fileName, EngineRenderTexture* picture);
+
     struct KeptPicture {
         /// Held, so that no other look can take its address.
         AutoManagedPtr<PlayerLook> look;
@@ -106,6 +132,10 @@ private:
     /// Profile pictures drawn and not written yet, by file name.
     std::map<std::string, UnsavedProfile> unsavedProfiles;
     unsigned lastSerial = 0;
+    int wantedSeason = 0;
+    std::vector<int> wantedProfiles;
+    /// By file name.
+    std::map<std::string, ProfileAhead> profilesAhead;
     std::shared_ptr<NewestProfiles> newestProfiles = std::make_shared<NewestProfiles>();
 };
 
