@@ -40,19 +40,6 @@ protected:
     static EngineTexture* cached(const std::string& picture) {
         return EngineTextureCache::get().getTextureForKey(picture);
     }
-
-    /// Hides all but the closet, whatever the chapter behind it shows.
-    void showOnly(const EngineNode& shown) {
-        const auto isWithin = [](const EngineNode* node, const EngineNode& outer) {
-            for (; node; node = node->getParent()) {
-                if (node == &outer) return true;
-            }
-            return false;
-        };
-        for (EngineNode* node : player.shownNodes()) {
-            if (!isWithin(node, shown) && !isWithin(&shown, *node)) node->setVisible(false);
-        }
-    }
 };
 
 TEST_F(PreparedCloset, ItsPicturesAreDecodedAndUpBeforeItOpens) {
@@ -82,7 +69,8 @@ TEST_F(PreparedCloset, LooksAndAnswersATouchAtOnceAsOneThatWasNot) {
         settle();
         const auto after = contentsOf(worn());
         EXPECT_NE(after, before) << afterALine;
-        showOnly(closet());
+        // The closet alone, whatever the chapter behind it shows.
+        player.showOnly(closet());
         return std::pair(after, player.screenshot(afterALine ? "closet-prepared" : "closet-unprepared"));
     };
     const auto [unpreparedLook, unprepared] = openTouchAndLook(false);

@@ -174,6 +174,18 @@ std::vector<EngineNode*> TestPlayer::shownNodes() const {
     return nodes;
 }
 
+void TestPlayer::showOnly(const EngineNode& shown) const {
+    const auto isWithin = [](const EngineNode* node, const EngineNode& outer) {
+        for (; node; node = node->getParent()) {
+            if (node == &outer) return true;
+        }
+        return false;
+    };
+    for (EngineNode* node : shownNodes()) {
+        if (!isWithin(node, shown) && !isWithin(&shown, *node)) node->setVisible(false);
+    }
+}
+
 EngineNode* TestPlayer::find(std::string_view name) const {
     const auto nodes = shownNodes();
     const auto match = std::ranges::find(nodes, name, &EngineNode::getName);

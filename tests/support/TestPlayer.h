@@ -66,6 +66,9 @@ public:
 
     /// All visible nodes, front to back.
     std::vector<EngineNode*> shownNodes() const;
+    /// Hides every shown node but `shown`, what lies within it and what it lies within, so that a picture of it is
+    /// of it alone.
+    void showOnly(const EngineNode& shown) const;
     EngineNode* find(std::string_view name) const;
     /// A label on the screen that holds `text`, whatever its line breaks.
     EngineLabel* findText(std::string_view text) const;

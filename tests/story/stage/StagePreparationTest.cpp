@@ -109,21 +109,9 @@ protected:
             EXPECT_TRUE(isLoaded(Cast::Imani));
         }
         readUntil("Imani here");
-        showOnly(*engine().getMenu()->getActor(Cast::Imani));
+        // Nothing else, such as the place's lanterns, which sway on whatever the entrance did.
+        player.showOnly(*engine().getMenu()->getActor(Cast::Imani));
         return player.screenshot(afterALine ? "imani-prepared" : "imani-unprepared");
-    }
-
-    /// Hides all else, such as the place's lanterns, which sway on whatever the entrance did.
-    void showOnly(const EngineNode& shown) {
-        const auto isWithin = [](const EngineNode* node, const EngineNode& outer) {
-            for (; node; node = node->getParent()) {
-                if (node == &outer) return true;
-            }
-            return false;
-        };
-        for (EngineNode* node : player.shownNodes()) {
-            if (!isWithin(node, shown) && !isWithin(&shown, *node)) node->setVisible(false);
-        }
     }
 };
 
