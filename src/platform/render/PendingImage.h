@@ -32,8 +32,10 @@ public:
     /// Decoded pixels, or their blocks, and whether every pixel is opaque, which the worker finds out while it is at
     /// them.
     struct Picture {
+        Picture() : pixels(0, 0) {}
+
         /// Empty when the picture came as blocks.
-        EngineImage pixels{0, 0};
+        EngineImage pixels;
         std::optional<Blocks> blocks;
         bool opaque = false;
         /// Counts the pixels, or only the blocks once the pixels are encoded, against the bound until it goes: let go
