@@ -123,6 +123,8 @@ TEST_F(Stepping, ALoopMayCountButOneWithoutEndIsStopped) {
 
 TEST_F(Stepping, AContinuationRunsOnceAndOnlyWhileItsStepLasts) {
     openScript(R"([{"type": "narration", "text": "One"}, {"type": "narration", "text": "Two"}])");
+    // Until the chapter's first step has begun, there is no step for a continuation to belong to.
+    waitForTurn();
     int runs = 0;
     const auto make = [&] { return engine().continuation([&] { ++runs; }); };
 
