@@ -161,14 +161,36 @@ struct ColorFit {
     int error = std::numeric_limits<int>::max();
 };
 
-/// Each pixel takes the nearest colour of the endpoints' palette. In floats, which are exact here, since the
-/// baseline's vector instructions multiply and compare them but not 32-bit integers, and without branches, so that
-/// the loop over the pixels vectorises.
+/// Each pixel's nearest palette entry so far, and its distance to it; `closerTo` takes entry `k` where it is nearer.
+/// In floats, which are exact here, since the baseline's vector instructions multiply and compare them but not 32-bit
+/// integers, and without branches, so that the loops over the pixels vectorise.
+struct Nearest {
+    std::array<float, kPixels> distances;
+    std::array<int, kPixels> entries{};
+
+    Nearest() { distances.fill(std::numeric_limits<float>::max()); }
+
+    void closerTo(int k, int i, float distance) {
+        const int closer = -int(distance < distances[i]);
+        entries[i] = (entries[i] & ~closer) | (k & closer);
+        distances[i] = std::min(distances[i], distance);
+    }
+
+    /// Writes each pixel's entry, and returns the sum of their distances.
+    int takeInto(Indices& indices) const {
+        int error = 0;
+        for (int i = 0; i < kPixels; ++i) {
+            indices[i] = uint8_t(entries[i]);
+            error += int(distances[i]);
+        }
+        return error;
+    }
+};
+
+/// Each pixel takes the nearest colour of the endpoints' palette.
 ColorFit evaluate(const Block& block, const Color& first, const Color& second) {
     const std::array<Color, 4> palette = paletteOf(first, second);
-    std::array<float, kPixels> nearest{};
-    nearest.fill(std::numeric_limits<float>::max());
-    std::array<int, kPixels> chosen{};
+    Nearest nearest;
     for (int k = 0; k < 4; ++k) {
         const float red = float(palette[k][0]);
         const float green = float(palette[k][1]);
@@ -177,17 +199,11 @@ ColorFit evaluate(const Block& block, const Color& first, const Color& second) {
             const float r = block.color[0][i] - red;
             const float g = block.color[1][i] - green;
             const float b = block.color[2][i] - blue;
-            const float distance = r * r + g * g + b * b;
-            const int closer = -int(distance < nearest[i]);
-            chosen[i] = (chosen[i] & ~closer) | (k & closer);
-            nearest[i] = std::min(nearest[i], distance);
+            nearest.closerTo(k, i, r * r + g * g + b * b);
         }
     }
     ColorFit fit{first, second, {}, 0};
-    for (int i = 0; i < kPixels; ++i) {
-        fit.indices[i] = uint8_t(chosen[i]);
-        fit.error += int(nearest[i]);
-    }
+    fit.error = nearest.takeInto(fit.indices);
     return fit;
 }
 
@@ -526,24 +542,16 @@ struct AlphaFit {
 
 AlphaFit evaluateAlpha(const Block& block, int first, int second) {
     const AlphaLevels levels = alphaLevelsOf(first, second);
-    std::array<float, kPixels> nearest{};
-    nearest.fill(std::numeric_limits<float>::max());
-    std::array<int, kPixels> chosen{};
+    Nearest nearest;
     for (int k = 0; k < kAlphaLevels; ++k) {
         const float level = float(levels[k]);
         for (int i = 0; i < kPixels; ++i) {
             const float difference = block.alpha[i] - level;
-            const float distance = difference * difference;
-            const int closer = -int(distance < nearest[i]);
-            chosen[i] = (chosen[i] & ~closer) | (k & closer);
-            nearest[i] = std::min(nearest[i], distance);
+            nearest.closerTo(k, i, difference * difference);
         }
     }
     AlphaFit fit{first, second, {}, 0};
-    for (int i = 0; i < kPixels; ++i) {
-        fit.indices[i] = uint8_t(chosen[i]);
-        fit.error += int(nearest[i]);
-    }
+    fit.error = nearest.takeInto(fit.indices);
     return fit;
 }
 
