@@ -105,6 +105,8 @@ TEST_F(ReadingFlow, TheHomeButtonPausesAndTheChapterGoesOnFromThere) {
 
 TEST_F(ReadingFlow, AFreshInstallReadsTheFirstChapterWithoutAPlayer) {
     launch();
+    // The chapter's loading screen comes first.
+    player.waitUntil(isReading);
     EXPECT_EQ(engine().getConversationId(), Sample::kFirstChapter);
     EXPECT_THAT(season().getAchievements(), testing::Not(testing::IsEmpty()));
     EXPECT_FALSE(reader().isFastForwardEnabled());
@@ -220,6 +222,8 @@ TEST_F(ReadingFlow, WhatASpanSinceACheckpointScoredCountsOnceWhenItIsReadAgain) 
         } else {
             relaunch();
         }
+        // While the chapter's loading screen shows, the reader is active and the chapter not yet open.
+        player.waitUntil([] { return isReading() || !reader().isActive(); });
         if (!isReading()) reader().setupStoryReading(Sample::kSeason);
         waitForTurn();
         EXPECT_TRUE(player.sees("First"));
