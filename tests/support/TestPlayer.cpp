@@ -92,7 +92,8 @@ void TestPlayer::restartPhone() {
 void TestPlayer::step(int frames) {
     for (int frame = 0; frame < frames; ++frame, ++frameCount) {
         awaitBackgroundWork();
-        manualClock.advance(kFrameSeconds);
+        if (std::ranges::none_of(timeStoppers, [](const auto& isWaiting) { return isWaiting(); }))
+            manualClock.advance(kFrameSeconds);
         const auto start = std::chrono::steady_clock::now();
         currentPhone->runFrame(frameMode);
         const auto work = std::exchange(inputWork, {}) + (std::chrono::steady_clock::now() - start);

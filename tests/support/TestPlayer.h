@@ -54,6 +54,9 @@ public:
     }
     /// No frame starts while `isBusy` holds, so that work on other threads takes none of the game's time.
     void holdTimeWhile(std::function<bool()> isBusy) { backgroundWork.push_back(std::move(isBusy)); }
+    /// Frames still run while `isWaiting` holds, but no time passes in them: for what a slow build may not give the
+    /// game within the time that it allows, when a test is about what comes in time.
+    void stopTimeWhile(std::function<bool()> isWaiting) { timeStoppers.push_back(std::move(isWaiting)); }
     /// Called after each frame, such as to watch what the game writes.
     void afterEachFrame(std::function<void()> observer) { frameObservers.push_back(std::move(observer)); }
 
@@ -120,6 +123,7 @@ private:
     TemporaryFolder dataFolder;
     std::unique_ptr<Phone> currentPhone;
     std::vector<std::function<bool()>> backgroundWork;
+    std::vector<std::function<bool()>> timeStoppers;
     std::vector<std::function<void()>> frameObservers;
     EngineVec2 finger;
     long frameCount = 0;

@@ -120,8 +120,15 @@ void SavegameLoadingState::loadLocalSavegame() {
 void SavegameLoadingState::loadOnWorker(Source source, std::function<bool()> load) {
     const auto report =
         whileCurrent([this, source](bool loaded) { loaded ? onSavegameLoaded(source) : showLoadGameErrorAlert(); });
-    const auto work = [report, load = std::move(load)] { runOnGLThread(std::bind_front(report, load())); };
-    backgroundJob = runInBackground(work);
+    // The save takes the place of the seasons, whose open chapters hold their engines and reading screens. Those
+    // hold GL's objects and nodes, and so must end on this thread: they are held here until the worker has done.
+    GameState* game = GameState::get();
+    auto replaced = game ? game->seasons : decltype(GameState::seasons){};
+    auto work = [report, load = std::move(load), replaced = std::move(replaced)]() mutable {
+        const bool loaded = load();
+        runOnGLThread([report, loaded, replaced = std::move(replaced)] { report(loaded); });
+    };
+    backgroundJob = runInBackground(std::move(work));
 }
 
 void SavegameLoadingState::onSavegameLoaded(Source source) {

@@ -131,6 +131,8 @@ TEST_P(TutorialInTheStory, DoesNotMoveItWhenTheGameIsReloadedOrClosed) {
 
     player.waitFor<TutorialMenu>();
     relaunch();
+    // The chapter's loading screen may still show: the place it resumes at is known once it is open.
+    player.waitUntil(isReading);
     EXPECT_EQ(engine().getIndex(), 0);
     EXPECT_EQ(season().prizeMoney, 50000);
 }

@@ -163,6 +163,7 @@ TEST_F(Stepping, AResumedChapterGetsItsEffectBack) {
 
     readUntil("Now");
     relaunch();
+    waitForTurn();
     EXPECT_EQ(GameScene::get()->getEffect(), nullptr);
 }
 

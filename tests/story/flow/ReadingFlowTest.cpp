@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <thread>
 
 #include "core/app/ApplicationShell.h"
 #include "core/wire/OrbProtocol.h"
@@ -7,6 +8,8 @@
 #include "model/save/SaveGameController.h"
 #include "model/save/SaveReason.h"
 #include "model/state/ReadingNotifications.h"
+#include "platform/base/CreateObject.h"
+#include "reading/screen/ConversationMenu.h"
 #include "story/scene/GameScene.h"
 #include "story/stage/GameLayer.h"
 #include "support/NotificationLog.h"
@@ -102,6 +105,8 @@ TEST_F(ReadingFlow, TheHomeButtonPausesAndTheChapterGoesOnFromThere) {
 
 TEST_F(ReadingFlow, AFreshInstallReadsTheFirstChapterWithoutAPlayer) {
     launch();
+    // The chapter's loading screen comes first.
+    player.waitUntil(isReading);
     EXPECT_EQ(engine().getConversationId(), Sample::kFirstChapter);
     EXPECT_THAT(season().getAchievements(), testing::Not(testing::IsEmpty()));
     EXPECT_FALSE(reader().isFastForwardEnabled());
@@ -124,6 +129,32 @@ TEST_F(ReadingFlow, TheChapterGoesOnAfterTheBackgroundAndAfterAReload) {
     returnToForeground();
     readUntil("Three");
     EXPECT_EQ(season().prizeMoney, 49900);
+}
+
+/// A node that notes the thread on which it ends.
+class EndingWitness : public EngineNode {
+public:
+    explicit EndingWitness(std::optional<std::thread::id>& endedOn) : endedOn(endedOn) {}
+    ~EndingWitness() override { endedOn = std::this_thread::get_id(); }
+
+private:
+    std::optional<std::thread::id>& endedOn;
+};
+
+// The save that a reload loads on a worker replaces the chapter's engine, whose reading screen holds nodes and
+// textures of the GL thread.
+TEST_F(ReadingFlow, AReloadEndsTheOldReadingScreenOnTheGLThread) {
+    openScript(R"([{"type": "narration", "text": "One"}, {"type": "narration", "text": "Two"}])");
+    readUntil("One");
+    std::optional<std::thread::id> endedOn;
+    engine().getMenu()->addChild(makeAutoreleased<EndingWitness>(endedOn));
+
+    enterBackground();
+    ApplicationShell::get().reloadGame();
+    returnToForeground();
+    readUntil("Two");
+    ASSERT_TRUE(endedOn.has_value()) << "the old reading screen is still there";
+    EXPECT_EQ(*endedOn, std::this_thread::get_id());
 }
 
 TEST_F(ReadingFlow, WhileACheckpointIsSetTheChapterResumesThere) {
@@ -191,6 +222,8 @@ TEST_F(ReadingFlow, WhatASpanSinceACheckpointScoredCountsOnceWhenItIsReadAgain) 
         } else {
             relaunch();
         }
+        // While the chapter's loading screen shows, the reader is active and the chapter not yet open.
+        player.waitUntil([] { return isReading() || !reader().isActive(); });
         if (!isReading()) reader().setupStoryReading(Sample::kSeason);
         waitForTurn();
         EXPECT_TRUE(player.sees("First"));

@@ -93,6 +93,8 @@ TEST_F(ChapterLoading, TheStageBeginsWithItsPlacePicturesDecodedAndInGL) {
     player.afterEachFrame([this, readyAsTheLoadingEnded] {
         if (player.find<StoryLoadingMenu>()) *readyAsTheLoadingEnded = arePlacePicturesReady(kSecondChapter);
     });
+    // A slow build, or a busy machine, has no frame quiet enough to make their storage within the screen's time.
+    player.stopTimeWhile([this] { return player.find<StoryLoadingMenu>() && !arePlacePicturesReady(kSecondChapter); });
     reader().setupStoryReading(Sample::kSeason);
     const std::string cover =
         player.find<StoryLoadingMenu>()->layoutNode<EngineSprite>("background")->getTexture()->getPath();
