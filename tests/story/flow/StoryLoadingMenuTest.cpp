@@ -52,6 +52,9 @@ TEST_F(ChapterLoading, ShowsTheChapterItsProgressAndTipsInTurn) {
     EXPECT_TRUE(player.sees("40 %"));
     EXPECT_EQ(screen.layoutNode<EngineProgressTimer>("loadingProgress")->getPercentage(), 40);
     player.screenshot("chapter_loading");
+    // The episode's large opaque cover is kept compressed, where GL keeps it so.
+    EXPECT_EQ(screen.layoutNode<EngineSprite>("background")->getTexture()->isBlocks(),
+              GlCapabilities::keepsBlockTextures());
 
     player.wait(4);
     EXPECT_TRUE(player.sees("A green watch"));
