@@ -5,6 +5,8 @@
 #include "platform/files/EngineFileUtils.h"
 #include "platform/files/EngineSettingsStore.h"
 #include "platform/render/EngineProgressTimer.h"
+#include "platform/render/EngineSprite.h"
+#include "platform/render/EngineTextureCache.h"
 #include "platform/text/EngineLabel.h"
 
 using namespace testing;
@@ -58,9 +60,17 @@ TEST_F(Launch, TheSplashGivesWayToTheLogoAndChangingTips) {
     player.wait(1.4f);
     EXPECT_TRUE(showsSplash());
     player.screenshot("launch-splash");
+    // The first picture is drawn from its own pixels, never compressed, even where GL keeps compressed pictures.
+    const EngineTexture* splash =
+        static_cast<EngineSprite*>(player.find("rootNode")->getChildByTag(LoadingSceneProgress::kSplashTag))
+            ->getTexture();
+    EXPECT_FALSE(splash->isBlocks());
+    const std::string splashFile = splash->getPath();
 
     player.wait(0.2f);
     EXPECT_FALSE(showsSplash());
+    // Its large picture goes with it, as it never shows again.
+    EXPECT_EQ(EngineTextureCache::get().getTextureForKey(splashFile), nullptr);
     EXPECT_TRUE(player.find("logo") && player.sees("© Palvex") && player.sees("v.2.") && player.sees("5 %"));
     EXPECT_FLOAT_EQ(player.find<EngineProgressTimer>()->getPercentage(), 5);
     const std::string firstTip = tip();

@@ -13,6 +13,7 @@
 #include "model/save/SaveGameController.h"
 #include "platform/base/EngineBoxes.h"
 #include "platform/files/EngineSettingsStore.h"
+#include "platform/render/EngineTextureCache.h"
 #include "support/GameTest.h"
 #include "support/NotificationLog.h"
 
@@ -90,11 +91,15 @@ TEST_F(GameExports, StoppingSavesOnTheGLThreadAndAtOnceWhenCalledThere) {
 }
 
 TEST_F(GameExports, TrimmingAndDestroyingReachTheDirector) {
+    // A picture that the cache holds and nothing shows.
+    ASSERT_TRUE(EngineTextureCache::get().addImage("tutorial_52014.png"));
+    player.step();
     const std::size_t objects = EngineRef::liveObjectCount();
     callFromUiThread("androidTrimMemory");
     EXPECT_EQ(EngineRef::liveObjectCount(), objects);
     player.step();
-    EXPECT_LT(EngineRef::liveObjectCount(), objects) << "the splash at least has gone";
+    EXPECT_LT(EngineRef::liveObjectCount(), objects) << "the unused picture at least has gone";
+    EXPECT_EQ(EngineTextureCache::get().getTextureForKey("tutorial_52014.png"), nullptr);
 
     callFromUiThread("onDestroyCalled");
     EXPECT_TRUE(EngineDirector::get().isAnimating());

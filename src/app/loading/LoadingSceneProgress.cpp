@@ -11,6 +11,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/files/PropertyList.h"
 #include "platform/render/EngineProgressTimer.h"
+#include "platform/render/EngineTextureCache.h"
 #include "platform/text/EngineLabel.h"
 #include "ui/layout/LuxDeviceInfo.h"
 #include "ui/nodes/LabelLayout.h"
@@ -86,8 +87,13 @@ void LoadingSceneProgress::showSplash() {
     rootNode->addChild(splash, kSplashZOrder, kSplashTag);
 }
 
+// The splash shows only at the launch, so its large picture goes with it rather than stay cached.
 void LoadingSceneProgress::removeSplash(float) {
-    rootNode->removeChildByTag(kSplashTag);
+    auto* splash = dynamic_cast<EngineSprite*>(rootNode->getChildByTag(kSplashTag));
+    if (!splash) return;
+    const std::string path = splash->getTexture()->getPath();
+    rootNode->removeChild(splash);
+    if (!path.empty()) EngineTextureCache::get().releaseTextureForKey(path);
 }
 
 void LoadingSceneProgress::onEnter() {

@@ -100,8 +100,8 @@ void EngineSprite::setTexture(EngineTexture* newTexture) {
     }
 }
 
-void EngineSprite::setTexture(const std::string& fileName) {
-    if (EngineTexture* loaded = EngineTextureCache::get().addImage(fileName)) showWholeTexture(*loaded);
+void EngineSprite::setTexture(const std::string& fileName, EngineTextureCache::Keeping keeping) {
+    if (EngineTexture* loaded = EngineTextureCache::get().addImage(fileName, keeping)) showWholeTexture(*loaded);
 }
 
 void EngineSprite::setLocalizedTexture(const std::string& fileName) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/render/EngineSpriteFrame.h"
+#include "platform/render/EngineTextureCache.h"
 #include "platform/scene/EngineNode.h"
 
 /// A node that shows a region of a texture, stretched over its content size and anchored at its centre.
@@ -35,7 +36,8 @@ public:
     void setTexture(EngineTexture* newTexture);
 
     /// Shows the whole of an image file, at its size. A file that cannot be loaded changes nothing.
-    void setTexture(const std::string& fileName);
+    void setTexture(const std::string& fileName,
+                    EngineTextureCache::Keeping keeping = EngineTextureCache::Keeping::Exact);
 
     /// Shows the variant of a ".png" file for the player's language, or else the file itself.
     void setLocalizedTexture(const std::string& fileName);

@@ -30,7 +30,7 @@ EngineTexture* EngineTextureCache::addImageIfPresent(const std::string& fileName
 
     // Sprites need only the size now; the pixels are wanted when the texture is first drawn.
     std::optional<PendingImage::Opened> file =
-        PendingImage::open(path, premultiplyOnLoad, keeping == Keeping::MayCompress);
+        PendingImage::open(path, premultiplyOnLoad, keeping != Keeping::Exact, keeping == Keeping::MayCompressIfOpaque);
     if (!file) return nullptr;
     return textures[path] = EngineTexture::createDecoding(file->width, file->height, std::move(file->pixels),
                                                           premultiplyOnLoad, path, file->asBlocks);

@@ -17,8 +17,11 @@ public:
 
     /// Whether a large picture may be kept compressed, in a quarter or an eighth of its memory, where GL keeps it so:
     /// for art whose slight shifts of colour nobody sees, such as a character's or a place's, never for a picture with
-    /// crisp edges or text. A file is kept as it was first asked for.
-    enum class Keeping { Exact, MayCompress };
+    /// text. `MayCompressIfOpaque` is for the interface's large pictures, its backdrops and covers: only one whose
+    /// every pixel is opaque is compressed, in the format of an eighth, which keeps their gradients and lines; one with
+    /// alpha stays pixels, as the format with alpha would soften its crisp outline. A file is kept as it was first
+    /// asked for.
+    enum class Keeping { Exact, MayCompress, MayCompressIfOpaque };
 
     static EngineTextureCache& get();
 

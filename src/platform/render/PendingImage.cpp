@@ -143,8 +143,12 @@ private:
     std::deque<std::pair<std::weak_ptr<PendingImage>, std::size_t>> waiting;
 };
 
-PendingImage::PendingImage(std::string encoded, bool premultiplied, std::size_t bytes, bool asBlocks)
-    : encoded(std::move(encoded)), premultiplied(premultiplied), bytes(bytes), asBlocks(asBlocks) {}
+PendingImage::PendingImage(std::string encoded, bool premultiplied, std::size_t bytes, bool asBlocks, bool onlyIfOpaque)
+    : encoded(std::move(encoded)),
+      premultiplied(premultiplied),
+      bytes(bytes),
+      asBlocks(asBlocks),
+      onlyIfOpaque(onlyIfOpaque) {}
 
 std::shared_ptr<PendingImage> PendingImage::start(std::string encoded, bool premultiplied) {
     auto pending = std::make_shared<PendingImage>(std::move(encoded), premultiplied);
@@ -152,8 +156,8 @@ std::shared_ptr<PendingImage> PendingImage::start(std::string encoded, bool prem
     return pending;
 }
 
-std::optional<PendingImage::Opened> PendingImage::open(const std::string& path, bool premultiplied,
-                                                       bool largeAsBlocks) {
+std::optional<PendingImage::Opened> PendingImage::open(const std::string& path, bool premultiplied, bool largeAsBlocks,
+                                                       bool onlyIfOpaque) {
     std::optional<FilePart> part = readHeadAndTail(path);
     if (!part) return std::nullopt;
     std::optional<std::pair<int, int>> size = measure(part->bytes);
@@ -169,10 +173,10 @@ std::optional<PendingImage::Opened> PendingImage::open(const std::string& path, 
     const std::size_t bytes = std::size_t(size->first) * std::size_t(size->second) * EngineImage::kBytesPerPixel;
     const bool asBlocks = largeAsBlocks && bytes >= kSmallestBytesAsBlocks && GlCapabilities::keepsBlockTextures();
     auto pending = std::make_shared<PendingImage>(part->isWhole ? std::move(part->bytes) : std::string(), premultiplied,
-                                                  bytes, asBlocks);
+                                                  bytes, asBlocks, onlyIfOpaque);
     if (!part->isWhole) pending->path = path;
     DecodingTurns::get().queue(pending);
-    return Opened{size->first, size->second, std::move(pending), asBlocks};
+    return Opened{size->first, size->second, std::move(pending), asBlocks && !onlyIfOpaque};
 }
 
 bool PendingImage::isReady() {
@@ -251,7 +255,8 @@ void PendingImage::decodeUnlessBegun(bool onWorker) {
         result.emplace();
         result->opaque = decoded->isOpaque();
         const BlockFormat format = result->opaque ? BlockFormat::Opaque : BlockFormat::WithAlpha;
-        if (asBlocks && onWorker) result->blocks = encodeUnlessWanted(*decoded, format);
+        if (asBlocks && onWorker && (result->opaque || !onlyIfOpaque))
+            result->blocks = encodeUnlessWanted(*decoded, format);
         if (result->blocks) {
             // Only the blocks wait for their upload now: the pixels go first, and then the bound counts the blocks.
             std::shared_ptr<const void> blocksCounted = DecodingTurns::get().take(result->blocks->bytes.size());

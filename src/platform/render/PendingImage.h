@@ -59,16 +59,21 @@ public:
     };
 
     /// `premultiplied` multiplies the colours by their alpha; otherwise colour is bled into the transparent pixels.
-    /// `bytes` is what the decoded pixels will take, if known. `asBlocks` has a worker encode them, after that.
-    PendingImage(std::string encoded, bool premultiplied, std::size_t bytes = 0, bool asBlocks = false);
+    /// `bytes` is what the decoded pixels will take, if known. `asBlocks` has a worker encode them, after that; with
+    /// `onlyIfOpaque`, only when every pixel is opaque.
+    PendingImage(std::string encoded, bool premultiplied, std::size_t bytes = 0, bool asBlocks = false,
+                 bool onlyIfOpaque = false);
 
     /// Hands the decoding to a worker through the engine's hooks.
     static std::shared_ptr<PendingImage> start(std::string encoded, bool premultiplied);
 
     /// Reads only as much of the file as its size needs, and leaves the rest of the reading to the worker too.
     /// Nothing for a missing file, one cut short or one whose header is damaged. A file that changes meanwhile
-    /// shows as damaged. `largeAsBlocks` asks for the picture as blocks if it is large and GL keeps them.
-    static std::optional<Opened> open(const std::string& path, bool premultiplied, bool largeAsBlocks = false);
+    /// shows as damaged. `largeAsBlocks` asks for the picture as blocks if it is large and GL keeps them, and
+    /// `onlyIfOpaque` only if every pixel is opaque too, which is known once it is decoded: `Opened::asBlocks` is false
+    /// for such a picture until then.
+    static std::optional<Opened> open(const std::string& path, bool premultiplied, bool largeAsBlocks = false,
+                                      bool onlyIfOpaque = false);
 
     /// Whether `take` would give the picture at once.
     bool isReady();
@@ -103,6 +108,7 @@ private:
     bool premultiplied;
     std::size_t bytes;
     bool asBlocks;
+    bool onlyIfOpaque;
     /// Given when a worker's turn came; whoever decodes takes it over.
     std::shared_ptr<const void> turn;
     std::optional<Picture> picture;

@@ -25,6 +25,7 @@
 #include "reading/screen/ActiveChapter.h"
 #include "story/flow/StoryReadingController.h"
 #include "ui/animation/AnimationController.h"
+#include "ui/layout/LuxNodeFactory.h"
 #include "ui/nodes/LabelLayout.h"
 #include "ui/nodes/NodeBuilders.h"
 #include "ui/scroll/ScrollableLayer.h"
@@ -139,8 +140,9 @@ void ChapterCompletedMenu::setEpisode(const SeasonState& season) {
         title->setPositionY(title->getPositionY() - getTopNotchOffset());
         setLabel("episodeTitle", episode->title);
     }
-    layoutNode<EngineSprite>("bg")->setTexture(std::to_string(largeCoverIdOfEpisode(episode->profileId)) +
-                                               "_cover_large.png");
+    layoutNode<EngineSprite>("bg")->setTexture(
+        std::to_string(largeCoverIdOfEpisode(episode->profileId)) + "_cover_large.png",
+        LuxNodeFactory::kPictureKeeping);
 }
 
 void ChapterCompletedMenu::setRecapTitle(const SeasonState& season) {

@@ -31,6 +31,7 @@
 #include "story/effects/OverlayEffect.h"
 #include "story/pictures/ContentController.h"
 #include "story/stage/StagePreparation.h"
+#include "ui/layout/LuxNodeFactory.h"
 
 namespace {
 
@@ -240,7 +241,7 @@ bool ConversationMenu::loadNextDateCardPicture() {
     for (auto& [file, picture] : dateCardPictures) {
         if (picture.texture || picture.isMissing) continue;
         picture.broughtIn = textures.getTextureForKey(file) == nullptr;
-        picture.texture = textures.addImageIfPresent(file);
+        picture.texture = textures.addImageIfPresent(file, LuxNodeFactory::kPictureKeeping);
         picture.isMissing = !picture.texture;
         if (picture.texture) picture.texture->showSoon();
         return true;

@@ -11,6 +11,7 @@
 #include "platform/render/EngineTextureCache.h"
 #include "story/flow/StoryReadingController.h"
 #include "story/stage/GameLayer.h"
+#include "story/stage/objects/LevelSprite.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ ChapterStartPreparation::ChapterStartPreparation(int seasonId, int conversationI
         // A place shows some pictures many times.
         if (std::ranges::any_of(pictures, [&file](const Held& held) { return held.file == file; })) continue;
         const bool wasCached = textures.getTextureForKey(file) != nullptr;
-        EngineTexture* picture = textures.addImageIfPresent(file);
+        // Asked for as the stage asks for them, since the cache keeps a file as it was first asked for.
+        EngineTexture* picture = textures.addImageIfPresent(file, LevelSprite::kPictureKeeping);
         if (!picture) continue;
         picture->showSoon();
         pictures.push_back({std::move(file), picture, !wasCached});

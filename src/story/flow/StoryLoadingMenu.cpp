@@ -24,6 +24,7 @@
 #include "story/flow/ChapterStartPreparation.h"
 #include "story/flow/StoryReadingController.h"
 #include "story/pictures/ContentController.h"
+#include "ui/layout/LuxNodeFactory.h"
 #include "ui/nodes/LabelLayout.h"
 #include "ui/sound/SoundNotifications.h"
 
@@ -132,7 +133,7 @@ void StoryLoadingMenu::showChapter(const SeasonProfile& season) {
 }
 
 void StoryLoadingMenu::setBackground(const std::string& fileName) {
-    layoutNode<EngineSprite>("background")->setTexture(fileName);
+    layoutNode<EngineSprite>("background")->setTexture(fileName, LuxNodeFactory::kPictureKeeping);
 }
 
 void StoryLoadingMenu::setupTips(const SeasonProfile& season) {

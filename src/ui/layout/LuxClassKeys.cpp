@@ -36,7 +36,7 @@ bool loadImage(EngineSprite& sprite, NodeDescription keys, bool useSpriteFrames)
     if (frame) {
         sprite.setSpriteFrame(frame);
     } else {
-        sprite.setTexture(image);
+        sprite.setTexture(image, LuxNodeFactory::kPictureKeeping);
     }
     return frame != nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/AutoManagedPtr.h"
+#include "platform/render/EngineTextureCache.h"
 #include "ui/layout/NodeDescription.h"
 
 class CEFlowLayout;
@@ -21,6 +22,11 @@ struct LuxLoadingSettings;
 /// Turns a node's description into an engine node with its subtree. Each loader applies some keys to a node that
 /// exists already; `parentSize` is what relative positions and sizes are fractions of. GL thread only.
 struct LuxNodeFactory {
+    /// How a layout's pictures are kept: its large opaque ones, the backdrops, compressed where GL keeps them so.
+    /// Whatever loads one ahead, or shows another picture in its place such as a chapter's cover, asks for it alike,
+    /// as a file is kept the way it was first asked for.
+    static constexpr EngineTextureCache::Keeping kPictureKeeping = EngineTextureCache::Keeping::MayCompressIfOpaque;
+
     /// An invalid description falls back to the defaults, or to a plain node.
     static AutoManagedPtr<EngineNode> createFromDictionary(EngineDictionary* description, LuxWidget& widget,
                                                            const EngineNode* parent, bool registerNames,

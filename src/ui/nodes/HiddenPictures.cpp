@@ -26,15 +26,18 @@ void HiddenPictures::release(EngineNode& root) {
     forEachSprite(root, [this](EngineSprite& sprite) {
         if (!showsALargeFile(sprite)) return;
         std::string path = sprite.getTexture()->getPath();
+        // Kept again as it was: a picture kept compressed is compressed again.
+        const auto keeping = sprite.getTexture()->isBlocks() ? EngineTextureCache::Keeping::MayCompress
+                                                             : EngineTextureCache::Keeping::Exact;
         sprite.setTexture(static_cast<EngineTexture*>(nullptr));
         EngineTextureCache::get().releaseTextureForKey(path);
-        released.emplace_back(&sprite, std::move(path));
+        released.push_back({&sprite, std::move(path), keeping});
     });
 }
 
 // A sprite that left its screen meanwhile is not drawn again, and need not load anything.
 void HiddenPictures::restore() {
-    for (const auto& [sprite, path] : std::exchange(released, {})) {
-        if (sprite->getParent()) sprite->setTexture(path);
+    for (const auto& [sprite, path, keeping] : std::exchange(released, {})) {
+        if (sprite->getParent()) sprite->setTexture(path, keeping);
     }
 }

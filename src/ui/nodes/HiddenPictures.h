@@ -1,10 +1,10 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/base/AutoManagedPtr.h"
+#include "platform/render/EngineTextureCache.h"
 
 class EngineNode;
 class EngineSprite;
@@ -25,5 +25,10 @@ public:
     void restore();
 
 private:
-    std::vector<std::pair<AutoManagedPtr<EngineSprite>, std::string>> released;
+    struct Released {
+        AutoManagedPtr<EngineSprite> sprite;
+        std::string path;
+        EngineTextureCache::Keeping keeping;
+    };
+    std::vector<Released> released;
 };

@@ -472,15 +472,30 @@ Difference differenceOf(const EngineImage& one, const EngineImage& other) {
 }  // namespace
 
 TEST_F(Textures, LargeArtKeptCompressedShowsItsPixelsAtItsFirstDrawAndTakesTheBlocksBytes) {
+    using Keeping = EngineTextureCache::Keeping;
     struct Case {
         bool opaque;
         Made made;
         bool glKeepsBlocks;
+        /// The stage's art, or the interface's large pictures, of which only opaque ones are compressed.
+        Keeping keeping = Keeping::MayCompress;
     };
     const Case cases[] = {
-        {true, Made::AtTheDraw, true},   {false, Made::AtTheDraw, true}, {true, Made::Ahead, true},
-        {false, Made::Ahead, true},      {false, Made::InSlices, true},  {true, Made::InSlices, true},
-        {false, Made::AtTheDraw, false}, {true, Made::Ahead, false},     {false, Made::AtTheDrawBeforeAWorker, true},
+        {true, Made::AtTheDraw, true},
+        {false, Made::AtTheDraw, true},
+        {true, Made::Ahead, true},
+        {false, Made::Ahead, true},
+        {false, Made::InSlices, true},
+        {true, Made::InSlices, true},
+        {false, Made::AtTheDraw, false},
+        {true, Made::Ahead, false},
+        {false, Made::AtTheDrawBeforeAWorker, true},
+        {true, Made::AtTheDraw, true, Keeping::MayCompressIfOpaque},
+        {true, Made::Ahead, true, Keeping::MayCompressIfOpaque},
+        {false, Made::Ahead, true, Keeping::MayCompressIfOpaque},
+        {false, Made::InSlices, true, Keeping::MayCompressIfOpaque},
+        {true, Made::AtTheDrawBeforeAWorker, true, Keeping::MayCompressIfOpaque},
+        {true, Made::Ahead, false, Keeping::MayCompressIfOpaque},
     };
     EngineTextureCache& cache = EngineTextureCache::get();
     writeImage("opaque.png", artwork(true));
@@ -495,10 +510,10 @@ TEST_F(Textures, LargeArtKeptCompressedShowsItsPixelsAtItsFirstDrawAndTakesTheBl
         sprite->removeFromParent();
         return screen;
     };
-    for (const auto& [opaque, made, glKeepsBlocks] : cases) {
+    for (const auto& [opaque, made, glKeepsBlocks, keeping] : cases) {
         const std::string file = opaque ? "opaque.png" : "clear.png";
-        const std::string name =
-            file.substr(0, file.find('.')) + "-" + std::to_string(int(made)) + (glKeepsBlocks ? "-blocks" : "-pixels");
+        const std::string name = file.substr(0, file.find('.')) + "-" + std::to_string(int(made)) +
+                                 (glKeepsBlocks ? "-blocks" : "-pixels") + "-" + std::to_string(int(keeping));
         SCOPED_TRACE(name);
         const EngineImage exact = drawn(cache.addImage(file), name + "-exact");
         cache.removeAllTextures();
@@ -506,7 +521,7 @@ TEST_F(Textures, LargeArtKeptCompressedShowsItsPixelsAtItsFirstDrawAndTakesTheBl
 
         const BlockTexturesKept kept(glKeepsBlocks);
         HeldWork workers;
-        EngineTexture* texture = cache.addImage(file, EngineTextureCache::Keeping::MayCompress);
+        EngineTexture* texture = cache.addImage(file, keeping);
         ASSERT_TRUE(texture);
         if (made != Made::AtTheDrawBeforeAWorker) {
             for (const auto& work : workers.held) work();
@@ -522,7 +537,8 @@ TEST_F(Textures, LargeArtKeptCompressedShowsItsPixelsAtItsFirstDrawAndTakesTheBl
 
         const EngineImage shown = drawn(texture, name);
         for (const auto& work : workers.held) work();
-        const bool compressed = glKeepsBlocks && made != Made::AtTheDrawBeforeAWorker;
+        const bool compressed =
+            glKeepsBlocks && made != Made::AtTheDrawBeforeAWorker && (opaque || keeping == Keeping::MayCompress);
         const size_t pixelBytes = size_t(1030) * 515 * EngineImage::kBytesPerPixel;
         const size_t blocks = blockBytes(opaque ? BlockFormat::Opaque : BlockFormat::WithAlpha, 1030, 515);
         EXPECT_EQ(texture->getStorageBytes(), compressed ? blocks : pixelBytes);

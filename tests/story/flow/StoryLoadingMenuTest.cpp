@@ -4,6 +4,7 @@
 #include "platform/render/EngineProgressTimer.h"
 #include "platform/render/EngineSprite.h"
 #include "platform/render/EngineTextureCache.h"
+#include "platform/render/backend/GlCapabilities.h"
 #include "story/flow/ChapterStartPreparation.h"
 #include "story/flow/StoryLoadingMenu.h"
 #include "support/ReadingTest.h"
@@ -51,6 +52,9 @@ TEST_F(ChapterLoading, ShowsTheChapterItsProgressAndTipsInTurn) {
     EXPECT_TRUE(player.sees("40 %"));
     EXPECT_EQ(screen.layoutNode<EngineProgressTimer>("loadingProgress")->getPercentage(), 40);
     player.screenshot("chapter_loading");
+    // The episode's large opaque cover is kept compressed, where GL keeps it so.
+    EXPECT_EQ(screen.layoutNode<EngineSprite>("background")->getTexture()->isBlocks(),
+              GlCapabilities::keepsBlockTextures());
 
     player.wait(4);
     EXPECT_TRUE(player.sees("A green watch"));
@@ -100,6 +104,18 @@ TEST_F(ChapterLoading, TheStageBeginsWithItsPlacePicturesDecodedAndInGL) {
         player.find<StoryLoadingMenu>()->layoutNode<EngineSprite>("background")->getTexture()->getPath();
     player.waitUntil([this] { return isReading() && !player.find<StoryLoadingMenu>(); });
     EXPECT_TRUE(*readyAsTheLoadingEnded);
+    // Readied ahead, the place's large pictures are kept compressed as the stage keeps them, where GL keeps them so.
+    int large = 0;
+    for (const std::string& file : ChapterStartPreparation::picturesToPrepare(Sample::kSeason, kSecondChapter)) {
+        const EngineTexture* picture = EngineTextureCache::get().getTextureForKey(file);
+        if (!picture) continue;
+        const std::size_t pixelBytes =
+            std::size_t(picture->getPixelsWide()) * std::size_t(picture->getPixelsHigh()) * EngineImage::kBytesPerPixel;
+        if (pixelBytes < PendingImage::kSmallestBytesAsBlocks) continue;
+        ++large;
+        EXPECT_EQ(picture->isBlocks(), GlCapabilities::keepsBlockTextures()) << file;
+    }
+    EXPECT_GT(large, 0);
     // The loading screen's large cover goes with it.
     EXPECT_EQ(EngineTextureCache::get().getTextureForKey(cover), nullptr);
 
