@@ -8,6 +8,7 @@
 #include <tuple>
 #include <typeinfo>
 
+#include "bench/game/PeakMapProbe.h"
 #include "platform/render/EngineRenderer.h"
 #include "platform/scene/EngineScene.h"
 #include "support/SeasonTest.h"
@@ -48,6 +49,16 @@ void listSlowFrame(std::size_t index, std::chrono::nanoseconds work, bool isChan
                  object ? typeid(*object).name() : "-", StoryEngine::get() ? ", story running" : "");
 }
 
+std::string describeScreen() {
+    const EngineScene* scene = EngineDirector::get().getRunningScene();
+    const HudLayer* hud = HudLayer::get();
+    const EngineNode* object = hud ? hud->getTopActiveObject() : nullptr;
+    const EngineNode* menu = hud ? hud->getTopMenu() : nullptr;
+    return std::string("scene ") + (scene ? typeid(*scene).name() : "-") + ", menu " +
+           (menu ? typeid(*menu).name() : "-") + ", object " + (object ? typeid(*object).name() : "-") +
+           (StoryEngine::get() ? ", story running" : "");
+}
+
 /// The renderer is the process's, and outlives a playthrough that fails.
 struct RasterisingAfterwards {
     EngineRenderer& renderer;
@@ -64,6 +75,7 @@ public:
         Playthrough::Result result;
         auto lastScreen = screenOf();
         const double slowFrame = slowFrameMilliseconds();
+        PeakMapProbe probe;
         player.watchFrames(FrameMode::Draw, [&](std::chrono::nanoseconds work) {
             renderer.setRasterisingScreen(rasterising && result.frames.size() % kFramesPerRasterisedFrame == 0);
             const auto screen = screenOf();
@@ -71,6 +83,7 @@ public:
             result.frames.push_back({work, isChange});
             if (slowFrame >= 0 && std::chrono::duration<double, std::milli>(work).count() > slowFrame)
                 listSlowFrame(result.frames.size(), work, isChange);
+            if (probe.isWatching()) probe.noteFrame(result.frames.size(), describeScreen());
             lastScreen = screen;
         });
         {
