@@ -1,6 +1,7 @@
 #include "bench/game/PeakMapProbe.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -54,6 +55,9 @@ struct PeakMapProbe::Shared {
     std::vector<char> map = std::vector<char>(kLargestMap, ' ');
     std::size_t mapLength = 0;
     std::string mapScreen = std::string(1024, ' ');
+    std::string detail = std::string(1024, ' ');
+    std::string mapDetail = std::string(1024, ' ');
+    struct mallinfo2 heap {};
     std::size_t mapFrame = 0;
     /// The highest resident memory seen during each frame, and from which frame on each screen showed.
     std::vector<long> highestByFrame = std::vector<long>(kMostFrames, 0);
@@ -78,12 +82,15 @@ PeakMapProbe::PeakMapProbe() {
             }
             if (peak > shared->peakKilobytes && now + kNearPeakKilobytes >= peak) {
                 const std::size_t length = readInto("/proc/self/smaps", shared->reading);
+                const struct mallinfo2 heap = mallinfo2();
                 const std::lock_guard lock(shared->mutex);
                 shared->peakKilobytes = peak;
                 std::swap(shared->map, shared->reading);
                 shared->mapLength = length;
                 shared->mapScreen.assign(shared->screen, 0, std::min(shared->screen.size(), std::size_t{1000}));
                 shared->mapFrame = shared->frame;
+                shared->mapDetail.assign(shared->detail);
+                shared->heap = heap;
             }
             std::this_thread::sleep_for(kPoll);
         }
@@ -95,7 +102,11 @@ PeakMapProbe::~PeakMapProbe() {
     shared->stopping = true;
     watcher.join();
     std::ofstream out(path);
-    out << "peak " << shared->peakKilobytes << " kB at frame " << shared->mapFrame << ", " << shared->mapScreen << "\n";
+    constexpr std::size_t kKilobyte = 1024;
+    out << "peak " << shared->peakKilobytes << " kB at frame " << shared->mapFrame << ", " << shared->mapScreen << "; "
+        << shared->mapDetail << "\nmalloc: heaps " << shared->heap.arena / kKilobyte << " kB, in use "
+        << shared->heap.uordblks / kKilobyte << " kB, free " << shared->heap.fordblks / kKilobyte
+        << " kB, mapped blocks " << shared->heap.hblkhd / kKilobyte << " kB in " << shared->heap.hblks << "\n";
     for (std::size_t index = 0; index < shared->screens.size(); ++index) {
         const std::size_t first = shared->screens[index].first;
         const std::size_t end = index + 1 < shared->screens.size() ? shared->screens[index + 1].first : kMostFrames;
@@ -107,9 +118,10 @@ PeakMapProbe::~PeakMapProbe() {
     out.write(shared->map.data(), static_cast<std::streamsize>(shared->mapLength));
 }
 
-void PeakMapProbe::noteFrame(std::size_t index, const std::string& screen) {
+void PeakMapProbe::noteFrame(std::size_t index, const std::string& screen, const std::string& detail) {
     if (!shared) return;
     const std::lock_guard lock(shared->mutex);
+    shared->detail.assign(detail, 0, std::min(detail.size(), std::size_t{1000}));
     shared->frame = index;
     if (shared->screens.empty() || shared->screens.back().second != screen) shared->screens.emplace_back(index, screen);
     shared->screen.assign(screen, 0, std::min(screen.size(), std::size_t{1000}));

@@ -18,8 +18,9 @@ public:
 
     bool isWatching() const { return shared != nullptr; }
 
-    /// Called at each frame's end on the GL thread with what was on the screen.
-    void noteFrame(std::size_t index, const std::string& screen);
+    /// Called at each frame's end on the GL thread with what was on the screen, and what else the map is to show if
+    /// the peak rises then.
+    void noteFrame(std::size_t index, const std::string& screen, const std::string& detail);
 
 private:
     struct Shared;
