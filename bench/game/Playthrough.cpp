@@ -8,6 +8,7 @@
 #include <tuple>
 #include <typeinfo>
 
+#include "bench/game/PeakMapProbe.h"
 #include "platform/render/EngineRenderer.h"
 #include "platform/scene/EngineScene.h"
 #include "support/SeasonTest.h"
@@ -35,17 +36,29 @@ double slowFrameMilliseconds() {
     return setting ? std::atof(setting) : -1;
 }
 
-void listSlowFrame(std::size_t index, std::chrono::nanoseconds work, bool isChange) {
+/// What was on the screen, with the classes of its scene, top menu and top object.
+std::string describeScreen() {
     const EngineScene* scene = EngineDirector::get().getRunningScene();
     const HudLayer* hud = HudLayer::get();
     const EngineNode* object = hud ? hud->getTopActiveObject() : nullptr;
     const EngineNode* menu = hud ? hud->getTopMenu() : nullptr;
+    return std::string("scene ") + (scene ? typeid(*scene).name() : "-") + ", menu " +
+           (menu ? typeid(*menu).name() : "-") + ", object " + (object ? typeid(*object).name() : "-") +
+           (StoryEngine::get() ? ", story running" : "");
+}
+
+void listSlowFrame(std::size_t index, std::chrono::nanoseconds work, bool isChange) {
     const auto end = std::chrono::steady_clock::now().time_since_epoch();
-    std::fprintf(stderr, "slow frame %zu: %.3f ms%s, ends at %lld ns; scene %s, menu %s, object %s%s\n", index,
+    std::fprintf(stderr, "slow frame %zu: %.3f ms%s, ends at %lld ns; %s\n", index,
                  std::chrono::duration<double, std::milli>(work).count(), isChange ? " (a change)" : "",
                  static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(end).count()),
-                 scene ? typeid(*scene).name() : "-", menu ? typeid(*menu).name() : "-",
-                 object ? typeid(*object).name() : "-", StoryEngine::get() ? ", story running" : "");
+                 describeScreen().c_str());
+}
+
+std::string describeWork() {
+    constexpr std::size_t kKilobyte = 1024;
+    return "pictures decoded and waiting for their upload " + std::to_string(PendingImage::bytesDecoded() / kKilobyte) +
+           " kB, pictures waiting to be decoded " + std::to_string(PendingImage::waitingForTurn());
 }
 
 /// The renderer is the process's, and outlives a playthrough that fails.
@@ -64,6 +77,7 @@ public:
         Playthrough::Result result;
         auto lastScreen = screenOf();
         const double slowFrame = slowFrameMilliseconds();
+        PeakMapProbe probe;
         player.watchFrames(FrameMode::Draw, [&](std::chrono::nanoseconds work) {
             renderer.setRasterisingScreen(rasterising && result.frames.size() % kFramesPerRasterisedFrame == 0);
             const auto screen = screenOf();
@@ -71,6 +85,7 @@ public:
             result.frames.push_back({work, isChange});
             if (slowFrame >= 0 && std::chrono::duration<double, std::milli>(work).count() > slowFrame)
                 listSlowFrame(result.frames.size(), work, isChange);
+            if (probe.isWatching()) probe.noteFrame(result.frames.size(), describeScreen(), describeWork());
             lastScreen = screen;
         });
         {

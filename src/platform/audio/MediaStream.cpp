@@ -7,8 +7,10 @@ extern "C" {
 
 namespace {
 
-/// Pictures are decoded ahead on threads of the codec's own, which keeps most of the work out of the frame.
-constexpr int kPictureThreads = 3;
+/// Pictures are decoded ahead on one of the engine's workers, which keeps the work out of the frame, so the codec
+/// needs no threads of its own. Each of those would hold pictures in flight and a context of its own: for the intro's
+/// clip (1010 x 1340) three took 12 MB more than one, at the moment when the interface's largest pictures show.
+constexpr int kPictureThreads = 1;
 
 }  // namespace
 

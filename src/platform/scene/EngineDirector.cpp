@@ -4,9 +4,14 @@
 #include <chrono>
 #include <limits>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/actions/EngineActionManager.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/Clock.h"
+#include "platform/base/EngineHooks.h"
 #include "platform/files/EngineFileUtils.h"
 #include "platform/input/EngineEventDispatcher.h"
 #include "platform/render/EngineRenderer.h"
@@ -17,6 +22,17 @@
 #include "platform/text/font/Font.h"
 
 namespace {
+
+/// Memory that is freed stays with the heap that held it, resident, for the blocks to come; a heap gives back only
+/// what lies free at its top, and only beyond a threshold. Once a screen or a place has let go of what it used, its
+/// blocks are scattered free through the heaps, and the next chapter's pictures come on top of them: over a season
+/// the peak stood 11 MB higher. A worker gives the free pages back, since walking the heaps takes a millisecond or
+/// more.
+void giveFreePagesBack() {
+#if defined(__GLIBC__)
+    EngineHooks::get().runInBackground([] { malloc_trim(0); });
+#endif
+}
 
 EnginePixelRect toPixels(const EngineRect& rect) {
     return {static_cast<int>(rect.origin.x), static_cast<int>(rect.origin.y), static_cast<int>(rect.size.width),
@@ -143,6 +159,7 @@ void EngineDirector::startAnimation() {
 void EngineDirector::releaseUnusedCachedTextures() {
     EngineSpriteFrameCache::get().removeUnusedSpriteFrames();
     EngineTextureCache::get().removeUnusedTextures();
+    giveFreePagesBack();
 }
 
 void EngineDirector::purgeCachedData() {

@@ -85,6 +85,8 @@ public:
 
     // Caches and the end
 
+    /// Drops the cached textures and sprite frames that nothing uses, and has a worker give the heaps' free pages
+    /// back to the system.
     void releaseUnusedCachedTextures();
     /// Drops whatever is cached and can be loaded again.
     void purgeCachedData();

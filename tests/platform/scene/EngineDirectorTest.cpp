@@ -1,3 +1,9 @@
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/base/Clock.h"
 #include "platform/scene/EngineApplication.h"
 #include "support/NotificationLog.h"
@@ -128,3 +134,36 @@ TEST(GLView, CentresTheGameInAWiderFramebuffer) {
     EXPECT_THAT(view.convertToWorld({50, 0}), IsAt(0, 200));
     EXPECT_THAT(view.convertToWorld({250, 300}), IsAt(100, 50));
 }
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+namespace {
+
+long residentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stol(line.substr(line.find_first_of("0123456789")));
+    }
+    return 0;
+}
+
+}  // namespace
+
+// Small blocks live in the heap, and one kept after them stops the heap from shrinking at its top, as the blocks of
+// a place that has gone lie among those of the screens that stay.
+TEST_F(Director, ReleasingUnusedTexturesGivesTheHeapsFreePagesBack) {
+    constexpr std::size_t kBlockBytes = 4096;
+    constexpr std::size_t kBlocks = 8192;
+    constexpr long kFreedKilobytes = kBlockBytes * kBlocks / 1024;
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (std::size_t index = 0; index < kBlocks; ++index) {
+        blocks.push_back(std::make_unique<char[]>(kBlockBytes));
+        std::memset(blocks.back().get(), 1, kBlockBytes);
+    }
+    const auto kept = std::make_unique<char[]>(kBlockBytes);
+    blocks.clear();
+
+    const long before = residentKilobytes();
+    director.releaseUnusedCachedTextures();
+    EXPECT_LT(residentKilobytes(), before - kFreedKilobytes / 2);
+}
+#endif
