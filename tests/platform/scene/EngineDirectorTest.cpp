@@ -148,22 +148,30 @@ long residentKilobytes() {
 
 }  // namespace
 
-// Small blocks live in the heap, and one kept after them stops the heap from shrinking at its top, as the blocks of
-// a place that has gone lie among those of the screens that stay.
-TEST_F(Director, ReleasingUnusedTexturesGivesTheHeapsFreePagesBack) {
-    constexpr std::size_t kBlockBytes = 4096;
-    constexpr std::size_t kBlocks = 8192;
-    constexpr long kFreedKilobytes = kBlockBytes * kBlocks / 1024;
-    std::vector<std::unique_ptr<char[]>> blocks;
-    for (std::size_t index = 0; index < kBlocks; ++index) {
-        blocks.push_back(std::make_unique<char[]>(kBlockBytes));
-        std::memset(blocks.back().get(), 1, kBlockBytes);
-    }
-    const auto kept = std::make_unique<char[]>(kBlockBytes);
-    blocks.clear();
+/// Small blocks live in the heap, and one kept after them stops the heap from shrinking at its top, as the blocks of
+/// a place that has gone lie among those of the screens that stay.
+struct FreeBlocksInTheHeap {
+    static constexpr std::size_t kBlockBytes = 4096;
+    static constexpr std::size_t kBlocks = 8192;
+    static constexpr long kKilobytes = kBlockBytes * kBlocks / 1024;
 
-    const long before = residentKilobytes();
+    FreeBlocksInTheHeap() {
+        std::vector<std::unique_ptr<char[]>> blocks;
+        for (std::size_t index = 0; index < kBlocks; ++index) {
+            blocks.push_back(std::make_unique<char[]>(kBlockBytes));
+            std::memset(blocks.back().get(), 1, kBlockBytes);
+        }
+        kept = std::make_unique<char[]>(kBlockBytes);
+        residentBefore = residentKilobytes();
+    }
+
+    std::unique_ptr<char[]> kept;
+    long residentBefore = 0;
+};
+
+TEST_F(Director, ReleasingUnusedTexturesGivesTheHeapsFreePagesBack) {
+    const FreeBlocksInTheHeap free;
     director.releaseUnusedCachedTextures();
-    EXPECT_LT(residentKilobytes(), before - kFreedKilobytes / 2);
+    EXPECT_LT(residentKilobytes(), free.residentBefore - FreeBlocksInTheHeap::kKilobytes / 2);
 }
 #endif
