@@ -5,8 +5,10 @@
 #include "platform/audio/EngineAudio.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/files/EngineFileUtils.h"
+#include "platform/render/EngineShaderProgramCache.h"
 #include "platform/render/EngineTextureCache.h"
 #include "platform/scene/EngineApplication.h"
+#include "platform/video/EngineVideoPlayer.h"
 
 Phone::Phone(const Setup& setup)
     : javaSide(std::make_unique<DesktopJava>(DesktopJava::Setup{setup.dataFolder, setup.contentFolder, setup.locale})) {
@@ -27,8 +29,11 @@ Phone::~Phone() {
     AutoreleasePool::current().drain();
     application.reset();
     AutoreleasePool::current().drain();
+    // Another game may follow in this process, and must find nothing of this one.
     EngineAudio::end();
+    EngineVideoPlayer::forgetPrepared();
     director.purgeCachedData();
+    EngineShaderProgramCache::get().removeAllPrograms();
     EngineTextureCache::get().removeAllTextures();
 }
 
