@@ -1,5 +1,7 @@
 #include "desktop/Phone.h"
 
+#include <malloc.h>
+
 #include "app/Activity.h"
 #include "desktop/java/DesktopJava.h"
 #include "platform/audio/EngineAudio.h"
@@ -35,6 +37,10 @@ Phone::~Phone() {
     director.purgeCachedData();
     EngineShaderProgramCache::get().removeAllPrograms();
     EngineTextureCache::get().removeAllTextures();
+    // What the game freed stays in the heaps, some 30 to 40 MB of pages that it touched, on top of which the next
+    // game's intro peaked higher than the first. Nothing is drawn now, so the free pages go back to the system at no
+    // cost to a frame.
+    malloc_trim(0);
 }
 
 bool Phone::launch(std::unique_ptr<EngineApplication> newApplication) {
