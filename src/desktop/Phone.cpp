@@ -1,12 +1,16 @@
 #include "desktop/Phone.h"
 
+#include <malloc.h>
+
 #include "app/Activity.h"
 #include "desktop/java/DesktopJava.h"
 #include "platform/audio/EngineAudio.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/files/EngineFileUtils.h"
+#include "platform/render/EngineShaderProgramCache.h"
 #include "platform/render/EngineTextureCache.h"
 #include "platform/scene/EngineApplication.h"
+#include "platform/video/EngineVideoPlayer.h"
 
 Phone::Phone(const Setup& setup)
     : javaSide(std::make_unique<DesktopJava>(DesktopJava::Setup{setup.dataFolder, setup.contentFolder, setup.locale})) {
@@ -27,9 +31,16 @@ Phone::~Phone() {
     AutoreleasePool::current().drain();
     application.reset();
     AutoreleasePool::current().drain();
+    // Another game may follow in this process, and must find nothing of this one.
     EngineAudio::end();
+    EngineVideoPlayer::forgetPrepared();
     director.purgeCachedData();
+    EngineShaderProgramCache::get().removeAllPrograms();
     EngineTextureCache::get().removeAllTextures();
+    // What the game freed stays in the heaps, some 30 to 40 MB of pages that it touched, on top of which the next
+    // game's intro peaked higher than the first. Nothing is drawn now, so the free pages go back to the system at no
+    // cost to a frame.
+    malloc_trim(0);
 }
 
 bool Phone::launch(std::unique_ptr<EngineApplication> newApplication) {

@@ -6,10 +6,13 @@
 #include "core/app/AppNotifications.h"
 #include "core/device/IosFunctions.h"
 #include "core/device/UserLocale.h"
+#include "menus/hud/HudLayer.h"
+#include "menus/popups/CrossPromoPopup.h"
 #include "model/data/GameProfile.h"
 #include "model/records/SeasonProfile.h"
 #include "platform/files/EngineSettingsStore.h"
 #include "support/NotificationLog.h"
+#include "ui/popups/GenericPopup.h"
 
 using namespace testing;
 
@@ -18,6 +21,18 @@ namespace {
 class Lifecycle : public LoadingTest {
 protected:
     static void post(const char* name) { EngineNotificationCenter::get().postNotification(name); }
+
+    /// The files of the game's content that the process holds open.
+    static std::vector<std::string> openContentFiles() {
+        const std::string content = std::filesystem::canonical(TestPaths::content()).string();
+        std::vector<std::string> open;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code gone;
+            std::string target = std::filesystem::read_symlink(entry.path(), gone).string();
+            if (!gone && target.starts_with(content)) open.push_back(std::move(target));
+        }
+        return open;
+    }
 };
 
 TEST_F(Lifecycle, TheBackgroundSavesAndTheReturnKeepsTheScene) {
@@ -145,6 +160,24 @@ TEST_F(Lifecycle, HardReloadsLeakNothingAndSaveNothing) {
     const std::size_t afterTheFirst = reloadAndCount();
     for (int reload = 2; reload <= 20; ++reload) ASSERT_EQ(reloadAndCount(), afterTheFirst) << reload;
     EXPECT_EQ(state().chaptersRead, 0);
+}
+
+TEST_F(Lifecycle, AnEndedGameLeavesNothingOfItsOwn) {
+    const std::size_t objects = EngineRef::liveObjectCount();
+    launchToMainScreen();
+    // The home screen draws the cast in their recoloured looks. A popup that waits its turn, as the cross-promotion
+    // does behind a chapter's recap, has its video opened ahead.
+    HudLayer::get()->showMenu(GenericPopup::create("Oops", "", "Ok", {}, "", {}, MenuDisplayMode::FullScreen,
+                                                   GenericPopupTapOutsideAction::Ignore),
+                              true);
+    HudLayer::get()->showMenu(CrossPromoPopup::create(Sample::kSeason), true);
+    player.wait(0.5f);
+    ASSERT_FALSE(player.find<CrossPromoPopup>());
+    ASSERT_THAT(openContentFiles(), Contains(EndsWith("crospromo_season1.mp4")));
+
+    kill();
+    EXPECT_EQ(EngineRef::liveObjectCount(), objects);
+    EXPECT_THAT(openContentFiles(), IsEmpty());
 }
 
 TEST_F(Lifecycle, ConditionsOfOneFrameGiveOneReloadWhichIsHardIfAnyIs) {

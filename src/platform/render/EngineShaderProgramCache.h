@@ -17,6 +17,10 @@ public:
     /// Replaces any program of that name. A null program is not added.
     void addProgram(EngineShaderProgram* program, const std::string& name);
 
+    /// For the end of a game: the programs go, with what their shared states hold, such as the textures of colour
+    /// maps. A node that still draws with one keeps it.
+    void removeAllPrograms() { sharedStates.clear(); }
+
 private:
     std::unordered_map<std::string, AutoManagedPtr<EngineShaderProgramState>> sharedStates;
 };

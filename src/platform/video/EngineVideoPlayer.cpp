@@ -63,6 +63,10 @@ void EngineVideoPlayer::prepare(const std::string& fileName) {
     EngineHooks::get().runInBackground([file] { file->makeUnlessBegun(); });
 }
 
+void EngineVideoPlayer::forgetPrepared() {
+    releaseInBackground(std::exchange(preparedFile(), nullptr));
+}
+
 EngineVideoPlayer::EngineVideoPlayer() = default;
 
 EngineVideoPlayer::~EngineVideoPlayer() {

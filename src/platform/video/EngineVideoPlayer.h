@@ -23,6 +23,9 @@ public:
     /// Opens a file on a worker ahead of time, so that the player that plays it next starts without that work. One
     /// file waits at a time, until the next `play` of any player; a second takes its place.
     static void prepare(const std::string& fileName);
+    /// Lets go of the file that waits for a player, as when the game ends: a screen that prepared one may never have
+    /// come to play it.
+    static void forgetPrepared();
 
     EngineVideoPlayer();
     ~EngineVideoPlayer() override;
