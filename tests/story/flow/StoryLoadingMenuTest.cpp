@@ -88,6 +88,10 @@ TEST_F(ChapterLoading, TheSecondChapterComesFromTheServerOnce) {
 }
 
 TEST_F(ChapterLoading, TheStageBeginsWithItsPlacePicturesDecodedAndInGL) {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP()
+        << "Under this sanitizer no frame of the loading screen has the time to spare that their storage needs";
+#endif
     launchBeforeChapter(1);
     ASSERT_FALSE(ChapterStartPreparation::picturesToPrepare(Sample::kSeason, kSecondChapter).empty());
     ASSERT_FALSE(arePlacePicturesReady(kSecondChapter));
