@@ -1,6 +1,7 @@
 #include "app/GameApplication.h"
 #include "app/LifecycleNotifications.h"
 #include "app/loading/LoadingScene.h"
+#include "app/loading/LoadingState.h"
 #include "app/notifications/NotificationHandler.h"
 #include "backend/client/OrbManager.h"
 #include "backend/downloads/DownloaderController.h"
@@ -46,6 +47,9 @@ void GameApplication::applicationDidEnterBackground() {
 }
 
 void GameApplication::exitGame() {
+    // The event and the save read the game state, which a save being loaded would change under them. The loaded
+    // save's report is dropped with the other jobs below, and the loading begins again on the return.
+    if (LoadingState* loading = loadingScene->getCurrentState()) loading->waitForGameState();
     sendAnalyticsGameEndedEvent();
     post(kNotificationGameExit);
     if (gameScene) {

@@ -23,6 +23,8 @@ public:
     virtual std::string getName() const = 0;
     /// The game goes to the background: first the workers are told to stop, and after their end the state is left.
     virtual void interruptOnExit() {}
+    /// Blocks until no worker of this state writes the game state any more, so that the GL thread may read it.
+    virtual void waitForGameState() {}
     virtual void onLeaveGame() {}
     /// The scene lets go of this state.
     virtual void dismiss();

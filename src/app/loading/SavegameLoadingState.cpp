@@ -45,10 +45,14 @@ void SavegameLoadingState::run() {
     readLocalSavegameData();
 }
 
+void SavegameLoadingState::waitForGameState() {
+    if (backgroundJob) waitForThread(*backgroundJob);
+}
+
 void SavegameLoadingState::dismiss() {
     LoadingState::dismiss();
     // Whatever comes next needs the game state to itself.
-    if (backgroundJob) waitForThread(*backgroundJob);
+    waitForGameState();
 }
 
 void SavegameLoadingState::readLocalSavegameData() {

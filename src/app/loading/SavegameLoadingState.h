@@ -10,6 +10,7 @@
 class SavegameLoadingState : public LoadingState {
 public:
     std::string getName() const override { return "savegame loading state"; }
+    void waitForGameState() override;
     void dismiss() override;
 
 private:
