@@ -6,7 +6,8 @@
 class SkeletonAtlas;
 
 /// Everything the engine asks of the game. The defaults here are harmless, and hold while nothing is plugged in.
-/// Called on the GL thread.
+/// Called on the GL thread, but for `runInBackground`, which a worker calls too: a picture whose turn to be decoded
+/// comes as another one's pixels are let go of on a worker is handed on from there.
 class EngineHooks {
 public:
     static constexpr const char* kDefaultLanguageCode = "en";

@@ -150,12 +150,6 @@ PendingImage::PendingImage(std::string encoded, bool premultiplied, std::size_t 
       asBlocks(asBlocks),
       onlyIfOpaque(onlyIfOpaque) {}
 
-std::shared_ptr<PendingImage> PendingImage::start(std::string encoded, bool premultiplied) {
-    auto pending = std::make_shared<PendingImage>(std::move(encoded), premultiplied);
-    EngineHooks::get().runInBackground([pending] { pending->decodeUnlessBegun(true); });
-    return pending;
-}
-
 std::optional<PendingImage::Opened> PendingImage::open(const std::string& path, bool premultiplied, bool largeAsBlocks,
                                                        bool onlyIfOpaque) {
     std::optional<FilePart> part = readHeadAndTail(path);

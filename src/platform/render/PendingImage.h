@@ -64,9 +64,6 @@ public:
     PendingImage(std::string encoded, bool premultiplied, std::size_t bytes = 0, bool asBlocks = false,
                  bool onlyIfOpaque = false);
 
-    /// Hands the decoding to a worker through the engine's hooks.
-    static std::shared_ptr<PendingImage> start(std::string encoded, bool premultiplied);
-
     /// Reads only as much of the file as its size needs, and leaves the rest of the reading to the worker too.
     /// Nothing for a missing file, one cut short or one whose header is damaged. A file that changes meanwhile
     /// shows as damaged. `largeAsBlocks` asks for the picture as blocks if it is large and GL keeps them, and
