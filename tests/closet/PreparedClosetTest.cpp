@@ -1,8 +1,11 @@
 #include <algorithm>
 
 #include "ClosetTest.h"
+#include "core/app/AppPaths.h"
+#include "platform/files/EngineFileUtils.h"
 #include "platform/render/EngineSprite.h"
 #include "platform/render/EngineTextureCache.h"
+#include "platform/render/backend/GlCapabilities.h"
 #include "support/AlikePictures.h"
 
 namespace {
@@ -10,15 +13,18 @@ namespace {
 constexpr char kCloset[] = R"({"type": "closet", "character": 0, "characterLookDomain": 0,
     "looks": {"f": {"outfits": [1600530, 1600510, 1600540], "hairstyles": [27358, 27361]}}})";
 constexpr char kBackdrop[] = "backdrop_closet.jpg";
+/// The closet's large panel: opaque in the sample, with the corners cut round in `roundPanel`.
+constexpr char kPanel[] = "closet_screen.png";
 /// Frames enough for every picture of the layout to be loaded, one a frame.
 constexpr int kFramesToPrepare = 80;
 
 class PreparedCloset : public ClosetTest {
 protected:
     /// A line, then the closet, whose pictures the line leaves time to load.
-    void readUpToTheCloset() {
+    void readUpToTheCloset(const Preparation& prepare = {}) {
         openScript(std::string(R"([{"type": "narration", "text": "Before"}, )") + kCloset +
-                   R"(, {"type": "narration", "text": "Dressed."}])");
+                       R"(, {"type": "narration", "text": "Dressed."}])",
+                   prepare);
         readUntil("Before");
         player.step(kFramesToPrepare);
     }
@@ -40,6 +46,22 @@ protected:
     static EngineTexture* cached(const std::string& picture) {
         return EngineTextureCache::get().getTextureForKey(picture);
     }
+
+    /// A panel of the sample's size whose corners are transparent, among the downloads, which come first.
+    static void roundPanel(GameState& /*state*/) {
+        constexpr int kWidth = 1120;
+        constexpr int kHeight = 440;
+        constexpr int kCorner = 40;
+        EngineImage panel(kWidth, kHeight);
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const bool isCorner = (x < kCorner || x >= kWidth - kCorner) && (y < kCorner || y >= kHeight - kCorner);
+                panel.setPixel(x, y, isCorner ? EngineColor4B{0, 0, 0, 0} : EngineColor4B{43, 18, 66, 255});
+            }
+        }
+        ASSERT_TRUE(panel.saveToFile(AppPaths::get().downloadsPath + kPanel));
+        EngineFileUtils::get().purgeCachedEntries();
+    }
 };
 
 TEST_F(PreparedCloset, ItsPicturesAreDecodedAndUpBeforeItOpens) {
@@ -59,6 +81,19 @@ TEST_F(PreparedCloset, ItsPicturesAreDecodedAndUpBeforeItOpens) {
         return ClosetMenu::get() != nullptr;
     });
     EXPECT_EQ(ClosetMenu::get()->layoutNode<EngineSprite>("background")->getTexture(), backdrop);
+}
+
+// They are the interface's, which keeps a large picture with alpha as pixels, since the format with alpha would soften
+// its outline. The cache keeps a file as it was first asked for, so loading them ahead asks for them as the closet
+// does.
+TEST_F(PreparedCloset, ItsPicturesAreKeptAsTheClosetKeepsThem) {
+    readUpToTheCloset(roundPanel);
+    if (!GlCapabilities::keepsBlockTextures()) GTEST_SKIP() << "GL keeps no blocks, so every picture stays pixels";
+    EngineTexture* panel = cached(kPanel);
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->getPath(), AppPaths::get().downloadsPath + kPanel);
+    EXPECT_FALSE(panel->isOpaque());
+    EXPECT_FALSE(panel->isBlocks()) << "the panel with alpha is compressed";
 }
 
 TEST_F(PreparedCloset, LooksAndAnswersATouchAtOnceAsOneThatWasNot) {

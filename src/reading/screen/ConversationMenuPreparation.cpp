@@ -155,7 +155,8 @@ void ConversationMenu::prepareStage(const StoryInstructionProfile& current,
                 items.push_back({Item::Kind::Picture, file});
         } else if (profile.as<StoryInstructionProfileCloset>()) {
             // A closet is built in one frame, which would otherwise wait for its backdrop to be decoded.
-            for (const std::string& file : ClosetMenu::picturesOfLayout()) items.push_back({Item::Kind::Picture, file});
+            for (const std::string& file : ClosetMenu::picturesOfLayout())
+                items.push_back({Item::Kind::LayoutPicture, file});
         } else if (const auto* date = profile.as<StoryInstructionProfileStartDate>()) {
             // A date's start card draws its portraits with the items that the couple wear. Its own pictures and the
             // portraits are prepared beside the stage's, by `stepDatePortraits`.

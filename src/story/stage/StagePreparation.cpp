@@ -8,6 +8,7 @@
 #include "story/characters/Model.h"
 #include "story/stage/GameLayer.h"
 #include "story/stage/objects/LevelSprite.h"
+#include "ui/layout/LuxNodeFactory.h"
 #include "ui/skeleton/AtlasCache.h"
 
 namespace {
@@ -83,10 +84,13 @@ void StagePreparation::load(const Item& item, Held& into) {
             if (!wasCached) into.bytesBroughtIn = bytesOf(into.atlas);
             break;
         }
-        case Item::Kind::Picture: {
+        case Item::Kind::Picture:
+        case Item::Kind::LayoutPicture: {
             EngineTextureCache& textures = EngineTextureCache::get();
             const bool wasCached = textures.getTextureForKey(item.file) != nullptr;
-            into.picture = textures.addImageIfPresent(item.file, LevelSprite::kPictureKeeping);
+            const auto keeping =
+                item.kind == Item::Kind::Picture ? LevelSprite::kPictureKeeping : LuxNodeFactory::kPictureKeeping;
+            into.picture = textures.addImageIfPresent(item.file, keeping);
             if (!wasCached && into.picture) into.bytesBroughtIn = bytesOf(*into.picture);
             break;
         }
