@@ -125,11 +125,22 @@ std::vector<std::string> overlapsAmong(const std::vector<const EngineLabel*>& la
     return faults;
 }
 
-/// What keeps a label from being read: a text under the smallest size, one that spills out of its box, or one that the
-/// edge of the screen cuts.
+/// Whether a text still holds a tag of a script, such as [playerName], [g:he/she/they] or a note's name, that was to be
+/// filled in before it showed.
+bool holdsATag(const std::string& text) {
+    for (std::size_t open = text.find('['); open != std::string::npos; open = text.find('[', open + 1)) {
+        const std::size_t close = text.find_first_of("[] \n", open + 1);
+        if (close != std::string::npos && close > open + 1 && text[close] == ']') return true;
+    }
+    return false;
+}
+
+/// What keeps a label from being read: a tag left in it, a text under the smallest size, one that spills out of its
+/// box, or one that the edge of the screen cuts.
 std::vector<std::string> faultsOf(const EngineLabel& label) {
     std::vector<std::string> faults;
     const std::string text = quoted(label.getString());
+    if (holdsATag(label.getString())) faults.push_back(text + " shows a tag that was not filled in");
     const float scale = LuxDeviceInfo::getDeviceScale();
 
     const float fontSize = label.getRenderedFontSize() * worldLengthOf(label, {0, 1}) / scale;
@@ -338,8 +349,15 @@ TEST_P(EveryScreen, FromTheFirstLaunchThroughTheFirstChapter) {
     settleAndLook("home_first_at_rest");
 }
 
+/// What the first chapter leaves when its first option is taken, for a tour that begins in a later chapter.
+void satWithImani(GameState& game) {
+    SeasonState& season = *game.getSeasonState(Sample::kSeason);
+    season.loveInterestId = Cast::Imani;
+    season.notes["favourite"] = "Imani";
+}
+
 TEST_P(EveryScreen, ThroughADate) {
-    openChapter(Sample::kFirstChapter + 3);
+    openChapter(Sample::kFirstChapter + 3, satWithImani);
     chapter = "date_";
     readAndLook();
     awaitRecap();
@@ -347,7 +365,7 @@ TEST_P(EveryScreen, ThroughADate) {
 }
 
 TEST_P(EveryScreen, ThroughTheRestOfTheSeason) {
-    openChapter(Sample::kFirstChapter + 1);
+    openChapter(Sample::kFirstChapter + 1, satWithImani);
     chapter = "season_";
     for (int read = 2; read <= 6; ++read) {
         readAndLook();
