@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/EngineRef.h"
+
 namespace {
 
 constexpr std::chrono::milliseconds kPoll{2};
@@ -50,6 +52,9 @@ struct PeakMapProbe::Shared {
     std::string screen = std::string(1024, ' ');
     std::size_t frame = 0;
     long peakKilobytes = 0;
+    long ownPeakKilobytes = 0;
+    /// With MARVANE_PEAK_MAP_LAST_FRAME, the map is of the highest point up to that frame, such as a season's intro.
+    std::size_t lastFrame = kMostFrames;
     std::vector<char> status = std::vector<char>(kLargestMap / 64, ' ');
     std::vector<char> reading = std::vector<char>(kLargestMap, ' ');
     std::vector<char> map = std::vector<char>(kLargestMap, ' ');
@@ -62,6 +67,8 @@ struct PeakMapProbe::Shared {
     /// The highest resident memory seen during each frame, and from which frame on each screen showed.
     std::vector<long> highestByFrame = std::vector<long>(kMostFrames, 0);
     std::vector<std::pair<std::size_t, std::string>> screens;
+
+    bool isWithinFrames() const { return frame <= lastFrame; }
 };
 
 PeakMapProbe::PeakMapProbe() {
@@ -70,21 +77,29 @@ PeakMapProbe::PeakMapProbe() {
     static int probes = 0;
     path = std::string(setting) + "." + std::to_string(++probes);
     shared = std::make_shared<Shared>();
+    if (const char* last = std::getenv("MARVANE_PEAK_MAP_LAST_FRAME"); last && *last)
+        shared->lastFrame = std::strtoul(last, nullptr, 10);
+    writeStart();
     watcher = std::thread([shared = shared] {
         while (!shared->stopping) {
             const std::string_view status(shared->status.data(), readInto("/proc/self/status", shared->status));
-            const long peak = statusKilobytes(status, "VmHWM:");
             const long now = statusKilobytes(status, "VmRSS:");
+            // The season's own peak, which lies below the process's when an earlier season's was higher.
+            long ownPeak = 0;
+            bool isWithin = false;
             {
                 const std::lock_guard lock(shared->mutex);
                 long& highest = shared->highestByFrame[std::min(shared->frame, kMostFrames - 1)];
                 highest = std::max(highest, now);
+                isWithin = shared->isWithinFrames();
+                if (isWithin) shared->ownPeakKilobytes = std::max(shared->ownPeakKilobytes, now);
+                ownPeak = shared->ownPeakKilobytes;
             }
-            if (peak > shared->peakKilobytes && now + kNearPeakKilobytes >= peak) {
+            if (isWithin && ownPeak > shared->peakKilobytes && now + kNearPeakKilobytes >= ownPeak) {
                 const std::size_t length = readInto("/proc/self/smaps", shared->reading);
                 const struct mallinfo2 heap = mallinfo2();
                 const std::lock_guard lock(shared->mutex);
-                shared->peakKilobytes = peak;
+                shared->peakKilobytes = ownPeak;
                 std::swap(shared->map, shared->reading);
                 shared->mapLength = length;
                 shared->mapScreen.assign(shared->screen, 0, std::min(shared->screen.size(), std::size_t{1000}));
@@ -116,6 +131,21 @@ PeakMapProbe::~PeakMapProbe() {
             << "\n";
     }
     out.write(shared->map.data(), static_cast<std::streamsize>(shared->mapLength));
+}
+
+void PeakMapProbe::writeStart() const {
+    const std::size_t statusLength = readInto("/proc/self/status", shared->status);
+    const std::size_t mapLength = readInto("/proc/self/smaps", shared->reading);
+    const struct mallinfo2 heap = mallinfo2();
+    const std::string_view status(shared->status.data(), statusLength);
+    std::ofstream out(path + ".start");
+    constexpr std::size_t kKilobyte = 1024;
+    out << "start: resident " << statusKilobytes(status, "VmRSS:") << " kB, anonymous "
+        << statusKilobytes(status, "RssAnon:") << " kB, files " << statusKilobytes(status, "RssFile:")
+        << " kB; live objects " << EngineRef::liveObjectCount() << "\nmalloc: heaps " << heap.arena / kKilobyte
+        << " kB, in use " << heap.uordblks / kKilobyte << " kB, free " << heap.fordblks / kKilobyte
+        << " kB, mapped blocks " << heap.hblkhd / kKilobyte << " kB in " << heap.hblks << "\n";
+    out.write(shared->reading.data(), static_cast<std::streamsize>(mapLength));
 }
 
 void PeakMapProbe::noteFrame(std::size_t index, const std::string& screen, const std::string& detail) {
