@@ -123,8 +123,11 @@ PeakMapProbe::~PeakMapProbe() {
         << shared->heap.uordblks / kKilobyte << " kB, free " << shared->heap.fordblks / kKilobyte
         << " kB, mapped blocks " << shared->heap.hblkhd / kKilobyte << " kB in " << shared->heap.hblks << "\n";
     for (std::size_t index = 0; index < shared->screens.size(); ++index) {
-        const std::size_t first = shared->screens[index].first;
-        const std::size_t end = index + 1 < shared->screens.size() ? shared->screens[index + 1].first : kMostFrames;
+        // Frames past the table's end were counted in its last entry.
+        const std::size_t first = std::min(shared->screens[index].first, kMostFrames - 1);
+        const std::size_t end = std::max(first + 1, index + 1 < shared->screens.size()
+                                                        ? std::min(shared->screens[index + 1].first, kMostFrames)
+                                                        : kMostFrames);
         const long highest = *std::max_element(shared->highestByFrame.begin() + static_cast<std::ptrdiff_t>(first),
                                                shared->highestByFrame.begin() + static_cast<std::ptrdiff_t>(end));
         out << "screen from frame " << first << ": highest " << highest << " kB, " << shared->screens[index].second
