@@ -18,10 +18,10 @@ struct MakesWrites {
 
 }  // namespace
 
-void SaveWriter::write(Write write) {
+void SaveWriter::write(Write work) {
     {
         const std::lock_guard lock(queue->mutex);
-        queue->waiting.push_back(std::move(write));
+        queue->waiting.push_back(std::move(work));
     }
     if (!ThreadController::get()) return queue->makeAll();
     auto job = std::make_shared<MakesWrites>([queue = queue] { queue->makeAll(); });

@@ -19,7 +19,7 @@ public:
     ~SaveWriter() { finish(); }
 
     /// Queues the write behind those before it, for a worker; with no workers, makes it at once.
-    void write(Write write);
+    void write(Write work);
     /// Returns once every write given so far is made.
     void finish() { queue->makeAll(); }
 
