@@ -1,5 +1,6 @@
 #include "bench/game/Playthrough.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "bench/game/PeakMapProbe.h"
 #include "platform/render/EngineRenderer.h"
 #include "platform/scene/EngineScene.h"
+#include "story/flow/StoryLoadingMenu.h"
 #include "support/SeasonTest.h"
 
 namespace {
@@ -19,13 +21,21 @@ constexpr double kKilobytesPerMegabyte = 1024;
 /// The software rasteriser needs long for a frame, so only one in so many is rasterised when memory is measured.
 constexpr std::size_t kFramesPerRasterisedFrame = 10;
 
+/// Whether a chapter's loading screen shows. It hangs outside the menu queue, and the frame in which it gives way
+/// builds the stage and the reading screen.
+bool showsChapterLoading(const HudLayer* hud) {
+    if (!hud) return false;
+    return std::ranges::any_of(hud->getStoryNode()->getChildren(),
+                               [](const auto& child) { return dynamic_cast<const StoryLoadingMenu*>(child.get()); });
+}
+
 /// What is on the screen, coarsely: a frame that changes it builds a scene or a screen.
 auto screenOf() {
     const EngineDirector& director = EngineDirector::get();
     const HudLayer* hud = HudLayer::get();
     return std::make_tuple(director.getRunningScene(), hud, hud ? hud->getTopActiveObject() : nullptr,
                            hud ? hud->getTopMenu() : nullptr, StoryEngine::get() != nullptr,
-                           director.isTransitionRunning());
+                           director.isTransitionRunning(), showsChapterLoading(hud));
 }
 
 /// With MARVANE_SLOW_FRAME_MS set, each frame whose own work takes longer than that many milliseconds is listed on

@@ -30,8 +30,11 @@ std::string joinRecord(const SavegameInfo& save) {
 }
 
 bool writeRecord(const std::string& path, const SavegameInfo& save) {
-    return writeFileSafely(path,
-                           veskutils::encryption::encrypt(joinRecord(save), SaveGameController::getEncryptionKey()));
+    return writeRecord(path, save, SaveGameController::getEncryptionKey());
+}
+
+bool writeRecord(const std::string& path, const SavegameInfo& save, const std::string& key) {
+    return writeFileSafely(path, veskutils::encryption::encrypt(joinRecord(save), key));
 }
 
 bool enterRootObject(Decoder& decoder, const char* key) {

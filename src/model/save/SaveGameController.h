@@ -8,6 +8,7 @@
 
 #include "core/app/Current.h"
 #include "model/save/SaveReason.h"
+#include "model/save/SaveWriter.h"
 #include "platform/base/EngineRef.h"
 
 class ChapterSaveState;
@@ -81,6 +82,7 @@ public:
                                                             const std::string& second);
     /// The deciphered record; empty unless it is valid.
     static std::string getSavegameData(const std::string& path);
+    static std::string getSavegameData(const std::string& path, const std::string& playerKey);
     /// For reading, the newer copy, and for writing the other. A copy that cannot be read counts as the older.
     static std::string getSavegameFilename(bool forWriting);
     static std::string getFileName(bool forWriting, const std::string& a, const std::string& b);
@@ -89,7 +91,9 @@ public:
 
     /// Reads and writes the digests of what was last written and uploaded.
     void updateLastSaveHashes();
-    void writeLastSaveHashes() const;
+    void writeLastSaveHashes();
+    /// Returns once the copies and the digests are on the disk as the saves so far left them.
+    void finishWriting() { writer.finish(); }
 
     /// Removes both copies and every chapter save, and asks the server to delete its chapter saves.
     void deleteSavegame(const std::string& folder);
@@ -126,8 +130,19 @@ public:
 
 private:
     bool isUploadDue(bool immediate) const;
-    static bool writeToOlderCopy(const SavegameInfo& save);
-    static bool amendNewerCopy(const SavegameInfo& save);
+    /// False when the copy could not be written; with workers, true, and a failure is learnt in a later frame.
+    bool writeToOlderCopy(const SavegameInfo& save);
+    /// Where and under which key a save is written, as they were when it was made.
+    struct CopyToWrite {
+        SavegameInfo save;
+        std::string first;
+        std::string second;
+        std::string key;
+    };
+    static bool writeToOlderCopyNow(const CopyToWrite& copy);
+    /// The next save writes a copy again, even if nothing has changed.
+    void forgetFailedWrite(const std::string& digest);
+    bool amendNewerCopy(const SavegameInfo& save);
     void forgetSaves();
     void writePendingChapterSaves();
     std::string encodeChapterSave(const ChapterSaveState& snapshot);
@@ -142,4 +157,6 @@ private:
     bool saveLoaded = false;
     bool encodingChapterSave = false;
     bool waitingForChapterSave = false;
+    /// The copies and the digests are written on a worker.
+    SaveWriter writer;
 };

@@ -7,6 +7,7 @@
 #include "core/files/Files.h"
 #include "core/identity/OrbDataManager.h"
 #include "core/text/StringUtils.h"
+#include "core/threads/ThreadController.h"
 #include "model/data/GameProfile.h"
 #include "model/host/ModelServer.h"
 #include "model/records/SeasonProfile.h"
@@ -28,9 +29,13 @@ bool holdsGameState(const std::string& json) {
 /// A save file as it lies on the disk.
 struct SaveFile {
     static SaveFile read(const std::string& path, bool isMainSave = true) {
+        return read(path, SaveGameController::getEncryptionKey(), isMainSave);
+    }
+    static SaveFile read(const std::string& path, const std::string& key, bool isMainSave = true) {
         SavegameInfo info;
-        const bool isWhole = SaveGameController::updateSavegameInfo(SaveGameController::getSavegameData(path), info) &&
-                             (!isMainSave || holdsGameState(info.data));
+        const bool isWhole =
+            SaveGameController::updateSavegameInfo(SaveGameController::getSavegameData(path, key), info) &&
+            (!isMainSave || holdsGameState(info.data));
         return {path, veskutils::file::lastEditTime(path), isWhole ? std::optional(std::move(info)) : std::nullopt};
     }
 
@@ -48,8 +53,11 @@ struct SaveFile {
 
 struct TwoCopies {
     static TwoCopies read(const std::string& a, const std::string& b) {
-        SaveFile first = SaveFile::read(a);
-        SaveFile second = SaveFile::read(b);
+        return read(a, b, SaveGameController::getEncryptionKey());
+    }
+    static TwoCopies read(const std::string& a, const std::string& b, const std::string& key) {
+        SaveFile first = SaveFile::read(a, key);
+        SaveFile second = SaveFile::read(b, key);
         // With nothing on the disk the first file is written first; of two equal copies it is the one that is kept.
         if (!first.save || first.isOlderThan(second)) return {std::move(first), std::move(second)};
         return {std::move(second), std::move(first)};
@@ -97,6 +105,7 @@ std::string unusedSetAsideFolder(const std::string& folder) {
 }  // namespace
 
 std::optional<SavegameInfo> SaveGameController::loadLocalSaveGameInfo() {
+    finishWriting();
     std::optional<SavegameInfo> save = checkedForEdits(TwoCopies::ofPlayer().newer, true);
     // What was last written is no longer there, so the same state must be written again.
     if (!save || save->hash != lastSaveHash) lastSaveHash.clear();
@@ -112,6 +121,7 @@ std::optional<SavegameInfo> SaveGameController::getLocalSavegameInfo(bool unfilt
 }
 
 std::string SaveGameController::getSavegameFilename(bool forWriting) {
+    if (SaveGameController* saves = get()) saves->finishWriting();
     return getFileName(forWriting, pathInPlayerFolder(kFirstCopy), pathInPlayerFolder(kSecondCopy));
 }
 
@@ -120,15 +130,35 @@ std::string SaveGameController::getFileName(bool forWriting, const std::string& 
     return forWriting || !copies.newer.save ? copies.older.path : copies.newer.path;
 }
 
+// A save is made in a frame, which can't wait for the disk; the copy is written as soon as the write before it is.
 bool SaveGameController::writeToOlderCopy(const SavegameInfo& save) {
-    const auto [older, newer] = TwoCopies::ofPlayer();
-    if (!writeRecord(older.path, save)) return false;
-    keepOlderThan(newer, SaveFile::read(older.path));
+    CopyToWrite copy{save, pathInPlayerFolder(kFirstCopy), pathInPlayerFolder(kSecondCopy), getEncryptionKey()};
+    if (!ThreadController::get()) return writeToOlderCopyNow(copy);
+    writer.write([copy = std::move(copy)] {
+        if (writeToOlderCopyNow(copy)) return;
+        runOnGLThread([digest = copy.save.hash] {
+            if (SaveGameController* saves = SaveGameController::get()) saves->forgetFailedWrite(digest);
+        });
+    });
+    return true;
+}
+
+void SaveGameController::forgetFailedWrite(const std::string& digest) {
+    if (digest != lastSaveHash) return;
+    lastSaveHash.clear();
+    writeLastSaveHashes();
+}
+
+bool SaveGameController::writeToOlderCopyNow(const CopyToWrite& copy) {
+    const auto [older, newer] = TwoCopies::read(copy.first, copy.second, copy.key);
+    if (!writeRecord(older.path, copy.save, copy.key)) return false;
+    keepOlderThan(newer, SaveFile::read(older.path, copy.key));
     return true;
 }
 
 /// The file keeps its time of change: one later than its record's would mark it as edited.
 bool SaveGameController::amendNewerCopy(const SavegameInfo& save) {
+    finishWriting();
     const std::string path = TwoCopies::ofPlayer().newer.path;
     const std::string draft = path + ".draft";
     std::error_code error;
@@ -141,6 +171,7 @@ bool SaveGameController::amendNewerCopy(const SavegameInfo& save) {
 }
 
 bool SaveGameController::saveGameExists() {
+    if (SaveGameController* saves = get()) saves->finishWriting();
     return veskutils::file::exists(pathInPlayerFolder(kFirstCopy)) ||
            veskutils::file::exists(pathInPlayerFolder(kSecondCopy));
 }
@@ -150,6 +181,7 @@ bool SaveGameController::createSaveDirectories() {
 }
 
 void SaveGameController::updateLastSaveHashes() {
+    finishWriting();
     const std::vector<std::string> digests =
         split(readWholeFile(pathInPlayerFolder(kHashesFile)).value_or(std::string()), ' ');
     if (digests.size() != 2) return;
@@ -157,12 +189,15 @@ void SaveGameController::updateLastSaveHashes() {
     lastUploadHash = veskutils::string::trim(digests.back());
 }
 
-void SaveGameController::writeLastSaveHashes() const {
+void SaveGameController::writeLastSaveHashes() {
     // Losing this file costs only one needless write and upload.
-    veskutils::file::write(pathInPlayerFolder(kHashesFile), lastSaveHash + ' ' + lastUploadHash);
+    writer.write([path = pathInPlayerFolder(kHashesFile), digests = lastSaveHash + ' ' + lastUploadHash] {
+        veskutils::file::write(path, digests);
+    });
 }
 
 void SaveGameController::forgetSaves() {
+    finishWriting();
     lastSaveHash.clear();
     lastUploadHash.clear();
     pendingChapterSaves.clear();

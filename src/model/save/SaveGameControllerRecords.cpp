@@ -44,10 +44,14 @@ bool SaveGameController::isSavegameValid(const std::string& record) {
 }
 
 std::string SaveGameController::getSavegameData(const std::string& path) {
+    return getSavegameData(path, getEncryptionKey());
+}
+
+std::string SaveGameController::getSavegameData(const std::string& path, const std::string& playerKey) {
     const std::optional<std::string> bytes = readWholeFile(path);
     if (!bytes) return {};
     // The default key opens what was written before the server had named the player.
-    for (const std::string& key : {getEncryptionKey(), AppSettings::get().defaultSaveKey}) {
+    for (const std::string& key : {playerKey, AppSettings::get().defaultSaveKey}) {
         if (std::string record = encryption::decrypt(*bytes, key); isSavegameValid(record)) return record;
     }
     return {};

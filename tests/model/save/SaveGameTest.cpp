@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <latch>
 
 #include "core/app/AppPaths.h"
 #include "core/app/AppSettings.h"
@@ -10,6 +11,7 @@
 #include "core/crypto/Cipher.h"
 #include "core/crypto/Digests.h"
 #include "core/identity/OrbDataManager.h"
+#include "core/threads/ThreadController.h"
 #include "model/host/ModelScreens.h"
 #include "model/save/SaveFormat.h"
 #include "model/state/StateNotifications.h"
@@ -63,10 +65,27 @@ protected:
     static constexpr int kNoSave = -1;
     static constexpr double kPastUploadInterval = 1000;
 
+    /// Saves, and lets the worker write the files.
+    void save(const std::string& reason, bool force = false, bool immediate = false) {
+        game.saves->save(reason, force, immediate);
+        threads.wait();
+    }
     /// Saves a state that is known by its number.
     void saveVersion(int version, bool immediate = true) {
         game.state->chaptersRead = version;
-        game.saves->save(SaveReason::kEndStory, false, immediate);
+        save(SaveReason::kEndStory, false, immediate);
+    }
+    /// Keeps the worker that writes the files busy until the latch is counted down.
+    std::shared_ptr<std::latch> holdWriter() {
+        constexpr std::size_t kWriter = 1;
+        auto entered = std::make_shared<std::latch>(1);
+        auto opened = std::make_shared<std::latch>(1);
+        runOnThread(kWriter, [entered, opened] {
+            entered->count_down();
+            opened->wait();
+        });
+        entered->wait();
+        return opened;
     }
     /// Versions 1 and 2, in the files of those numbers.
     void saveBothCopies() {
@@ -92,7 +111,7 @@ TEST_F(Saves, APlayedGameLoadsInANewProcessAndEncodesToTheSameBytes) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     if (!std::getenv(kFolderVariable)) {
         game.playSeason();
-        game.saves->save(SaveReason::kExitGame);
+        save(SaveReason::kExitGame);
         data.write("expected.json", game.encoded());
         setenv(kFolderVariable, data.path().c_str(), 1);
     }
@@ -134,14 +153,14 @@ TEST_F(Saves, TheRecordIsDigestTimeAndJsonOnTheDiskAndInTheUpload) {
 
 TEST_F(Saves, AnUnchangedSaveTouchesNeitherDiskNorServerEvenAfterARelaunch) {
     game.playSeason();
-    game.saves->save(SaveReason::kEndStory, false, true);
+    save(SaveReason::kEndStory, false, true);
     ASSERT_TRUE(game.relaunch());
     fs::remove_all(root);
     fs::create_directory(root);
 
     ++game.state->sessionNumAll;
     clock.advance(kPastUploadInterval);
-    game.saves->save(SaveReason::kExitGame, true, true);
+    save(SaveReason::kExitGame, true, true);
     EXPECT_TRUE(fs::is_empty(root));
     EXPECT_THAT(server.saves, SizeIs(1));
 }
@@ -150,11 +169,11 @@ TEST_F(Saves, NothingIsSavedBeforeTheStartUnlessForcedAndNeverWithoutAState) {
     game.shell.started = false;
     saveVersion(1);
     EXPECT_FALSE(SaveGameController::saveGameExists());
-    game.saves->save(SaveReason::kNewGame, true, true);
+    save(SaveReason::kNewGame, true, true);
     EXPECT_TRUE(SaveGameController::saveGameExists());
 
     game.state.reset();
-    game.saves->save(SaveReason::kNewGame, true, true);
+    save(SaveReason::kNewGame, true, true);
     EXPECT_FALSE(data.holds(second));
     EXPECT_THAT(server.saves, SizeIs(1));
 }
@@ -192,23 +211,86 @@ TEST_F(Saves, AWriteThatIsCutOffAtAnyByteHarmsNothingAndIsTriedAgain) {
         }
         ASSERT_EQ(data.read(first), older) << room;
         ASSERT_EQ(data.read(second), newer) << room;
+        // The frame after learns of the failure.
+        runFrame();
+        threads.wait();
     }
     EXPECT_THAT(server.saves, SizeIs(3)) << "the upload needs no room on the disk";
     EXPECT_EQ(std::distance(fs::directory_iterator(root), {}), 3) << "no partial file is left";
 
-    game.saves->save(SaveReason::kTimer);
+    save(SaveReason::kTimer);
     EXPECT_EQ(versionAfterRelaunch(), 3);
+}
+
+TEST_F(Saves, TheFrameLeavesTheWritesToAWorkerInOrderAndNoneIsLostWhenItsJobIsDropped) {
+    const auto versionIn = [&](const std::string& file, int version) {
+        return recordIn(file).find("\"chaptersRead\":" + std::to_string(version) + ',') != std::string::npos;
+    };
+    const auto saveUnwritten = [&](int version) {
+        clock.advance(5);
+        game.state->chaptersRead = version;
+        game.saves->save(SaveReason::kEndStory, false, true);
+    };
+
+    // The saves return before their files are written; these come in the order of the saves.
+    auto held = holdWriter();
+    saveUnwritten(1);
+    saveUnwritten(2);
+    EXPECT_FALSE(data.holds(first));
+    EXPECT_FALSE(data.holds(second));
+    held->count_down();
+    threads.wait();
+    EXPECT_TRUE(versionIn(first, 1));
+    EXPECT_TRUE(versionIn(second, 2));
+    constexpr std::size_t kDigestLength = 40;
+    const std::string digest = recordIn(second).substr(0, kDigestLength);
+    EXPECT_EQ(data.read(hashes), digest + ' ' + digest);
+
+    // Dropped, as when the game goes to the background, the job writes as it goes.
+    held = holdWriter();
+    saveUnwritten(3);
+    threads.clear();
+    EXPECT_TRUE(versionIn(first, 3));
+    held->count_down();
+
+    // Whoever reads the copies makes the writes that no worker has begun.
+    held = holdWriter();
+    saveUnwritten(4);
+    EXPECT_TRUE(versionIn(second, 2));
+    const std::optional<SavegameInfo> newest = game.saves->loadLocalSaveGameInfo();
+    ASSERT_TRUE(newest);
+    EXPECT_THAT(newest->data, HasSubstr(R"("chaptersRead":4,)"));
+    held->count_down();
+    threads.wait();
+
+    // A write that fails on the worker is made again by the next save, though the state has not changed.
+    {
+        const FullDisk disk(0);
+        saveUnwritten(5);
+        threads.wait();
+    }
+    EXPECT_TRUE(versionIn(first, 3));
+    runFrame();
+    save(SaveReason::kTimer);
+    EXPECT_TRUE(versionIn(first, 5));
+    EXPECT_EQ(std::distance(fs::directory_iterator(root), {}), 3) << "no partial file is left";
 }
 
 TEST_F(Saves, AReadOnlyFolderKeepsTheOldSaveUntilItCanBeWrittenAgain) {
     saveBothCopies();
     {
+        // The write is made by this thread, which is the one that the folder refuses.
+        const auto held = holdWriter();
         const ReadOnlyFolder folder;
-        saveVersion(3);
+        game.state->chaptersRead = 3;
+        game.saves->save(SaveReason::kEndStory, false, true);
         EXPECT_FALSE(game.saves->setSavegameAside(root));
+        held->count_down();
     }
+    threads.wait();
     EXPECT_THAT(recordIn(first), HasSubstr(R"("chaptersRead":1,)"));
-    game.saves->save(SaveReason::kTimer);
+    runFrame();
+    save(SaveReason::kTimer);
     EXPECT_EQ(versionAfterRelaunch(), 3);
 }
 
@@ -251,7 +333,7 @@ TEST_F(Saves, AStateWhoseFileIsLostIsWrittenAgainThoughItsDigestIsRemembered) {
     data.write(first, "damaged");
     ASSERT_FALSE(game.relaunch());
     ASSERT_TRUE(game.saves->loadServer(server.saves.back().payload));
-    game.saves->save(SaveReason::kLoadServerSave);
+    save(SaveReason::kLoadServerSave);
     EXPECT_EQ(versionAfterRelaunch(), 1);
 }
 
