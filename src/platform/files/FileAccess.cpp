@@ -16,7 +16,6 @@
 #include <utility>
 
 #include "platform/base/Clock.h"
-#include "platform/base/EngineHooks.h"
 #include "platform/files/EngineFileUtils.h"
 
 namespace {
@@ -152,15 +151,6 @@ bool writeFileSafely(const std::string& path, std::string_view bytes) {
 
 bool writeFileLeavingFlush(const std::string& path, std::string_view bytes) {
     return replace(path, bytes, Flush::Later);
-}
-
-bool removeFileLeavingRelease(const std::string& path) {
-    if (!isRegularFile(path)) return false;
-    std::string doomed = temporaryPathFor(path);
-    if (std::rename(path.c_str(), doomed.c_str()) != 0) return false;
-    EngineFileUtils::get().removeCachedEntry(path);
-    EngineHooks::get().runInBackground([doomed = std::move(doomed)] { unlink(doomed.c_str()); });
-    return true;
 }
 
 void flushToDisk(const std::string& path) {

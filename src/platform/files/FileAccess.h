@@ -15,9 +15,6 @@
 /// afterwards, makes them outlast a loss of power.
 [[nodiscard]] bool writeFileLeavingFlush(const std::string& path, std::string_view bytes);
 void flushToDisk(const std::string& path);
-/// Takes the file's name away at once, and leaves freeing its blocks, which may wait for the disk, to a worker. A
-/// process killed in between leaves the file as an abandoned write. False, and nothing done, when it can't be renamed.
-[[nodiscard]] bool removeFileLeavingRelease(const std::string& path);
 /// Removes, in the folder and those below it, the temporary files of writes whose process ended before renaming them,
 /// such as one that was killed. Those of running processes stay.
 void removeAbandonedWrites(const std::string& folder);

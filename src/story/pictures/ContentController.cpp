@@ -320,8 +320,7 @@ void ContentController::removePicture(const std::string& fileName) {
     if (path.empty()) return;
 
     EngineTextureCache::get().removeTextureForKey(path);
-    // Freeing the file's blocks can wait for the disk longer than a frame lasts.
-    if (!removeFileLeavingRelease(path)) IosFunctions::removeFileOrDirectory(path);
+    IosFunctions::removeFileOrDirectory(path);
 }
 
 void ContentController::removeProfilePicture(int characterId, int seasonId) {

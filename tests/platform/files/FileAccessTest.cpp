@@ -6,13 +6,9 @@
 
 #include <csignal>
 #include <filesystem>
-#include <functional>
 #include <thread>
-#include <utility>
-#include <vector>
 
 #include "platform/base/Clock.h"
-#include "platform/base/EngineHooks.h"
 #include "platform/files/FileAccess.h"
 #include "support/TemporaryFolder.h"
 
@@ -129,50 +125,3 @@ TEST_F(FileAccess, RivalWritersNeverShowAMixedFile) {
 }
 
 }  // namespace
-
-namespace {
-
-/// Keeps the engine's background work until it is run.
-class HeldWork : public EngineHooks {
-public:
-    HeldWork() { install(this); }
-    HeldWork(const HeldWork&) = delete;
-    HeldWork& operator=(const HeldWork&) = delete;
-    ~HeldWork() override { install(nullptr); }
-
-    void runInBackground(std::function<void()> work) override { jobs.push_back(std::move(work)); }
-    void run() {
-        for (auto& job : std::exchange(jobs, {})) job();
-    }
-
-private:
-    std::vector<std::function<void()>> jobs;
-};
-
-}  // namespace
-
-TEST_F(FileAccess, ARemovedFileLeavesItsNameAtOnceAndNothingOnceTheWorkerOrTheNextLaunchIsDone) {
-    HeldWork work;
-    folder.write("game.sav", "x");
-    ASSERT_TRUE(removeFileLeavingRelease(path));
-    EXPECT_FALSE(folder.holds("game.sav"));
-    EXPECT_FALSE(removeFileLeavingRelease(path));
-    EXPECT_FALSE(removeFileLeavingRelease(folder.path()));
-    folder.write("game.sav", "new");
-    work.run();
-    EXPECT_EQ(readWholeFile(path), "new");
-    EXPECT_EQ(fileCount(), 1);
-
-    // Killed before its worker came to it, the process leaves an abandoned write.
-    const pid_t remover = fork();
-    if (remover == 0) {
-        const HeldWork neverRun;
-        std::_Exit(removeFileLeavingRelease(path) ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(remover, &status, 0);
-    ASSERT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(fileCount(), 1);
-    removeAbandonedWrites(folder.path());
-    EXPECT_EQ(fileCount(), 0);
-}
