@@ -62,7 +62,8 @@ void StagePreparation::want(const std::vector<Item>& items) {
         if (!held[item].loaded && std::ranges::find(toLoad, item) == toLoad.end()) toLoad.push_back(item);
     }
     // Skeleton files first: reading one costs an entrance the most, and its pictures the least.
-    std::ranges::stable_partition(toLoad, [](const Item& item) { return item.kind == Item::Kind::Skeleton; });
+    std::stable_partition(toLoad.begin(), toLoad.end(),
+                          [](const Item& item) { return item.kind == Item::Kind::Skeleton; });
 }
 
 void StagePreparation::step() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -30,7 +31,10 @@ public:
         /// A look item's slot, or the atlas that a skeleton file is read with.
         std::string with = {};
 
-        auto operator<=>(const Item&) const = default;
+        bool operator==(const Item&) const = default;
+        bool operator<(const Item& other) const {
+            return std::tie(kind, file, with) < std::tie(other.kind, other.file, other.with);
+        }
     };
 
     /// What the storage of the pictures that the preparation brought in may take at once, passed by at most the last

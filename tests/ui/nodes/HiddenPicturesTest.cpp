@@ -20,7 +20,7 @@ protected:
                 image.setPixel(x, y, {static_cast<uint8_t>(x / 5), static_cast<uint8_t>(y / 4), 128, 255});
             }
         }
-        const std::string path = player.data().path(name);
+        std::string path = player.data().path(name);
         EXPECT_TRUE(image.saveToFile(path));
         return path;
     }
