@@ -151,10 +151,13 @@ TEST_F(Lifecycle, HardReloadsLeakNothingAndSaveNothing) {
     launchToMainScreen();
     const auto reloadAndCount = [&] {
         state().chaptersRead = 9;
+        server.forgetRequests();
         application().reloadGame();
         finishLoading();
-        // Until the queued requests of the start have been answered.
-        player.wait(9);
+        // The start queues the push token for the next batch, which goes out up to a few seconds later, as the
+        // connection's own clock says; its request lives until the answer is handed on at the connection's next pass.
+        player.waitUntil([&] { return server.count(Request::PushToken) == 1; });
+        player.wait(1);
         return EngineRef::liveObjectCount();
     };
     const std::size_t afterTheFirst = reloadAndCount();

@@ -7,6 +7,7 @@
 #include "platform/render/EngineTextureCache.h"
 #include "platform/render/backend/GlCapabilities.h"
 #include "support/AlikePictures.h"
+#include "support/QuietFrames.h"
 
 namespace {
 
@@ -70,8 +71,7 @@ TEST_F(PreparedCloset, ItsPicturesAreDecodedAndUpBeforeItOpens) {
     ASSERT_THAT(pictures, testing::Contains(kBackdrop));
     for (const std::string& picture : pictures) EXPECT_TRUE(cached(picture)) << picture;
     // The quiet frames before it make their storage, so that the closet's first frame does not.
-    while (EngineTexture::makeStorageAhead(std::chrono::steady_clock::now()) > 0) {
-    }
+    makeStorageInQuietFrames([&] { return cached(kBackdrop) && cached(kBackdrop)->isUploaded(); });
     EngineTexture* backdrop = cached(kBackdrop);
     ASSERT_TRUE(backdrop);
     EXPECT_TRUE(backdrop->isUploaded());

@@ -6,6 +6,7 @@
 #include "platform/render/EngineTextureCache.h"
 #include "platform/render/backend/BlockCodec.h"
 #include "platform/render/backend/GlCapabilities.h"
+#include "support/QuietFrames.h"
 
 namespace {
 
@@ -261,7 +262,7 @@ TEST_F(Textures, PicturesToShowSoonGetTheirStorageInAQuietFrameAndShowWhole) {
     replaced->showSoon();
     for (const auto& work : workers.held) work();
     EXPECT_EQ(EngineTexture::makeStorageAhead(now() - std::chrono::seconds(1)), 0) << "a busy frame";
-    EXPECT_EQ(EngineTexture::makeStorageAhead(now()), 2);
+    EXPECT_EQ(makeStorageInQuietFrames([&] { return soon->isUploaded() && replaced->isUploaded(); }), 2);
     EXPECT_TRUE(soon->isUploaded());
     EXPECT_TRUE(replaced->isUploaded());
     EXPECT_FALSE(later->isUploaded()) << "not known to be coming";
@@ -528,7 +529,7 @@ TEST_F(Textures, LargeArtKeptCompressedShowsItsPixelsAtItsFirstDrawAndTakesTheBl
         }
         if (made == Made::Ahead) {
             texture->showSoon();
-            EXPECT_EQ(EngineTexture::makeStorageAhead(std::chrono::steady_clock::now()), 1);
+            EXPECT_EQ(makeStorageInQuietFrames([&] { return texture->isUploaded(); }), 1);
         }
         if (made == Made::InSlices) {
             EXPECT_GT(uploadAllSlices(), 1);

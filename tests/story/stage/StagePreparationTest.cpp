@@ -14,6 +14,7 @@
 #include "story/characters/Model.h"
 #include "story/stage/GameLayer.h"
 #include "support/AlikePictures.h"
+#include "support/QuietFrames.h"
 #include "support/ReadingTest.h"
 #include "ui/skeleton/AtlasCache.h"
 #include "ui/skeleton/VeskSkeletonAnimation.h"
@@ -199,8 +200,7 @@ TEST_F(StagePreparationTest, APlaceAheadHasItsFirstPicturesLoadedBeforeItIsShown
     EngineTexture* first = EngineTextureCache::get().getTextureForKey(pictures.front());
     ASSERT_TRUE(first) << pictures.front();
     // The next quiet frame makes its storage, so that the place's first frame does not.
-    while (EngineTexture::makeStorageAhead(std::chrono::steady_clock::now()) > 0) {
-    }
+    makeStorageInQuietFrames([&] { return first->isUploaded(); });
     EXPECT_TRUE(first->isUploaded()) << pictures.front();
     readUntil("After");
     EXPECT_EQ(chapter().placeId, kPlace);
