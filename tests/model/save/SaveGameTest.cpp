@@ -10,6 +10,7 @@
 #include "core/crypto/Base64.h"
 #include "core/crypto/Cipher.h"
 #include "core/crypto/Digests.h"
+#include "core/files/Files.h"
 #include "core/identity/OrbDataManager.h"
 #include "core/threads/ThreadController.h"
 #include "model/host/ModelScreens.h"
@@ -274,6 +275,24 @@ TEST_F(Saves, TheFrameLeavesTheWritesToAWorkerInOrderAndNoneIsLostWhenItsJobIsDr
     save(SaveReason::kTimer);
     EXPECT_TRUE(versionIn(first, 5));
     EXPECT_EQ(std::distance(fs::directory_iterator(root), {}), 3) << "no partial file is left";
+}
+
+TEST_F(Saves, ACopyWrittenLateKeepsTheTimeOfItsSaveAndIsNotTakenForAnEditedOne) {
+    const NotificationLog altered{kNotificationSavegameAltered};
+    // The worker is busy with other jobs for longer than a write is allowed to take.
+    auto held = holdWriter();
+    game.state->chaptersRead = 1;
+    game.saves->save(SaveReason::kEndStory, false, true);
+    const double madeAt = clock.wallSeconds();
+    clock.advance(5);
+    held->count_down();
+    threads.wait();
+
+    EXPECT_LE(veskutils::file::lastEditTime(data.path(first)), madeAt);
+    const std::optional<SavegameInfo> saved = game.saves->loadLocalSaveGameInfo();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->timestamp, madeAt + 2) << "a save without its time gives way to any older one on the server";
+    EXPECT_THAT(altered.names(), IsEmpty());
 }
 
 TEST_F(Saves, AReadOnlyFolderKeepsTheOldSaveUntilItCanBeWrittenAgain) {
