@@ -295,6 +295,21 @@ TEST_F(Saves, ACopyWrittenLateKeepsTheTimeOfItsSaveAndIsNotTakenForAnEditedOne) 
     EXPECT_THAT(altered.names(), IsEmpty());
 }
 
+TEST_F(Saves, AWriteThatFailsJustBeforeTheGameGoesToTheBackgroundIsMadeByTheNextSave) {
+    saveVersion(1);
+    {
+        const FullDisk disk(0);
+        game.state->chaptersRead = 2;
+        game.saves->save(SaveReason::kExitGame, false, true);
+        threads.wait();
+    }
+    // Going to the background drops every job that waits for the next frame.
+    threads.clear();
+    runFrame();
+    save(SaveReason::kTimer);
+    EXPECT_EQ(versionAfterRelaunch(), 2);
+}
+
 TEST_F(Saves, AReadOnlyFolderKeepsTheOldSaveUntilItCanBeWrittenAgain) {
     saveBothCopies();
     {
