@@ -310,6 +310,19 @@ TEST_F(Saves, AWriteThatFailsJustBeforeTheGameGoesToTheBackgroundIsMadeByTheNext
     EXPECT_EQ(versionAfterRelaunch(), 2);
 }
 
+TEST_F(Saves, AControllerThatGoesWithWritesQueuedMakesThemAsItGoes) {
+    saveVersion(1);
+    const auto held = holdWriter();
+    game.state->chaptersRead = 2;
+    game.saves->save(SaveReason::kEndStory, false, true);
+    // The relaunch replaces the controller while its worker is still busy.
+    EXPECT_EQ(versionAfterRelaunch(), 2);
+    held->count_down();
+    threads.wait();
+    EXPECT_EQ(versionAfterRelaunch(), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(root), {}), 3) << "no partial file is left";
+}
+
 TEST_F(Saves, AReadOnlyFolderKeepsTheOldSaveUntilItCanBeWrittenAgain) {
     saveBothCopies();
     {
