@@ -53,7 +53,11 @@ void Activity::onResumeCalled() {
 
 void Activity::onStopCalled() {
     withApplication([](GameApplication& application) {
-        if (application.hasGameScene()) SaveGameController::get()->save(SaveReason::kAndroidOnStop);
+        if (!application.hasGameScene()) return;
+        SaveGameController& saves = *SaveGameController::get();
+        saves.save(SaveReason::kAndroidOnStop);
+        // Once stopped, the process may be ended at any moment.
+        saves.finishWriting();
     });
 }
 

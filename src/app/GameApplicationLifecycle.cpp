@@ -44,6 +44,8 @@ void GameApplication::applicationDidEnterBackground() {
     soundManager->pauseAllSounds();
     // Stopped and never paused: while the director is paused, every file reads as empty.
     EngineDirector::get().stopAnimation();
+    // The system may end a process in the background at once, also when a dialog kept the game from leaving.
+    saveGameController->finishWriting();
 }
 
 void GameApplication::exitGame() {

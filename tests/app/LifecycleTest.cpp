@@ -1,15 +1,20 @@
 #include <filesystem>
+#include <latch>
+#include <thread>
 
+#include "app/Activity.h"
 #include "app/GameReloadInstigator.h"
 #include "app/LifecycleNotifications.h"
 #include "app/LoadingTest.h"
 #include "core/app/AppNotifications.h"
 #include "core/device/IosFunctions.h"
 #include "core/device/UserLocale.h"
+#include "core/threads/ThreadController.h"
 #include "menus/hud/HudLayer.h"
 #include "menus/popups/CrossPromoPopup.h"
 #include "model/data/GameProfile.h"
 #include "model/records/SeasonProfile.h"
+#include "model/save/SaveGameController.h"
 #include "platform/files/EngineSettingsStore.h"
 #include "support/NotificationLog.h"
 #include "ui/popups/GenericPopup.h"
@@ -51,6 +56,35 @@ TEST_F(Lifecycle, TheBackgroundSavesAndTheReturnKeepsTheScene) {
     EXPECT_EQ(state().chaptersRead, 2);
     EXPECT_EQ(server.count(Request::SavegameDownload), 2) << "every return loads again";
     EXPECT_THAT(log.names(), ElementsAre(kNotificationGameExit, kNotificationGameResumed));
+}
+
+TEST_F(Lifecycle, LeavingUnderANativeDialogHasTheSaveOnTheDiskWhenTheCallbacksReturn) {
+    launchToMainScreen();
+    const auto onDisk = [](int chapters) {
+        const std::string wanted = "\"chaptersRead\":" + std::to_string(chapters) + ',';
+        return std::ranges::any_of(std::array{SaveFormat::kFirstCopy, SaveFormat::kSecondCopy}, [&](const char* name) {
+            return SaveGameController::getSavegameData(SaveFormat::pathInPlayerFolder(name)).find(wanted) !=
+                   std::string::npos;
+        });
+    };
+    // A save of the frame before, and the one that the system's stop asks for.
+    for (const bool savedBefore : {true, false}) {
+        SCOPED_TRACE(savedBefore);
+        // Every worker is busy, so a write left to one of them would not yet be made.
+        std::latch opened(1);
+        const std::size_t workers = std::max(std::thread::hardware_concurrency(), 1U) + 1;
+        for (std::size_t index = 0; index < workers; ++index) runOnThread(index, [&] { opened.wait(); });
+
+        Activity::blockGLResume(true);
+        const int chapters = savedBefore ? 2 : 3;
+        state().chaptersRead = chapters;
+        if (savedBefore) SaveGameController::get()->save(SaveReason::kTimer);
+        player.phone().enterBackground();
+        EXPECT_TRUE(onDisk(chapters)) << "the system may end a process in the background at once";
+        opened.count_down();
+        ThreadController::get()->wait();
+        returnToForeground();
+    }
 }
 
 TEST_F(Lifecycle, LeavingInAnyFrameOfALaunchLosesNothing) {

@@ -30,11 +30,15 @@ std::string joinRecord(const SavegameInfo& save) {
 }
 
 bool writeRecord(const std::string& path, const SavegameInfo& save) {
-    return writeRecord(path, save, SaveGameController::getEncryptionKey());
+    return writeFileSafely(path,
+                           veskutils::encryption::encrypt(joinRecord(save), SaveGameController::getEncryptionKey()));
 }
 
 bool writeRecord(const std::string& path, const SavegameInfo& save, const std::string& key) {
-    return writeFileSafely(path, veskutils::encryption::encrypt(joinRecord(save), key));
+    const std::string bytes = veskutils::encryption::encrypt(joinRecord(save), key);
+    // A file later than its record counts as edited, and loses the time that ranks it against the server's save.
+    if (save.timestamp <= 0) return writeFileSafely(path, bytes);
+    return writeFileSafely(path, bytes, save.timestamp - kSecondsAllowedForWriting);
 }
 
 bool enterRootObject(Decoder& decoder, const char* key) {

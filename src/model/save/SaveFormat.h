@@ -27,6 +27,7 @@ double newRecordTime();
 std::string joinRecord(const SavegameInfo& save);
 /// Enciphers the record and replaces the file, whole or not at all.
 [[nodiscard]] bool writeRecord(const std::string& path, const SavegameInfo& save);
+/// The same under the given key. The file carries the time at which the record was made, however late it is written.
 [[nodiscard]] bool writeRecord(const std::string& path, const SavegameInfo& save, const std::string& key);
 
 /// Makes the root's member the decoder's current value, provided that it is an object.

@@ -43,6 +43,7 @@ void SaveGameController::save(const std::string& reason, bool force, bool immedi
     if (!GameState::get() || (!force && !ApplicationShell::get().isGameStarted())) return;
     refreshOpenChapter();
     writePendingChapterSaves();
+    forgetFailedWrite();
 
     std::string json = jsonOf(*this);
     if (json.empty()) return;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -140,8 +142,8 @@ private:
         std::string key;
     };
     static bool writeToOlderCopyNow(const CopyToWrite& copy);
-    /// The next save writes a copy again, even if nothing has changed.
-    void forgetFailedWrite(const std::string& digest);
+    /// After a write that failed on the worker, the next save writes a copy again, even if nothing has changed.
+    void forgetFailedWrite();
     bool amendNewerCopy(const SavegameInfo& save);
     void forgetSaves();
     void writePendingChapterSaves();
@@ -157,6 +159,8 @@ private:
     bool saveLoaded = false;
     bool encodingChapterSave = false;
     bool waitingForChapterSave = false;
+    /// Set by the worker whose write failed; read by the next save, so no job that may be dropped carries the news.
+    std::shared_ptr<std::atomic<bool>> writeFailed = std::make_shared<std::atomic<bool>>(false);
     /// The copies and the digests are written on a worker.
     SaveWriter writer;
 };

@@ -134,19 +134,14 @@ std::string SaveGameController::getFileName(bool forWriting, const std::string& 
 bool SaveGameController::writeToOlderCopy(const SavegameInfo& save) {
     CopyToWrite copy{save, pathInPlayerFolder(kFirstCopy), pathInPlayerFolder(kSecondCopy), getEncryptionKey()};
     if (!ThreadController::get()) return writeToOlderCopyNow(copy);
-    writer.write([copy = std::move(copy)] {
-        if (writeToOlderCopyNow(copy)) return;
-        runOnGLThread([digest = copy.save.hash] {
-            if (SaveGameController* saves = SaveGameController::get()) saves->forgetFailedWrite(digest);
-        });
+    writer.write([copy = std::move(copy), failed = writeFailed] {
+        if (!writeToOlderCopyNow(copy)) failed->store(true);
     });
     return true;
 }
 
-void SaveGameController::forgetFailedWrite(const std::string& digest) {
-    if (digest != lastSaveHash) return;
-    lastSaveHash.clear();
-    writeLastSaveHashes();
+void SaveGameController::forgetFailedWrite() {
+    if (writeFailed->exchange(false)) lastSaveHash.clear();
 }
 
 bool SaveGameController::writeToOlderCopyNow(const CopyToWrite& copy) {

@@ -96,10 +96,11 @@ bool isRunning(pid_t process) {
 
 enum class Flush { Now, Later };
 
-bool writeTemporary(const std::string& path, std::string_view bytes, Flush flush) {
+bool writeTemporary(const std::string& path, std::string_view bytes, Flush flush, std::optional<double> editTime) {
     OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file.isOpen() || !file.write(bytes)) return false;
-    if (Clock::isReplaced()) file.setTime(Clock::get().wallSeconds());
+    if (!editTime && Clock::isReplaced()) editTime = Clock::get().wallSeconds();
+    if (editTime) file.setTime(*editTime);
     return (flush == Flush::Later || file.flush()) && file.close();
 }
 
@@ -130,11 +131,11 @@ bool putInPlace(const std::string& temporary, const std::string& path, Flush flu
     return std::rename(temporary.c_str(), path.c_str()) == 0;
 }
 
-bool replace(const std::string& path, std::string_view bytes, Flush flush) {
+bool replace(const std::string& path, std::string_view bytes, Flush flush, std::optional<double> editTime = {}) {
     if (path.empty()) return false;
 
     const std::string temporary = temporaryPathFor(path);
-    if (!writeTemporary(temporary, bytes, flush) || !putInPlace(temporary, path, flush)) {
+    if (!writeTemporary(temporary, bytes, flush, editTime) || !putInPlace(temporary, path, flush)) {
         unlink(temporary.c_str());
         return false;
     }
@@ -147,6 +148,10 @@ bool replace(const std::string& path, std::string_view bytes, Flush flush) {
 
 bool writeFileSafely(const std::string& path, std::string_view bytes) {
     return replace(path, bytes, Flush::Now);
+}
+
+bool writeFileSafely(const std::string& path, std::string_view bytes, double editTime) {
+    return replace(path, bytes, Flush::Now, editTime);
 }
 
 bool writeFileLeavingFlush(const std::string& path, std::string_view bytes) {

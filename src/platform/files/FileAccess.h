@@ -10,6 +10,8 @@
 /// The one way to write a file: to a temporary file beside it, flushed to the disk, then renamed over it. After a
 /// failure or a crash the old contents are still there. The folder must exist. The file carries the time of `Clock`.
 [[nodiscard]] bool writeFileSafely(const std::string& path, std::string_view bytes);
+/// The same write, the file carrying the given time (seconds since the epoch) instead.
+[[nodiscard]] bool writeFileSafely(const std::string& path, std::string_view bytes, double editTime);
 /// The same write but for the wait for the disk, which the frame cannot afford: once it returns the new contents are
 /// in place, and outlive the process being killed at any moment, but only `flushToDisk`, which any thread may call
 /// afterwards, makes them outlast a loss of power.

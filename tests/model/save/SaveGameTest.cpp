@@ -10,6 +10,7 @@
 #include "core/crypto/Base64.h"
 #include "core/crypto/Cipher.h"
 #include "core/crypto/Digests.h"
+#include "core/files/Files.h"
 #include "core/identity/OrbDataManager.h"
 #include "core/threads/ThreadController.h"
 #include "model/host/ModelScreens.h"
@@ -273,6 +274,52 @@ TEST_F(Saves, TheFrameLeavesTheWritesToAWorkerInOrderAndNoneIsLostWhenItsJobIsDr
     runFrame();
     save(SaveReason::kTimer);
     EXPECT_TRUE(versionIn(first, 5));
+    EXPECT_EQ(std::distance(fs::directory_iterator(root), {}), 3) << "no partial file is left";
+}
+
+TEST_F(Saves, ACopyWrittenLateKeepsTheTimeOfItsSaveAndIsNotTakenForAnEditedOne) {
+    const NotificationLog altered{kNotificationSavegameAltered};
+    // The worker is busy with other jobs for longer than a write is allowed to take.
+    auto held = holdWriter();
+    game.state->chaptersRead = 1;
+    game.saves->save(SaveReason::kEndStory, false, true);
+    const double madeAt = clock.wallSeconds();
+    clock.advance(5);
+    held->count_down();
+    threads.wait();
+
+    EXPECT_LE(veskutils::file::lastEditTime(data.path(first)), madeAt);
+    const std::optional<SavegameInfo> saved = game.saves->loadLocalSaveGameInfo();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->timestamp, madeAt + 2) << "a save without its time gives way to any older one on the server";
+    EXPECT_THAT(altered.names(), IsEmpty());
+}
+
+TEST_F(Saves, AWriteThatFailsJustBeforeTheGameGoesToTheBackgroundIsMadeByTheNextSave) {
+    saveVersion(1);
+    {
+        const FullDisk disk(0);
+        game.state->chaptersRead = 2;
+        game.saves->save(SaveReason::kExitGame, false, true);
+        threads.wait();
+    }
+    // Going to the background drops every job that waits for the next frame.
+    threads.clear();
+    runFrame();
+    save(SaveReason::kTimer);
+    EXPECT_EQ(versionAfterRelaunch(), 2);
+}
+
+TEST_F(Saves, AControllerThatGoesWithWritesQueuedMakesThemAsItGoes) {
+    saveVersion(1);
+    const auto held = holdWriter();
+    game.state->chaptersRead = 2;
+    game.saves->save(SaveReason::kEndStory, false, true);
+    // The relaunch replaces the controller while its worker is still busy.
+    EXPECT_EQ(versionAfterRelaunch(), 2);
+    held->count_down();
+    threads.wait();
+    EXPECT_EQ(versionAfterRelaunch(), 2);
     EXPECT_EQ(std::distance(fs::directory_iterator(root), {}), 3) << "no partial file is left";
 }
 
