@@ -7,6 +7,7 @@
 #include "platform/audio/EngineAudio.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/files/EngineFileUtils.h"
+#include "platform/render/EngineRenderer.h"
 #include "platform/render/EngineShaderProgramCache.h"
 #include "platform/render/EngineTextureCache.h"
 #include "platform/scene/EngineApplication.h"
@@ -37,6 +38,7 @@ Phone::~Phone() {
     director.purgeCachedData();
     EngineShaderProgramCache::get().removeAllPrograms();
     EngineTextureCache::get().removeAllTextures();
+    director.getRenderer().releaseGlObjects();
     // What the game freed stays in the heaps, some 30 to 40 MB of pages that it touched, on top of which the next
     // game's intro peaked higher than the first. Nothing is drawn now, so the free pages go back to the system at no
     // cost to a frame.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 #include "desktop/window/Window.h"
 #include "platform/base/Utf8.h"
@@ -25,13 +26,14 @@ constexpr std::chrono::microseconds kBackgroundPoll{100};
 constexpr float kRestingDrift = 1.5f;
 constexpr int kRestingFrames = 3;
 
-/// The engine's caches outlive a test, so all tests of a process share one GL context. Its window is as large as the
-/// largest screen played so far, since the software rasteriser keeps every pixel of it in memory.
-void openSharedWindow(const EngineSize& screenSize) {
+/// All tests of a process share one window, as large as the largest screen played so far, since the software
+/// rasteriser keeps every pixel of it in memory.
+Window& openSharedWindow(const EngineSize& screenSize) {
     // Tests run side by side, so the software rasteriser must not take every core for each.
     setenv("LP_NUM_THREADS", "2", 0);
     static Window* const window = new Window("Marvane tests", screenSize, Window::Kind::Offscreen);
     window->growTo(screenSize);
+    return *window;
 }
 
 int framesIn(float seconds) {
@@ -79,6 +81,12 @@ TestPlayer::~TestPlayer() {
 
 void TestPlayer::restartPhone() {
     currentPhone.reset();
+    // Each phone starts its game in a GL context of its own. The software rasteriser keeps in a context, until it
+    // ends, the scenes that its busiest frames needed, each with the textures that it drew last, deleted or not: some
+    // 20 MB after a season, which the next game of the process would otherwise start with. An ended game leaves
+    // nothing in GL.
+    static bool aPhoneWasMade = false;
+    if (std::exchange(aPhoneWasMade, true)) openSharedWindow(screenSize).renewContext();
     // The tests of one process may play on screens of several sizes.
     LuxDeviceInfo::forgetWindow();
     currentPhone = std::make_unique<Phone>(Phone::Setup{TestPaths::content(), dataFolder.path(), screenSize, locale});

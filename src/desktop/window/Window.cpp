@@ -126,6 +126,14 @@ void Window::present() {
     SDL_GL_SwapWindow(window.get());
 }
 
+void Window::renewContext() {
+    SDL_GL_MakeCurrent(window.get(), nullptr);
+    context.reset();
+    context.reset(SDL_GL_CreateContext(window.get()));
+    if (!context) fail("cannot start OpenGL ES 2 again");
+    if (kind == Kind::Shown) SDL_GL_SetSwapInterval(1);
+}
+
 void Window::growTo(const EngineSize& size) {
     const EngineSize now = getSizeInPixels();
     if (kind != Kind::Offscreen || (size.width <= now.width && size.height <= now.height)) return;

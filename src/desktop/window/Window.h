@@ -30,6 +30,10 @@ public:
     /// larger window; what was drawn is lost.
     void growTo(const EngineSize& size);
 
+    /// Ends the context, with all that is left in it, and makes a new one current, as a phone gives each start of a
+    /// game. Nothing made in the old one may be used after.
+    void renewContext();
+
 private:
     struct VideoSystem {
         explicit VideoSystem(Kind kind);

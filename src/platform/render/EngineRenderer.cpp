@@ -65,6 +65,10 @@ void EngineRenderer::uploadAhead(std::chrono::steady_clock::time_point frameStar
     EngineTexture::uploadAhead(frameStart, frameStart + kFrameFilledTo);
 }
 
+void EngineRenderer::releaseGlObjects() {
+    rasteriser.reset();
+}
+
 void EngineRenderer::finishPass(DrawPass& pass, bool rasterise) {
     pass.finish();
     frameStats.drawCalls += pass.countBatches();

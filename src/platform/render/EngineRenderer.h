@@ -46,6 +46,10 @@ public:
     /// textures before they are first drawn. Nothing while GL has not been used.
     void uploadAhead(std::chrono::steady_clock::time_point frameStart);
 
+    /// Deletes what the renderer itself keeps in GL, as a game ends, so that the context may end with it. The next
+    /// pass that is rasterised makes them again in whichever context is current then.
+    void releaseGlObjects();
+
     const FrameStats& getLastFrameStats() const { return lastFrameStats; }
 
     /// Render targets have been ended and are not drawn yet.
