@@ -3,6 +3,7 @@
 #include "ClosetTest.h"
 #include "core/app/AppPaths.h"
 #include "platform/files/EngineFileUtils.h"
+#include "platform/input/EngineMenuItemSprite.h"
 #include "platform/render/EngineSprite.h"
 #include "platform/render/EngineTextureCache.h"
 #include "platform/render/backend/GlCapabilities.h"
@@ -16,6 +17,9 @@ constexpr char kCloset[] = R"({"type": "closet", "character": 0, "characterLookD
 constexpr char kBackdrop[] = "backdrop_closet.jpg";
 /// The closet's large panel: opaque in the sample, with the corners cut round in `roundPanel`.
 constexpr char kPanel[] = "closet_screen.png";
+/// The create button's pictures, the disabled one shown as it is built.
+constexpr char kButton[] = "button_primary_400x96.png";
+constexpr char kDisabledButton[] = "button_primary_400x96_disabled.png";
 /// Frames enough for every picture of the layout to be loaded, one a frame.
 constexpr int kFramesToPrepare = 80;
 
@@ -63,13 +67,27 @@ protected:
         ASSERT_TRUE(panel.saveToFile(AppPaths::get().downloadsPath + kPanel));
         EngineFileUtils::get().purgeCachedEntries();
     }
+
+    /// Opaque button pictures large enough to be compressed, among the downloads, which come first.
+    static void largeOpaqueButtons(GameState& /*state*/) {
+        constexpr int kWidth = 800;
+        constexpr int kHeight = 192;
+        EngineImage button(kWidth, kHeight);
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) button.setPixel(x, y, EngineColor4B{255, 94, 126, 255});
+        }
+        for (const char* file : {kButton, kDisabledButton}) {
+            ASSERT_TRUE(button.saveToFile(AppPaths::get().downloadsPath + file));
+        }
+        EngineFileUtils::get().purgeCachedEntries();
+    }
 };
 
 TEST_F(PreparedCloset, ItsPicturesAreDecodedAndUpBeforeItOpens) {
     readUpToTheCloset();
-    const std::vector<std::string>& pictures = ClosetMenu::picturesOfLayout();
-    ASSERT_THAT(pictures, testing::Contains(kBackdrop));
-    for (const std::string& picture : pictures) EXPECT_TRUE(cached(picture)) << picture;
+    const std::vector<LuxWidget::ShownPicture>& pictures = ClosetMenu::picturesOfLayout();
+    ASSERT_THAT(pictures, testing::Contains(testing::Field(&LuxWidget::ShownPicture::file, kBackdrop)));
+    for (const auto& picture : pictures) EXPECT_TRUE(cached(picture.file)) << picture.file;
     // The quiet frames before it make their storage, so that the closet's first frame does not.
     makeStorageInQuietFrames([&] { return cached(kBackdrop) && cached(kBackdrop)->isUploaded(); });
     EngineTexture* backdrop = cached(kBackdrop);
@@ -94,6 +112,33 @@ TEST_F(PreparedCloset, ItsPicturesAreKeptAsTheClosetKeepsThem) {
     ASSERT_EQ(panel->getPath(), AppPaths::get().downloadsPath + kPanel);
     EXPECT_FALSE(panel->isOpaque());
     EXPECT_FALSE(panel->isBlocks()) << "the panel with alpha is compressed";
+}
+
+// A button keeps its pictures exact, as one may hold text: loading them ahead asks for them as the button does, or
+// a large opaque one would be compressed only when the closet came after a line.
+TEST_F(PreparedCloset, ItsButtonsPicturesAreKeptAsTheButtonKeepsThem) {
+    readUpToTheCloset(largeOpaqueButtons);
+    if (!GlCapabilities::keepsBlockTextures()) GTEST_SKIP() << "GL keeps no blocks, so every picture stays pixels";
+    for (const char* file : {kButton, kDisabledButton}) {
+        EngineTexture* picture = cached(file);
+        ASSERT_TRUE(picture) << file;
+        ASSERT_EQ(picture->getPath(), AppPaths::get().downloadsPath + file);
+        EXPECT_TRUE(picture->isOpaque()) << file;
+        EXPECT_FALSE(picture->isBlocks()) << file << " is compressed";
+    }
+
+    player.waitUntil([this] {
+        if (!ClosetMenu::get()) player.tapAt(kPage);
+        return ClosetMenu::get() != nullptr;
+    });
+    // The button shows what was loaded ahead.
+    const auto* button = ClosetMenu::get()->layoutNode<EngineMenuItemImage>("createButton");
+    const auto textureOf = [](EngineNode* image) {
+        const auto* sprite = dynamic_cast<EngineSprite*>(image);
+        return sprite ? sprite->getTexture() : nullptr;
+    };
+    EXPECT_EQ(textureOf(button->getNormalImage()), cached(kButton));
+    EXPECT_EQ(textureOf(button->getDisabledImage()), cached(kDisabledButton));
 }
 
 TEST_F(PreparedCloset, LooksAndAnswersATouchAtOnceAsOneThatWasNot) {

@@ -44,8 +44,8 @@ ClosetMenu* ClosetMenu::get() {
     return hud ? dynamic_cast<ClosetMenu*>(hud->getStoryNode()->getChildByTag(kTag)) : nullptr;
 }
 
-const std::vector<std::string>& ClosetMenu::picturesOfLayout() {
-    static std::vector<std::string> pictures;
+const std::vector<LuxWidget::ShownPicture>& ClosetMenu::picturesOfLayout() {
+    static std::vector<LuxWidget::ShownPicture> pictures;
     if (pictures.empty()) pictures = LuxWidget::picturesShownAsBuilt(PropertyList::readDictionary(kLayout));
     return pictures;
 }

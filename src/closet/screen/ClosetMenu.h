@@ -28,7 +28,7 @@ public:
     static ClosetMenu* get();
     /// What the layout shows as the closet opens, for loading ahead of it. Read once, which leaves the layout parsed
     /// for the closet too.
-    static const std::vector<std::string>& picturesOfLayout();
+    static const std::vector<LuxWidget::ShownPicture>& picturesOfLayout();
     ClosetMenu();
     ~ClosetMenu() override;
     using LuxLayer::init;

@@ -82,8 +82,8 @@ bool StartDateOverlay::init(int seasonId, int characterId, Completion onFinished
     return true;
 }
 
-const std::vector<std::string>& StartDateOverlay::picturesOfLayout() {
-    static std::vector<std::string> pictures;
+const std::vector<LuxWidget::ShownPicture>& StartDateOverlay::picturesOfLayout() {
+    static std::vector<LuxWidget::ShownPicture> pictures;
     if (pictures.empty()) pictures = LuxWidget::picturesShownAsBuilt(PropertyList::readDictionary(kStartLayout));
     return pictures;
 }

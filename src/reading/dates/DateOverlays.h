@@ -41,7 +41,7 @@ public:
     MenuType getType() const override { return MenuType::StartDateOverlay; }
 
     /// What its layout shows as it is built, its backdrop among them.
-    static const std::vector<std::string>& picturesOfLayout();
+    static const std::vector<LuxWidget::ShownPicture>& picturesOfLayout();
 
 private:
     void setAppearance(int seasonId, int characterId);

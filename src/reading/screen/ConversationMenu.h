@@ -9,6 +9,7 @@
 
 #include "model/records/CharacterProfile.h"
 #include "model/script/StoryInstructionProfiles.h"
+#include "platform/render/EngineTextureCache.h"
 #include "reading/screen/ActorAttributes.h"
 #include "ui/screen/LuxLayer.h"
 
@@ -287,6 +288,8 @@ private:
     bool isClosetAtHand = false;
     struct DateCardPicture {
         AutoManagedPtr<EngineTexture> texture;
+        /// As the card's layout asks for it.
+        EngineTextureCache::Keeping keeping = EngineTextureCache::Keeping::Exact;
         /// It was in no cache before.
         bool broughtIn = false;
         bool isMissing = false;

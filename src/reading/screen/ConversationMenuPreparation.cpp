@@ -72,6 +72,12 @@ std::optional<int> dressedBy(const StoryInstructionProfile& profile) {
     return std::nullopt;
 }
 
+/// Asked for as the layout's node asks for it, since the texture cache keeps a file as it was first asked for.
+Item::Kind kindOf(const LuxWidget::ShownPicture& picture) {
+    return picture.keeping == LuxNodeFactory::kButtonPictureKeeping ? Item::Kind::ButtonPicture
+                                                                    : Item::Kind::LayoutPicture;
+}
+
 /// A frame that has just done something else is not given a portrait to draw as well.
 constexpr int kQuietFramesBeforePortrait = 3;
 
@@ -155,8 +161,8 @@ void ConversationMenu::prepareStage(const StoryInstructionProfile& current,
                 items.push_back({Item::Kind::Picture, file});
         } else if (profile.as<StoryInstructionProfileCloset>()) {
             // A closet is built in one frame, which would otherwise wait for its backdrop to be decoded.
-            for (const std::string& file : ClosetMenu::picturesOfLayout())
-                items.push_back({Item::Kind::LayoutPicture, file});
+            for (const LuxWidget::ShownPicture& picture : ClosetMenu::picturesOfLayout())
+                items.push_back({kindOf(picture), picture.file});
         } else if (const auto* date = profile.as<StoryInstructionProfileStartDate>()) {
             // A date's start card draws its portraits with the items that the couple wear. Its own pictures and the
             // portraits are prepared beside the stage's, by `stepDatePortraits`.
@@ -234,7 +240,8 @@ void ConversationMenu::prepareDateCardPictures(bool isDateAhead) {
             letGo(file, picture.texture, picture.broughtIn);
         return;
     }
-    for (const std::string& file : StartDateOverlay::picturesOfLayout()) dateCardPictures.try_emplace(file);
+    for (const auto& [file, keeping] : StartDateOverlay::picturesOfLayout())
+        dateCardPictures.try_emplace(file).first->second.keeping = keeping;
 }
 
 bool ConversationMenu::loadNextDateCardPicture() {
@@ -242,7 +249,7 @@ bool ConversationMenu::loadNextDateCardPicture() {
     for (auto& [file, picture] : dateCardPictures) {
         if (picture.texture || picture.isMissing) continue;
         picture.broughtIn = textures.getTextureForKey(file) == nullptr;
-        picture.texture = textures.addImageIfPresent(file, LuxNodeFactory::kPictureKeeping);
+        picture.texture = textures.addImageIfPresent(file, picture.keeping);
         picture.isMissing = !picture.texture;
         if (picture.texture) picture.texture->showSoon();
         return true;

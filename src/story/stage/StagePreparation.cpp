@@ -32,6 +32,12 @@ std::size_t bytesOf(const AtlasLease& atlas) {
     return bytes;
 }
 
+EngineTextureCache::Keeping keepingOf(StagePreparation::Item::Kind kind) {
+    using enum StagePreparation::Item::Kind;
+    if (kind == Picture) return LevelSprite::kPictureKeeping;
+    return kind == ButtonPicture ? LuxNodeFactory::kButtonPictureKeeping : LuxNodeFactory::kPictureKeeping;
+}
+
 /// The texture layer makes their storage in quiet frames before the entrance or the place draws them.
 void showSoon(const AtlasLease& atlas, EngineTexture* picture) {
     for (EngineTexture* page : pagesOf(atlas)) page->showSoon();
@@ -86,12 +92,11 @@ void StagePreparation::load(const Item& item, Held& into) {
             break;
         }
         case Item::Kind::Picture:
-        case Item::Kind::LayoutPicture: {
+        case Item::Kind::LayoutPicture:
+        case Item::Kind::ButtonPicture: {
             EngineTextureCache& textures = EngineTextureCache::get();
             const bool wasCached = textures.getTextureForKey(item.file) != nullptr;
-            const auto keeping =
-                item.kind == Item::Kind::Picture ? LevelSprite::kPictureKeeping : LuxNodeFactory::kPictureKeeping;
-            into.picture = textures.addImageIfPresent(item.file, keeping);
+            into.picture = textures.addImageIfPresent(item.file, keepingOf(item.kind));
             if (!wasCached && into.picture) into.bytesBroughtIn = bytesOf(*into.picture);
             break;
         }

@@ -22,10 +22,10 @@ struct SkeletonData;
 class StagePreparation {
 public:
     struct Item {
-        /// A `Picture` is the stage's, a `LayoutPicture` one that a screen's layout names, such as a closet's: each is
-        /// asked for as the stage or a layout asks for its pictures, since the texture cache keeps a file as it was
-        /// first asked for.
-        enum class Kind { LookItem, Picture, LayoutPicture, Skeleton };
+        /// A `Picture` is the stage's, a `LayoutPicture` one that a screen's layout names, such as a closet's, and a
+        /// `ButtonPicture` one of its buttons': each is asked for as the stage, the layout or the button asks for its
+        /// pictures, since the texture cache keeps a file as it was first asked for.
+        enum class Kind { LookItem, Picture, LayoutPicture, ButtonPicture, Skeleton };
         Kind kind;
         std::string file;
         /// A look item's slot, or the atlas that a skeleton file is read with.

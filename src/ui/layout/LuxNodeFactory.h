@@ -26,6 +26,9 @@ struct LuxNodeFactory {
     /// Whatever loads one ahead, or shows another picture in its place such as a chapter's cover, asks for it alike,
     /// as a file is kept the way it was first asked for.
     static constexpr EngineTextureCache::Keeping kPictureKeeping = EngineTextureCache::Keeping::MayCompressIfOpaque;
+    /// How a button's pictures are kept: exact, as one may hold text. Its normal picture is loaded as the button is
+    /// built, the others when they are first drawn; whatever loads one ahead asks for it alike.
+    static constexpr EngineTextureCache::Keeping kButtonPictureKeeping = EngineTextureCache::Keeping::Exact;
 
     /// An invalid description falls back to the defaults, or to a plain node.
     static AutoManagedPtr<EngineNode> createFromDictionary(EngineDictionary* description, LuxWidget& widget,

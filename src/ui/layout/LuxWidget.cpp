@@ -178,17 +178,18 @@ EngineDictionary* LuxWidget::findNodeDictionary(const EngineArray* descriptions,
     return nullptr;
 }
 
-std::vector<std::string> LuxWidget::picturesShownAsBuilt(const EngineDictionary* layout) {
-    std::vector<std::string> pictures;
-    const auto add = [&pictures](std::string picture) {
-        if (!picture.empty() && std::ranges::find(pictures, picture) == pictures.end())
-            pictures.push_back(std::move(picture));
+std::vector<LuxWidget::ShownPicture> LuxWidget::picturesShownAsBuilt(const EngineDictionary* layout) {
+    std::vector<ShownPicture> pictures;
+    // The texture cache keeps a file as the first node that shows it asks for it.
+    const auto add = [&pictures](std::string file, EngineTextureCache::Keeping keeping) {
+        if (!file.empty() && std::ranges::find(pictures, file, &ShownPicture::file) == pictures.end())
+            pictures.push_back({std::move(file), keeping});
     };
     const auto visit = [&add](const auto& self, const EngineDictionary* node) -> void {
         const NodeDescription keys(node);
-        add(keys.text("image"));
-        add(keys.text("normal"));
-        if (!keys.flag("enabled", true)) add(keys.text("disabled"));
+        add(keys.text("image"), LuxNodeFactory::kPictureKeeping);
+        add(keys.text("normal"), LuxNodeFactory::kButtonPictureKeeping);
+        if (!keys.flag("enabled", true)) add(keys.text("disabled"), LuxNodeFactory::kButtonPictureKeeping);
         for (const EngineDictionary* child : keys.children()) self(self, child);
     };
     if (layout) visit(visit, layout);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/EngineTextureCache.h"
 #include "platform/scene/EngineNode.h"
 #include "ui/layout/LuxDeviceInfo.h"
 #include "ui/layout/LuxLoadingSettings.h"
@@ -73,10 +74,18 @@ public:
     void changeOriginalDictProperty(std::string_view nodeName, std::string_view key, std::string_view value);
     void sendNodeToWidgetCache(const std::string& name) const;
     static EngineDictionary* findNodeDictionary(const EngineArray* descriptions, std::string_view name);
+    /// A picture that a layout's node shows as it is built, and how that node asks the texture cache for it.
+    struct ShownPicture {
+        std::string file;
+        EngineTextureCache::Keeping keeping;
+
+        bool operator==(const ShownPicture&) const = default;
+    };
+
     /// The pictures that a layout's nodes show as they are built, each once and in the layout's order: a sprite's
     /// image, a button's normal picture, and the disabled one of a button that is built disabled. A name may be that
     /// of a frame of a sprite sheet rather than of a file.
-    static std::vector<std::string> picturesShownAsBuilt(const EngineDictionary* layout);
+    static std::vector<ShownPicture> picturesShownAsBuilt(const EngineDictionary* layout);
 
     // For whoever builds
 

@@ -326,6 +326,33 @@ TEST_F(Textures, WhatIsDecodedAndNotUploadedStaysWithinTheBoundAndNothingWaitsFo
     EXPECT_EQ(PendingImage::bytesDecoded(), 0u) << "all are up";
 }
 
+TEST_F(Textures, APictureDrawnBeforeItsTurnWaitsForNoneAfterwards) {
+    EngineTextureCache& cache = EngineTextureCache::get();
+    writeImage("first.png", halfOfTheBound(kRed));
+    writeImage("second.png", halfOfTheBound(kGreen));
+    writeImage("third.png", halfOfTheBound(kBlue));
+    player.step();
+    uploadAllSlices();
+    HeldWork workers;
+    EngineTexture* first = cache.addImage("first.png");
+    EngineTexture* second = cache.addImage("second.png");
+    EngineTexture* third = cache.addImage("third.png");
+    ASSERT_TRUE(first && second && third);
+    ASSERT_EQ(PendingImage::waitingForTurn(), 1u);
+
+    show(place(EngineSprite::createWithTexture(third), 0, 0));
+    look();
+    EXPECT_THAT(at(50, 10), Is(kBlue));
+    EXPECT_EQ(PendingImage::waitingForTurn(), 0u) << "a decoded picture is counted as waiting";
+
+    for (const auto& work : std::exchange(workers.held, {})) work();
+    EXPECT_TRUE(workers.held.empty()) << "its turn came all the same";
+    show(place(EngineSprite::createWithTexture(first), 100, 0));
+    show(place(EngineSprite::createWithTexture(second), 200, 0));
+    look();
+    EXPECT_EQ(PendingImage::bytesDecoded(), 0u) << "all are up";
+}
+
 TEST_F(Textures, LargePictureFilesAreMeasuredFromTheirHeadAndTail) {
     allowMissingImages();
     // Noise, so that the file is much longer than its header.

@@ -8,6 +8,7 @@
 #include "support/EngineTest.h"
 #include "support/TestLayout.h"
 #include "ui/layout/LayoutFaults.h"
+#include "ui/layout/LuxNodeFactory.h"
 #include "ui/layout/LuxUtils.h"
 #include "ui/layout/LuxWidgetCache.h"
 #include "ui/layout/LuxWidgetNode.h"
@@ -153,7 +154,13 @@ TEST_F(Layout, NamesThePicturesThatItShowsAsItIsBuiltOnce) {
                  "{'class':'MenuItemImage','normal':'on.png','selected':'pressed.png','disabled':'off.png'},"
                  "{'class':'MenuItemImage','normal':'on.png','disabled':'greyed.png','enabled':'0'},"
                  "{'class':'ProgressTimer','image':'bar.png'},{'class':'Sprite','image':'back.png'}]}");
-    EXPECT_THAT(LuxWidget::picturesShownAsBuilt(layout), ElementsAre("back.png", "on.png", "greyed.png", "bar.png"));
+    // Each as its node asks for it: a button's exact, as it may hold text.
+    using Shown = LuxWidget::ShownPicture;
+    constexpr auto kLayouts = LuxNodeFactory::kPictureKeeping;
+    constexpr auto kButtons = LuxNodeFactory::kButtonPictureKeeping;
+    EXPECT_THAT(LuxWidget::picturesShownAsBuilt(layout),
+                ElementsAre(Shown{"back.png", kLayouts}, Shown{"on.png", kButtons}, Shown{"greyed.png", kButtons},
+                            Shown{"bar.png", kLayouts}));
 }
 
 TEST_F(Layout, WhatIsBrokenIsLeftOutAndReported) {
