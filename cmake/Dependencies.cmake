@@ -7,8 +7,9 @@ find_package(benchmark REQUIRED)
 find_package(PkgConfig REQUIRED)
 
 pkg_check_modules(GameLibraries REQUIRED
-    glesv2 libpng libjpeg freetype2 harfbuzz icu-uc libavcodec libavformat libavutil libswresample libswscale
-    libplist-2.0 openssl libzip libcjson RapidJSON)
+    glesv2 libpng libjpeg freetype2 harfbuzz icu-uc libplist-2.0 openssl libzip libcjson RapidJSON)
+# Only their headers: the game loads them when it first needs them (platform/audio/MediaLibraries.h).
+pkg_check_modules(MediaLibraries REQUIRED libavcodec libavformat libavutil libswresample libswscale)
 pkg_check_modules(DesktopLibraries REQUIRED sdl2 libcurl icu-i18n)
 
 # Debian's own Python, because it is the one that sees Debian's Python packages.
@@ -19,7 +20,7 @@ find_path(MARVANE_JDK include/jni.h PATHS ${jdkCandidates} ENV JAVA_HOME NO_DEFA
 
 # One set of include folders for all targets, so that they can share a precompiled header.
 include_directories(${PROJECT_SOURCE_DIR}/src)
-include_directories(SYSTEM ${GameLibraries_INCLUDE_DIRS} ${DesktopLibraries_INCLUDE_DIRS} ${MARVANE_JDK}/include
+include_directories(SYSTEM ${GameLibraries_INCLUDE_DIRS} ${MediaLibraries_INCLUDE_DIRS} ${DesktopLibraries_INCLUDE_DIRS} ${MARVANE_JDK}/include
     ${MARVANE_JDK}/include/linux)
 
 add_library(game_libraries INTERFACE)

@@ -82,6 +82,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     std::srand(static_cast<unsigned>(OrbTime::currentTimeLocal()));
 
     EngineDirector& director = EngineDirector::get();
+    director.holdUntilFirstPicture();
     director.setThreadingDelegate(threadController);
     if (!director.getGLView()) director.setGLView(EngineGLView("Lanthe"));
     director.setContentScaleFactor(1);

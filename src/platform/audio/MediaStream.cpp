@@ -1,11 +1,13 @@
 #include "platform/audio/MediaStream.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
+#include "platform/audio/MediaLibraries.h"
 
 namespace {
+
+/// Whatever holds a stream, a frame or a context of the libraries has found them loaded.
+const MediaLibraries& media() {
+    return *MediaLibraries::get();
+}
 
 /// Pictures are decoded ahead on one of the engine's workers, which keeps the work out of the frame, so the codec
 /// needs no threads of its own. Each of those would hold pictures in flight and a context of its own: for the intro's
@@ -15,20 +17,21 @@ constexpr int kPictureThreads = 1;
 }  // namespace
 
 void MediaStream::Deleter::operator()(AVFormatContext* container) const {
-    avformat_close_input(&container);
+    media().avformat_close_input(&container);
 }
 void MediaStream::Deleter::operator()(AVCodecContext* codec) const {
-    avcodec_free_context(&codec);
+    media().avcodec_free_context(&codec);
 }
 void MediaStream::Deleter::operator()(AVPacket* packet) const {
-    av_packet_free(&packet);
+    media().av_packet_free(&packet);
 }
 void MediaStream::Deleter::operator()(AVFrame* frame) const {
-    av_frame_free(&frame);
+    media().av_frame_free(&frame);
 }
 
 std::unique_ptr<MediaStream> MediaStream::open(const std::string& fullPath, Kind kind) {
-    av_log_set_level(AV_LOG_QUIET);
+    if (!MediaLibraries::get()) return nullptr;
+    media().av_log_set_level(AV_LOG_QUIET);
     auto stream = std::make_unique<MediaStream>();
     if (!stream->openContainer(fullPath) || !stream->openCodec(kind)) return nullptr;
     return stream;
@@ -39,7 +42,8 @@ bool MediaStream::openContainer(const std::string& fullPath) {
     // things.
     const std::string address = "file:" + fullPath;
     AVFormatContext* opened = nullptr;
-    if (avformat_open_input(&opened, address.c_str(), av_find_input_format("mp4"), nullptr) < 0) return false;
+    if (media().avformat_open_input(&opened, address.c_str(), media().av_find_input_format("mp4"), nullptr) < 0)
+        return false;
     container.reset(opened);
     return true;
 }
@@ -47,7 +51,7 @@ bool MediaStream::openContainer(const std::string& fullPath) {
 bool MediaStream::openCodec(Kind kind) {
     const AVMediaType type = kind == Kind::Sound ? AVMEDIA_TYPE_AUDIO : AVMEDIA_TYPE_VIDEO;
     const AVCodec* decoder = nullptr;
-    streamIndex = av_find_best_stream(container.get(), type, -1, -1, &decoder, 0);
+    streamIndex = media().av_find_best_stream(container.get(), type, -1, -1, &decoder, 0);
     if (streamIndex < 0) return false;
 
     for (unsigned index = 0; index < container->nb_streams; ++index) {
@@ -55,18 +59,18 @@ bool MediaStream::openCodec(Kind kind) {
     }
 
     const AVStream& stream = *container->streams[streamIndex];
-    codec.reset(avcodec_alloc_context3(decoder));
-    packet.reset(av_packet_alloc());
-    if (!codec || !packet || avcodec_parameters_to_context(codec.get(), stream.codecpar) < 0) return false;
+    codec.reset(media().avcodec_alloc_context3(decoder));
+    packet.reset(media().av_packet_alloc());
+    if (!codec || !packet || media().avcodec_parameters_to_context(codec.get(), stream.codecpar) < 0) return false;
     codec->pkt_timebase = stream.time_base;
     if (kind == Kind::Picture) codec->thread_count = kPictureThreads;
-    return avcodec_open2(codec.get(), decoder, nullptr) >= 0 && duration() > 0;
+    return media().avcodec_open2(codec.get(), decoder, nullptr) >= 0 && duration() > 0;
 }
 
 MediaStream::Frame MediaStream::nextFrame() {
-    Frame frame(av_frame_alloc());
+    Frame frame(media().av_frame_alloc());
     while (frame) {
-        const int result = avcodec_receive_frame(codec.get(), frame.get());
+        const int result = media().avcodec_receive_frame(codec.get(), frame.get());
         if (result >= 0) return frame;
         if (result != AVERROR(EAGAIN)) break;
         feedCodec();
@@ -75,20 +79,20 @@ MediaStream::Frame MediaStream::nextFrame() {
 }
 
 void MediaStream::feedCodec() {
-    if (av_read_frame(container.get(), packet.get()) < 0) {
-        avcodec_send_packet(codec.get(), nullptr);
+    if (media().av_read_frame(container.get(), packet.get()) < 0) {
+        media().avcodec_send_packet(codec.get(), nullptr);
         return;
     }
     // A packet that the codec refuses is passed over: the next one may be sound again.
-    if (packet->stream_index == streamIndex) avcodec_send_packet(codec.get(), packet.get());
-    av_packet_unref(packet.get());
+    if (packet->stream_index == streamIndex) media().avcodec_send_packet(codec.get(), packet.get());
+    media().av_packet_unref(packet.get());
 }
 
 void MediaStream::rewind() {
     // Back to the very first packet, before the stream's start: the encoder's lead-in in it is left out again, but
     // without it the codec would begin the sound with a dip.
-    av_seek_frame(container.get(), streamIndex, -1, AVSEEK_FLAG_BACKWARD);
-    avcodec_flush_buffers(codec.get());
+    media().av_seek_frame(container.get(), streamIndex, -1, AVSEEK_FLAG_BACKWARD);
+    media().avcodec_flush_buffers(codec.get());
 }
 
 double MediaStream::duration() const {

@@ -9,6 +9,7 @@
 #include "platform/audio/SoundStream.h"
 #include "platform/base/EngineHooks.h"
 #include "platform/base/MadeOnce.h"
+#include "platform/scene/EngineDirector.h"
 
 namespace {
 
@@ -95,7 +96,10 @@ void SoundLibrary::preload(const std::string& fullPath) {
     if (isPrepared(fullPath)) return;
     auto job = std::make_shared<Decoding>(fullPath);
     decoding.emplace_back(fullPath, job);
-    EngineHooks::get().runInBackground([job] { job->makeUnlessBegun(); });
+    // A sound is played at the earliest after a touch, and the first picture must not wait for the worker's loading
+    // of the media libraries.
+    EngineDirector::get().runAfterFirstPicture(
+        [job] { EngineHooks::get().runInBackground([job] { job->makeUnlessBegun(); }); });
 }
 
 bool SoundLibrary::isPrepared(const std::string& fullPath) {

@@ -4,21 +4,22 @@
 #include <array>
 #include <cmath>
 
-extern "C" {
-#include <libavutil/frame.h>
-#include <libswresample/swresample.h>
-}
-
+#include "platform/audio/MediaLibraries.h"
 #include "platform/audio/MediaStream.h"
 
 namespace {
+
+/// Whatever holds a stream, a frame or a context of the libraries has found them loaded.
+const MediaLibraries& media() {
+    return *MediaLibraries::get();
+}
 
 constexpr size_t kSilentPieceLength = 1024;
 
 }  // namespace
 
 void SoundStream::ResamplerDeleter::operator()(SwrContext* resampler) const {
-    swr_free(&resampler);
+    media().swr_free(&resampler);
 }
 
 std::unique_ptr<SoundStream> SoundStream::open(const std::string& fullPath) {
@@ -74,18 +75,18 @@ bool SoundStream::startResampler(const AVFrame& frame) {
     AVChannelLayout stereo;
     AVChannelLayout source;
     sourceChannels = frame.ch_layout.nb_channels;
-    av_channel_layout_default(&stereo, 2);
-    av_channel_layout_default(&source, sourceChannels);
+    media().av_channel_layout_default(&stereo, 2);
+    media().av_channel_layout_default(&source, sourceChannels);
 
     SwrContext* made = nullptr;
-    swr_alloc_set_opts2(&made, &stereo, AV_SAMPLE_FMT_FLT, StereoFrame::kSampleRate, &source,
-                        static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr);
+    media().swr_alloc_set_opts2(&made, &stereo, AV_SAMPLE_FMT_FLT, StereoFrame::kSampleRate, &source,
+                                static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr);
     resampler.reset(made);
 
     // Left to itself the library would play a mono file 3 dB softer.
     constexpr std::array kMonoOnBothSides{1.0, 1.0};
-    if (made && sourceChannels == 1) swr_set_matrix(made, kMonoOnBothSides.data(), 1);
-    if (made && swr_init(made) < 0) resampler.reset();
+    if (made && sourceChannels == 1) media().swr_set_matrix(made, kMonoOnBothSides.data(), 1);
+    if (made && media().swr_init(made) < 0) resampler.reset();
     return resampler != nullptr;
 }
 
@@ -94,8 +95,9 @@ void SoundStream::resample(const AVFrame* frame) {
     const int inputLength = frame ? frame->nb_samples : 0;
     const auto** input = frame ? const_cast<const uint8_t**>(frame->extended_data) : nullptr;
 
-    const int room = std::max(swr_get_out_samples(resampler.get(), inputLength), 1);
+    const int room = std::max(media().swr_get_out_samples(resampler.get(), inputLength), 1);
     piece.resize(static_cast<size_t>(room));
     auto* output = reinterpret_cast<uint8_t*>(piece.data());
-    piece.resize(static_cast<size_t>(std::max(swr_convert(resampler.get(), &output, room, input, inputLength), 0)));
+    piece.resize(
+        static_cast<size_t>(std::max(media().swr_convert(resampler.get(), &output, room, input, inputLength), 0)));
 }

@@ -119,6 +119,7 @@ float EngineDirector::measureFrameTime() {
 
 void EngineDirector::runFrame(float dt, FrameMode mode) {
     const auto start = std::chrono::steady_clock::now();
+    runWhatWaitedForTheFirstPicture();
     if (!paused) {
         actionManager->update(dt);
         scheduler->update(dt);
@@ -136,6 +137,27 @@ void EngineDirector::runFrame(float dt, FrameMode mode) {
     AutoreleasePool::current().drain();
     EngineTextureCache::get().dropUnshownGivenUp();
     renderer->uploadAhead(start);
+    hasRunAFrame = true;
+}
+
+void EngineDirector::holdUntilFirstPicture() {
+    isHoldingForFirstPicture = true;
+    hasRunAFrame = false;
+}
+
+void EngineDirector::runAfterFirstPicture(std::function<void()> work) {
+    if (isHoldingForFirstPicture) {
+        waitingForFirstPicture.push_back(std::move(work));
+    } else {
+        work();
+    }
+}
+
+// The platform shows a frame's picture when the frame returns, so the held work waits for the next one.
+void EngineDirector::runWhatWaitedForTheFirstPicture() {
+    if (!isHoldingForFirstPicture || !hasRunAFrame) return;
+    isHoldingForFirstPicture = false;
+    for (const std::function<void()>& work : std::exchange(waitingForFirstPicture, {})) work();
 }
 
 void EngineDirector::drawScreen() {
@@ -185,4 +207,8 @@ void EngineDirector::reset() {
     paused = false;
     animating = true;
     endRequested = false;
+    // What was held was only ahead of its time: whoever needs it makes it then.
+    isHoldingForFirstPicture = false;
+    hasRunAFrame = false;
+    waitingForFirstPicture.clear();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/base/AutoManagedPtr.h"
 #include "platform/base/Geometry.h"
@@ -83,6 +85,12 @@ public:
     void startAnimation();
     bool isAnimating() const { return animating; }
 
+    /// Has work that the first picture does not need, such as decoding sounds ahead, wait until that picture has been
+    /// drawn and shown: a launch asks for this before it builds its first scene, so that nothing competes with it.
+    void holdUntilFirstPicture();
+    /// Runs `work` at once, or while the first picture is held for, at the start of the frame after it.
+    void runAfterFirstPicture(std::function<void()> work);
+
     // Caches and the end
 
     /// Drops the cached textures and sprite frames that nothing uses, and has a worker give the heaps' free pages
@@ -103,6 +111,7 @@ private:
 
     float measureFrameTime();
     void drawScreen();
+    void runWhatWaitedForTheFirstPicture();
 
     static constexpr float kDefaultAnimationInterval = 1.0f / 60;
 
@@ -121,4 +130,7 @@ private:
     bool animating = true;
     bool endRequested = false;
     bool ended = false;
+    bool isHoldingForFirstPicture = false;
+    bool hasRunAFrame = false;
+    std::vector<std::function<void()>> waitingForFirstPicture;
 };

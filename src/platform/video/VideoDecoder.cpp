@@ -3,15 +3,16 @@
 #include <array>
 #include <utility>
 
-extern "C" {
-#include <libavutil/frame.h>
-#include <libswscale/swscale.h>
-}
-
+#include "platform/audio/MediaLibraries.h"
 #include "platform/base/EngineHooks.h"
 #include "platform/render/EngineImage.h"
 
 namespace {
+
+/// Whatever holds a stream, a frame or a context of the libraries has found them loaded.
+const MediaLibraries& media() {
+    return *MediaLibraries::get();
+}
 
 constexpr int kMaxPictureSide = 4096;
 constexpr int kRowAlignment = 16;
@@ -21,15 +22,16 @@ constexpr size_t kPicturesAhead = 1;
 
 void useColorsOf(const AVFrame& frame, SwsContext* converter) {
     constexpr int kUnchanged = 1 << 16;
-    const int* coefficients = sws_getCoefficients(frame.colorspace);
+    const int* coefficients = media().sws_getCoefficients(frame.colorspace);
     const bool hasFullRange = frame.color_range == AVCOL_RANGE_JPEG;
-    sws_setColorspaceDetails(converter, coefficients, hasFullRange, coefficients, true, 0, kUnchanged, kUnchanged);
+    media().sws_setColorspaceDetails(converter, coefficients, hasFullRange, coefficients, true, 0, kUnchanged,
+                                     kUnchanged);
 }
 
 }  // namespace
 
 void VideoDecoder::ConverterDeleter::operator()(SwsContext* converter) const {
-    sws_freeContext(converter);
+    media().sws_freeContext(converter);
 }
 
 std::shared_ptr<VideoDecoder> VideoDecoder::open(const std::string& fullPath) {
@@ -169,16 +171,16 @@ void VideoDecoder::fill() {
 
 std::optional<VideoDecoder::Picture> VideoDecoder::convert(const AVFrame& frame, int lap) {
     const SwsContext* before = converter.get();
-    converter.reset(sws_getCachedContext(converter.release(), frame.width, frame.height,
-                                         static_cast<AVPixelFormat>(frame.format), width, height, AV_PIX_FMT_RGBA,
-                                         SWS_BILINEAR, nullptr, nullptr, nullptr));
+    converter.reset(media().sws_getCachedContext(converter.release(), frame.width, frame.height,
+                                                 static_cast<AVPixelFormat>(frame.format), width, height,
+                                                 AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!converter) return std::nullopt;
     if (converter.get() != before) useColorsOf(frame, converter.get());
 
     Picture picture{.lap = lap, .time = stream->timeOf(frame), .rgba = takeBuffer()};
     const std::array<uint8_t*, AV_NUM_DATA_POINTERS> planes{picture.rgba.data()};
     const std::array<int, AV_NUM_DATA_POINTERS> strides{paddedWidth * static_cast<int>(EngineImage::kBytesPerPixel)};
-    sws_scale(converter.get(), frame.data, frame.linesize, 0, frame.height, planes.data(), strides.data());
+    media().sws_scale(converter.get(), frame.data, frame.linesize, 0, frame.height, planes.data(), strides.data());
     return picture;
 }
 

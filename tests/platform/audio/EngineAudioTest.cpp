@@ -10,6 +10,7 @@
 #include "platform/audio/EngineAudio.h"
 #include "platform/base/Clock.h"
 #include "platform/base/EngineHooks.h"
+#include "platform/scene/EngineDirector.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestMedia.h"
 
@@ -164,6 +165,32 @@ TEST_F(Audio, APreloadedSoundIsDecodedByAWorkerOrAtTheLatestWhenItPlays) {
     EngineAudio::play(neverReached);
     EXPECT_LT(distanceFromTone(hear(0.5), kLoudness), kCodecError);
     EXPECT_EQ(work.jobs.size(), 2u);
+}
+
+TEST_F(Audio, ASoundPreloadedBeforeTheFirstPictureGoesToAWorkerAfterItAndPlaysEvenBefore) {
+    AudioMixer::get().attachDevice();
+    const HeldWork work;
+    EngineDirector& director = EngineDirector::get();
+    const std::string early = tone("1");
+    const std::string waiting = tone("2");
+    director.holdUntilFirstPicture();
+    EngineAudio::preload(early);
+    EngineAudio::preload(waiting);
+    EXPECT_TRUE(EngineAudio::isPrepared(waiting));
+    EXPECT_TRUE(work.jobs.empty());
+
+    // Played before its worker came, it is decoded there and then.
+    const int id = EngineAudio::play(early);
+    EXPECT_LT(distanceFromTone(hear(0.5), kLoudness), kCodecError);
+    EngineAudio::stop(id);
+
+    director.runFrame(0, FrameMode::UpdateOnly);
+    EXPECT_TRUE(work.jobs.empty());
+    director.runFrame(0, FrameMode::UpdateOnly);
+    ASSERT_EQ(work.jobs.size(), 2u);
+    std::jthread(work.jobs.back()).join();
+    EngineAudio::play(waiting);
+    EXPECT_LT(distanceFromTone(hear(0.5), kLoudness), kCodecError);
 }
 
 TEST_F(Audio, AStreamedSoundPlayedAgainStartsFromItsBeginningAndFromTheFileAsItIsNow) {

@@ -116,6 +116,29 @@ TEST_F(Director, EndsWithTheNextLoopEvenWhileStopped) {
     EXPECT_EQ(director.getRunningScene(), nullptr);
 }
 
+TEST_F(Director, WorkHeldForTheFirstPictureRunsInTheFrameAfterItAndLaterWorkAtOnce) {
+    director.runAfterFirstPicture(logs("unheld "));
+    director.holdUntilFirstPicture();
+    director.runAfterFirstPicture(logs("a "));
+    director.runAfterFirstPicture(logs("b "));
+    scene->schedule("tick", logs("tick "));
+    frame();
+    EXPECT_EQ(takeLog(), "unheld tick ");
+    frame();
+    EXPECT_EQ(takeLog(), "a b tick ");
+    director.runAfterFirstPicture(logs("late "));
+    EXPECT_EQ(takeLog(), "late ");
+
+    // After a reset nothing is held any longer, and what was held is dropped.
+    director.holdUntilFirstPicture();
+    director.runAfterFirstPicture(logs("dropped "));
+    director.reset();
+    director.runAfterFirstPicture(logs("free "));
+    frame();
+    frame();
+    EXPECT_EQ(takeLog(), "free ");
+}
+
 TEST_F(Director, TheApplicationAnnouncesEachReturnOnce) {
     const NotificationLog posts({kNotificationComeToForeground});
     CountingApplication application;
