@@ -65,6 +65,10 @@ void EngineRenderer::uploadAhead(std::chrono::steady_clock::time_point frameStar
     EngineTexture::uploadAhead(frameStart, frameStart + kFrameFilledTo);
 }
 
+void EngineRenderer::prepareToDraw() {
+    if (rasterisingScreen && !rasteriser) rasteriser = std::make_unique<GlRasteriser>();
+}
+
 void EngineRenderer::releaseGlObjects() {
     rasteriser.reset();
 }

@@ -41,6 +41,9 @@ public:
 
     /// Draws the waiting render targets, then the screen over black, and starts an empty frame.
     void finishFrame();
+    /// Makes what rasterising the screen needs, its shader programs above all, before the frame's nodes are visited:
+    /// the first frame of a launch waits there for its picture's decoding on a worker, and compiles them meanwhile.
+    void prepareToDraw();
 
     /// Between frames: spends what is left of a small share of the frame that began at `frameStart` on uploading
     /// textures before they are first drawn. Nothing while GL has not been used.

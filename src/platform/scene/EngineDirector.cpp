@@ -163,6 +163,7 @@ void EngineDirector::runWhatWaitedForTheFirstPicture() {
 void EngineDirector::drawScreen() {
     const EngineSize window = getWinSize();
     renderer->setScreen(window, toPixels(view ? view->getViewport() : EngineRect({}, window)));
+    renderer->prepareToDraw();
     scenes->draw(*renderer, window);
     renderer->beginStratum();
     if (overlay) overlay->visit();
