@@ -14,7 +14,7 @@ class GlRasteriser;
 
 /// Collects what nodes draw during a visit into as few batches as it can, and hands them to OpenGL ES 2 afterwards.
 /// Queued drawing is a copy that keeps its textures alive, so a node may change or die right after its `draw`.
-/// The director owns it. GL thread only; GL is not touched before something is really rasterised.
+/// The director owns it. GL thread only; GL is not touched before a frame or a target is drawn.
 class EngineRenderer {
 public:
     struct FrameStats {
