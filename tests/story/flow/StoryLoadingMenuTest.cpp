@@ -1,8 +1,11 @@
+#include <chrono>
+
 #include "menus/hud/HudLayer.h"
 #include "model/state/ReadingNotifications.h"
 #include "platform/base/EngineNotificationCenter.h"
 #include "platform/render/EngineProgressTimer.h"
 #include "platform/render/EngineSprite.h"
+#include "platform/render/EngineTexture.h"
 #include "platform/render/EngineTextureCache.h"
 #include "platform/render/backend/GlCapabilities.h"
 #include "story/flow/ChapterStartPreparation.h"
@@ -12,6 +15,12 @@
 namespace {
 
 constexpr int kSecondChapter = Sample::kFirstChapter + 1;
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kIsInstrumented = true;
+#else
+constexpr bool kIsInstrumented = false;
+#endif
 
 class ChapterLoading : public ReadingTest {
 protected:
@@ -88,10 +97,6 @@ TEST_F(ChapterLoading, TheSecondChapterComesFromTheServerOnce) {
 }
 
 TEST_F(ChapterLoading, TheStageBeginsWithItsPlacePicturesDecodedAndInGL) {
-#if defined(__SANITIZE_THREAD__)
-    GTEST_SKIP()
-        << "Under this sanitizer no frame of the loading screen has the time to spare that their storage needs";
-#endif
     launchBeforeChapter(1);
     ASSERT_FALSE(ChapterStartPreparation::picturesToPrepare(Sample::kSeason, kSecondChapter).empty());
     ASSERT_FALSE(arePlacePicturesReady(kSecondChapter));
@@ -99,7 +104,11 @@ TEST_F(ChapterLoading, TheStageBeginsWithItsPlacePicturesDecodedAndInGL) {
     // Seen at the end of the loading screen's last frame, before the stage's first frame draws anything.
     const auto readyAsTheLoadingEnded = std::make_shared<bool>(false);
     player.afterEachFrame([this, readyAsTheLoadingEnded] {
-        if (player.find<StoryLoadingMenu>()) *readyAsTheLoadingEnded = arePlacePicturesReady(kSecondChapter);
+        if (!player.find<StoryLoadingMenu>()) return;
+        // An instrumented build draws the loading screen a hundred times slower than a phone does, so that hardly
+        // one of its frames has the time to spare that making storage ahead asks; each frame here lends it one.
+        if (kIsInstrumented) EngineTexture::makeStorageAhead(std::chrono::steady_clock::now());
+        *readyAsTheLoadingEnded = arePlacePicturesReady(kSecondChapter);
     });
     // A slow build, or a busy machine, has no frame quiet enough to make their storage within the screen's time.
     player.stopTimeWhile([this] { return player.find<StoryLoadingMenu>() && !arePlacePicturesReady(kSecondChapter); });
