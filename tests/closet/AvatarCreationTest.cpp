@@ -289,6 +289,12 @@ TEST_F(AvatarCreation, ThePanelAndTheZoomMove) {
     EXPECT_LT(panel->getPositionY(), -600);
     EXPECT_LT(player.find("modelNode")->getScale(), 1);
     EXPECT_FALSE(closet().layoutNode<EngineMenuItem>("zoomOutButton")->isEnabled());
+    // The buttons that bring the panel back stand clear of the save bar, where the player can see them.
+    const EngineNode& bar = *player.find("createAvatarNode");
+    const float barTop = bar.convertToWorldSpace({0, bar.getContentSize().height}).y;
+    for (const char* name : {"expandButton", "moreButton"}) {
+        EXPECT_GE(player.find(name)->convertToWorldSpace({0, 0}).y, barTop) << name;
+    }
     touch("expandButton");
     EXPECT_EQ(panel->getPositionY(), 0);
 }

@@ -194,7 +194,9 @@ float ClosetMenu::getBottomOffsetFor(BottomNodePosition position) {
     if (position == BottomNodePosition::Normal) return 0;
     const float panelHeight =
         layoutNode("selectNode")->getContentSize().height + layoutNode("categoryBack")->getBoundingBox().size.height;
-    if (position == BottomNodePosition::Lowered) return -panelHeight;
+    // The lowered panel keeps its row of buttons above the save bar, or nothing would show how to bring it back.
+    if (position == BottomNodePosition::Lowered)
+        return layoutNode("createAvatarNode")->getContentSize().height - panelHeight;
 
     const float modelHeight = getVisibleModel().getContentSize().height * getVisibleModel().getScaleY();
     return modelHeight * kRaisedModelShare - getContentSize().height * kRaisedScreenShare - panelHeight;

@@ -123,6 +123,8 @@ void ClosetMenu::animateSaved() {
     animateNodeToHeight(saveBar, -static_cast<int>(saveBar->getContentSize().height), false);
     animateNodeToHeight(layoutNode("avatarCreatedNode"), 0, false);
     setBottomNodePosition(BottomNodePosition::Lowered, false);
+    // Nothing is left to edit while the look is shown off.
+    layoutNode("expandNode")->setVisible(false);
 
     runAction(EngineSequence::create(EngineDelayTime::create(kCloseDelay), CallLambda::create([this] {
                                          if (onClose) onClose();
