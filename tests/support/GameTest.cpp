@@ -24,7 +24,8 @@ GameTest::GameTest(const EngineSize& screenSize, const std::string& locale, cons
     : player(screenSize, locale, dataFolder),
       server(player, dataFolder.empty() ? dataFolder : player.data().path("server/")) {
     player.clock().setWallSeconds(noonOfTheDayAfterTomorrow());
-    player.holdTimeWhile([] { return ThreadController::get() && !ThreadController::get()->areWorkersIdle(); });
+    player.holdTimeWhile("the workers' jobs",
+                         [] { return ThreadController::get() && !ThreadController::get()->areWorkersIdle(); });
 }
 
 // The game goes before its server does.

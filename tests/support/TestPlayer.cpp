@@ -20,7 +20,9 @@
 
 namespace {
 
-constexpr std::chrono::seconds kLongestBackgroundWork{60};
+/// Only a hang takes this long. A job of a second on a phone may take a minute or more under the sanitizers, on a
+/// machine whose every core runs other tests, and longer still while it is short of memory.
+constexpr std::chrono::minutes kLongestBackgroundWork{5};
 constexpr std::chrono::microseconds kBackgroundPoll{100};
 /// A target has come to rest when it moves less than this many points in each of a few frames.
 constexpr float kRestingDrift = 1.5f;
@@ -154,8 +156,11 @@ EngineLabel* TestPlayer::waitForText(std::string_view text, float patience) {
 
 void TestPlayer::awaitBackgroundWork() const {
     const auto deadline = std::chrono::steady_clock::now() + kLongestBackgroundWork;
-    while (std::ranges::any_of(backgroundWork, [](const auto& isBusy) { return isBusy(); })) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("background work never ends");
+    while (true) {
+        const auto busy =
+            std::ranges::find_if(backgroundWork, [](const BackgroundWork& work) { return work.isBusy(); });
+        if (busy == backgroundWork.end()) return;
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error(busy->what + " never ends");
         std::this_thread::sleep_for(kBackgroundPoll);
     }
 }

@@ -52,8 +52,11 @@ public:
         waitUntil([this] { return find<Node>() != nullptr; }, patience, caller);
         return find<Node>();
     }
-    /// No frame starts while `isBusy` holds, so that work on other threads takes none of the game's time.
-    void holdTimeWhile(std::function<bool()> isBusy) { backgroundWork.push_back(std::move(isBusy)); }
+    /// No frame starts while `isBusy` holds, so that work on other threads takes none of the game's time. `what` names
+    /// that work, should it never end.
+    void holdTimeWhile(std::string what, std::function<bool()> isBusy) {
+        backgroundWork.push_back({std::move(what), std::move(isBusy)});
+    }
     /// Frames still run while `isWaiting` holds, but no time passes in them: for what a slow build may not give the
     /// game within the time that it allows, when a test is about what comes in time.
     void stopTimeWhile(std::function<bool()> isWaiting) { timeStoppers.push_back(std::move(isWaiting)); }
@@ -110,6 +113,11 @@ public:
     static EngineVec2 centreOf(const EngineNode& node);
 
 private:
+    struct BackgroundWork {
+        std::string what;
+        std::function<bool()> isBusy;
+    };
+
     bool runUntil(const std::function<bool()>& condition, float patience);
     void tapAtRest(const std::function<EngineNode*()>& findTarget, const std::string& description);
     void awaitBackgroundWork() const;
@@ -122,7 +130,7 @@ private:
     ManualClock manualClock;
     TemporaryFolder dataFolder;
     std::unique_ptr<Phone> currentPhone;
-    std::vector<std::function<bool()>> backgroundWork;
+    std::vector<BackgroundWork> backgroundWork;
     std::vector<std::function<bool()>> timeStoppers;
     std::vector<std::function<void()>> frameObservers;
     EngineVec2 finger;

@@ -68,7 +68,7 @@ TestServer::TestServer(TestPlayer& player, const std::string& keptStore)
         .answer = std::bind_front(&Script::answer, script.get()),
         .reviseFile = std::bind_front(&Script::reviseFile, script.get()),
     });
-    player.holdTimeWhile([this, &player, lifetime = std::weak_ptr(script)] {
+    player.holdTimeWhile("the messages and downloads of the server", [this, &player, lifetime = std::weak_ptr(script)] {
         if (lifetime.expired()) return false;
         sendDueAnswers();
         return !server->isSettled() || player.phone().java().isDownloading();

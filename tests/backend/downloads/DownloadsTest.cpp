@@ -41,7 +41,7 @@ constexpr char kShippedFile[] = "2900_interface_click.m4a";
 class Downloads : public EngineTest {
 protected:
     Downloads() {
-        player.holdTimeWhile([this] { return !threads.areWorkersIdle(); });
+        player.holdTimeWhile("the workers' jobs", [this] { return !threads.areWorkersIdle(); });
         for (const std::string& folder : {AppPaths::get().downloadsPath, AppPaths::get().profilesPath}) {
             std::filesystem::create_directories(folder);
             EngineFileUtils::get().addSearchPath(folder, true);

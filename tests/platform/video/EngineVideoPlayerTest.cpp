@@ -95,7 +95,7 @@ protected:
     /// The test player holds time while it works.
     std::shared_ptr<OneWorker> startWorker() {
         auto worker = std::make_shared<OneWorker>();
-        player.holdTimeWhile([weak = std::weak_ptr(worker)] {
+        player.holdTimeWhile("the video's worker", [weak = std::weak_ptr(worker)] {
             const auto working = weak.lock();
             return working && working->isBusy();
         });

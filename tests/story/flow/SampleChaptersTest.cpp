@@ -11,6 +11,9 @@ namespace {
 constexpr int kSecondChapter = Sample::kFirstChapter + 1;
 /// By then the recap has shown everything, and its buttons take touches.
 constexpr float kRecapSeconds = 10;
+/// A relaunch at every turn of a chapter takes a long while under the sanitizers, so the turns are shared among this
+/// many tests, which run side by side.
+constexpr int kShares = 4;
 
 class SampleChapters : public ReadingTest {
 protected:
@@ -24,8 +27,11 @@ protected:
                                       pointsWith(Cast::Fergus)});
     }
 
-    void relaunchAtEveryTurn(const std::string& music) {
-        for (waitForTurn(); isReading(); isChoiceOpen() ? chooseOption(0) : readLine()) {
+    /// Relaunches at every turn of the chapter that falls to `share`, and reads on past the others.
+    void relaunchAtEveryTurn(const std::string& music, int share) {
+        int turn = 0;
+        for (waitForTurn(); isReading(); isChoiceOpen() ? chooseOption(0) : readLine(), ++turn) {
+            if (turn % kShares != share) continue;
             const auto before = situation();
             const float cameraX = GameScene::get()->getCurrentLayer()->getPositionX();
             relaunch();
@@ -76,18 +82,23 @@ TEST_F(SampleChapters, TheChoicesOfTheFirstShapeTheSecond) {
     EXPECT_EQ(season().timeUntilSexBan, 10 * 60 * 60);
 }
 
-TEST_F(SampleChapters, TheFirstResumesAtEveryLine) {
+/// The parameter is the share of the turns at which the game is relaunched.
+class ResumedSampleChapters : public SampleChapters, public testing::WithParamInterface<int> {};
+
+TEST_P(ResumedSampleChapters, TheFirstResumesAtEveryLine) {
     openChapter();
-    relaunchAtEveryTurn("2801_terrace.m4a");
+    relaunchAtEveryTurn("2801_terrace.m4a", GetParam());
     EXPECT_EQ(pointsWith(Cast::Imani), 3);
 }
 
-TEST_F(SampleChapters, TheSecondResumesAtEveryLine) {
+TEST_P(ResumedSampleChapters, TheSecondResumesAtEveryLine) {
     openChapter(kSecondChapter, satWithMateo);
-    relaunchAtEveryTurn("2802_driftwood.m4a");
+    relaunchAtEveryTurn("2802_driftwood.m4a", GetParam());
     EXPECT_EQ(pointsWith(Cast::Mateo), 5);
     EXPECT_EQ(season().notes["kissed"], "yes");
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, ResumedSampleChapters, testing::Range(0, kShares));
 
 TEST_F(SampleChapters, APickCountsOnceWheneverTheChapterIsLeft) {
     openScript(R"([{"type": "choice", "relationshipInterestId": 5001, "text": "Well?", "options": [

@@ -23,7 +23,7 @@ class AvatarPictures : public StageTest {
 protected:
     AvatarPictures() {
         cell->setContentSize({220, 300});
-        player.holdTimeWhile([this] { return !threads.areWorkersIdle(); });
+        player.holdTimeWhile("the workers' jobs", [this] { return !threads.areWorkersIdle(); });
         // As a phone's swap would, so that GL is never more than a frame behind and a second is time enough.
         player.afterEachFrame([] { glFinish(); });
     }
