@@ -7,13 +7,9 @@
 #include <cstdio>
 #include <stdexcept>
 
-namespace {
+#include "support/Instrumented.h"
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kIsSanitized = true;
-#else
-constexpr bool kIsSanitized = false;
-#endif
+namespace {
 
 jint JNICALL failOnComplaint(FILE*, const char* format, va_list arguments) {
     std::array<char, 1024> text{};
@@ -80,7 +76,7 @@ void loadLibraryIntoNewMachine() {
 }  // namespace
 
 JavaSide* JvmTest::machine() {
-    if (kIsSanitized) return nullptr;
+    if (kIsInstrumented) return nullptr;
 
     // A process can have only one machine, ever.
     static JavaSide* const side = [] {

@@ -10,17 +10,12 @@
 #include "platform/render/backend/GlCapabilities.h"
 #include "story/flow/ChapterStartPreparation.h"
 #include "story/flow/StoryLoadingMenu.h"
+#include "support/Instrumented.h"
 #include "support/ReadingTest.h"
 
 namespace {
 
 constexpr int kSecondChapter = Sample::kFirstChapter + 1;
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kIsInstrumented = true;
-#else
-constexpr bool kIsInstrumented = false;
-#endif
 
 class ChapterLoading : public ReadingTest {
 protected:
