@@ -3,9 +3,14 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 
+#include "app/loading/LoadingSceneProgress.h"
+#include "core/app/AppSettings.h"
+#include "core/wire/OrbProtocol.h"
 #include "desktop/Version.h"
 
 namespace fs = std::filesystem;
@@ -35,11 +40,51 @@ std::string asFolder(const fs::path& path) {
     return (fs::absolute(path) / "").lexically_normal();
 }
 
+/// What a launch reads before it can show anything. The sources of a game have settings too, but no packed layout.
+std::array<fs::path, 2> firstFilesOfAGame() {
+    return {AppSettings::kFileName, fs::path("Menu") / LoadingSceneProgress::kLayoutFile};
+}
+
 std::string checkedContentFolder(const fs::path& folder) {
-    if (access((folder / "settings.json").c_str(), R_OK) != 0) {
-        throw std::runtime_error("cannot read the game's content in " + folder.string() + ": no settings.json there");
+    for (const fs::path& file : firstFilesOfAGame()) {
+        if (access((folder / file).c_str(), R_OK) != 0) {
+            throw std::runtime_error("--content: " + folder.string() + " holds no packed game (cannot read " +
+                                     file.string() + " there); it takes a folder that the build packs, such as " +
+                                     packedSample().string());
+        }
     }
     return asFolder(folder);
+}
+
+bool isDigit(char character) {
+    return character >= '0' && character <= '9';
+}
+
+bool isLetter(char character) {
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
+}
+
+bool isHexDigit(char character) {
+    return isDigit(character) || (character >= 'a' && character <= 'f') || (character >= 'A' && character <= 'F');
+}
+
+/// A name or an IPv4 address, or an IPv6 address in brackets. The port is always the protocol's, so none is given.
+bool isHost(std::string_view text) {
+    if (text.size() > 2 && text.starts_with('[') && text.ends_with(']')) {
+        return std::ranges::all_of(text.substr(1, text.size() - 2), [](char character) {
+            return isHexDigit(character) || character == ':' || character == '.';
+        });
+    }
+    return !text.empty() && std::ranges::all_of(text, [](char character) {
+        return isLetter(character) || isDigit(character) || character == '.' || character == '-' || character == '_';
+    });
+}
+
+void checkServerHost(const std::string& text) {
+    if (isHost(text)) return;
+    const std::string port = std::to_string(kOrbPort);
+    throw std::runtime_error("--server: expected a host name, without a port as it is always " + port + ", not " +
+                             text);
 }
 
 std::string checkedDataFolder(const fs::path& folder) {
@@ -78,7 +123,10 @@ std::optional<Options> Options::parse(int argc, const char* const* argv) {
         ->type_name("DIR");
     app.add_option("--content", contentFolder, "The packed game to play (default: the sample)")->type_name("DIR");
     app.add_option("--window", window, "The phone's screen in points (default: " + window + ")")->type_name("WxH");
-    app.add_option("--server", options.serverHost, "The game server (default: a local one)")->type_name("HOST");
+    app.add_option(
+           "--server", options.serverHost,
+           "The game server's host name; its port is always " + std::to_string(kOrbPort) + " (default: a local server)")
+        ->type_name("HOST");
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& request) {
@@ -87,6 +135,7 @@ std::optional<Options> Options::parse(int argc, const char* const* argv) {
     }
 
     options.phone.screenSize = parseWindowSize(window);
+    if (options.serverHost) checkServerHost(*options.serverHost);
     options.phone.contentFolder =
         checkedContentFolder(contentFolder.empty() ? packedSample() : fs::path(contentFolder));
     options.phone.dataFolder = checkedDataFolder(dataFolder.empty() ? defaultDataFolder() : fs::path(dataFolder));

@@ -24,7 +24,7 @@ protected:
 
 TEST_F(Program, PrintsItsHelpAndVersion) {
     EXPECT_EQ(run("--help"), 0);
-    EXPECT_THAT(folder.read("out"), HasSubstr("--data-dir"));
+    EXPECT_THAT(folder.read("out"), AllOf(HasSubstr("--data-dir"), HasSubstr("host name; its port is always 1986")));
     EXPECT_EQ(run("--version"), 0);
     EXPECT_THAT(folder.read("out"), StartsWith("Marvane 2."));
 }
@@ -43,10 +43,24 @@ TEST_F(Program, StartsANewGameAndEndsWellWhenItsWindowIsClosed) {
 
 TEST_F(Program, SaysInOneLineWhyItCannotStart) {
     folder.write("file", "");
-    const std::pair<const char*, const char*> cases[] = {
-        {"--frobnicate", "--frobnicate"},        {"--window 750", "--window"},
-        {"--window 750x1448x2", "--window"},     {"--content nowhere", "nowhere"},
-        {"--data-dir file/saves", "file/saves"}, {"", "no display"},
+    // Settings alone make no game, and neither do the sources of one.
+    folder.write("hollow/settings.json", "{}");
+    const std::string sources = "--content '" + TestPaths::source() + "sample'";
+    const std::pair<std::string, const char*> cases[] = {
+        {"--frobnicate", "--frobnicate"},
+        {"--window 750", "--window"},
+        {"--window 750x1448x2", "--window"},
+        {"--content nowhere", "nowhere"},
+        {"--content hollow", "hollow holds no packed game"},
+        {sources, "sample holds no packed game"},
+        {"--server 127.0.0.1:1986", "without a port"},
+        {"--server bad:host:name", "without a port"},
+        {"--server 'a host'", "expected a host name"},
+        {"--data-dir file/saves", "file/saves"},
+        {"", "no display"},
+        // Good hosts get as far as the display.
+        {"--server games.example.com", "no display"},
+        {"--server [::1]", "no display"},
     };
     for (const auto& [arguments, reason] : cases) {
         EXPECT_EQ(run(arguments), 1) << arguments;

@@ -44,7 +44,7 @@ int splashWidthFor(float screenWidth) {
 }  // namespace
 
 bool LoadingSceneProgress::init() {
-    if (!LuxLayer::init("LoadingSceneProgress.plist", false, MenuDisplayMode::Custom)) return false;
+    if (!LuxLayer::init(kLayoutFile, false, MenuDisplayMode::Custom)) return false;
     rootNode = widget->getNode("rootNode");
     if (!rootNode) return false;
 

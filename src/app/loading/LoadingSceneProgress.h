@@ -13,6 +13,8 @@ class LoadingSceneProgress : public LuxLayer {
 public:
     static constexpr const char* kFinishedNotification = "kNotificationLoadingProgressFinished";
     static constexpr int kSplashTag = 25115;
+    /// The first layout that a launch reads; the pack puts it among the others, in the folder `Menu`.
+    static constexpr const char* kLayoutFile = "LoadingSceneProgress.plist";
 
     static LoadingSceneProgress* create() { return createObjectFunction<LoadingSceneProgress>(); }
     /// For a screen that is so many pixels wide.
