@@ -52,14 +52,16 @@ bool OrbConnectionWS::sendMessage(const EngineDictionary* message) {
     if (!socket) return false;
     const std::string json = RefJsonConverter::strFrom(message, true);
     if (json.empty()) return false;
-    socket->send(getMsgPackString(json));
+    std::string bytes = getMsgPackString(json);
+    if (bytes.empty()) return false;
+    socket->send(std::move(bytes));
     return true;
 }
 
 std::string OrbConnectionWS::getMsgPackString(const std::string& json) {
     std::istringstream in(json);
     veskwire::variant value;
-    veskwire::json::deserialize(in, value);
+    if (!veskwire::json::deserialize(in, value)) return {};
 
     std::ostringstream out;
     veskwire::msgpack::serialize(value, out);

@@ -24,6 +24,7 @@ public:
     /// Says whether the socket took the message.
     bool sendMessage(const EngineDictionary* message);
 
+    /// Empty for a text that does not read back whole: half a request is never sent.
     static std::string getMsgPackString(const std::string& json);
     /// Gives engine objects, despite the name. Null for bytes that do not hold a whole map.
     static EngineDictionary* getJsonStringFromMsgPack(std::string bytes);

@@ -94,14 +94,16 @@ class DownloaderController::Check {
 public:
     explicit Check(DownloaderController& downloader) : downloader(downloader) {}
 
-    /// Returns whether the list has the id. An id that several categories have is checked in each.
-    bool start(int id) {
+    /// Returns whether the list has the id. An id that several categories have is checked in each, unless it is the
+    /// last one wanted: then the first category that has it ends the search.
+    bool start(int id, bool isLastWanted) {
         bool isListed = false;
         for (const auto& [category, items] : *list) {
             const auto item = items.find(id);
             if (item == items.end()) continue;
             downloadThreads.insert(runInBackground([this, &files = item->second.files] { checkFiles(files); }));
             isListed = true;
+            if (isLastWanted) break;
         }
         return isListed;
     }
@@ -133,9 +135,14 @@ std::set<std::string> DownloaderController::downloadItemsWithIds(const std::set<
     const auto shouldStop = [&] { return interruptible && interrupted; };
 
     Check check(*this);
+    std::size_t stillWanted = ids.size();
     std::unordered_set<int> unlisted;
     for (const int id : ids) {
-        if (!check.start(id)) unlisted.insert(id);
+        if (check.start(id, stillWanted == 1)) {
+            --stillWanted;
+        } else {
+            unlisted.insert(id);
+        }
         if (shouldStop()) break;
     }
     std::set<std::string> missingFiles = check.waitForDownloadThreads();

@@ -12,7 +12,7 @@ void serialize(const variant& value, std::ostream& out);
 
 /// Reads exactly one value; on failure `value` keeps what was read so far. The reader is lax: it knows a word by its
 /// first letter, and passes over `//` comments and trailing commas.
-/// Throws std::range_error for a `\u` escape that names a UTF-16 surrogate.
+/// A pair of `\u` escapes of UTF-16 halves is one character; a half alone fails. Nothing here throws.
 bool deserialize(std::istream& in, variant& value);
 
 }  // namespace veskwire::json

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <istream>
 #include <sstream>
-#include <stdexcept>
 #include <string_view>
 
 #include "core/json/Nesting.h"
@@ -17,8 +16,11 @@ using Input = std::streambuf;
 
 constexpr int kEndOfInput = std::char_traits<char>::eof();
 constexpr int kUnicodeEscapeDigits = 4;
-constexpr char32_t kFirstSurrogate = 0xD800;
-constexpr char32_t kLastSurrogate = 0xDFFF;
+constexpr char32_t kFirstHighSurrogate = 0xD800;
+constexpr char32_t kFirstLowSurrogate = 0xDC00;
+constexpr char32_t kLastLowSurrogate = 0xDFFF;
+constexpr char32_t kFirstBeyondSurrogates = 0x10000;
+constexpr int kSurrogateBits = 10;
 
 bool parse_value(Input& in, variant& value, int depth);
 
@@ -62,15 +64,34 @@ char parse_escaped_char(int letter) {
     }
 }
 
-bool read_unicode_escape(Input& in, std::string& text) {
-    char32_t codePoint = 0;
+/// The four hexadecimal digits after a backslash and u; anything else fails.
+bool read_utf16_unit(Input& in, char32_t& unit) {
+    unit = 0;
     for (int i = 0; i < kUnicodeEscapeDigits; ++i) {
         const int digit = convert_hex_to_dec(in.sbumpc());
         if (digit < 0) return false;
-        codePoint = codePoint * 16 + static_cast<char32_t>(digit);
+        unit = unit * 16 + static_cast<char32_t>(digit);
     }
-    if (codePoint >= kFirstSurrogate && codePoint <= kLastSurrogate) {
-        throw std::range_error("a UTF-16 surrogate has no UTF-8 form");
+    return true;
+}
+
+bool is_high_surrogate(char32_t unit) {
+    return unit >= kFirstHighSurrogate && unit < kFirstLowSurrogate;
+}
+bool is_low_surrogate(char32_t unit) {
+    return unit >= kFirstLowSurrogate && unit <= kLastLowSurrogate;
+}
+
+/// A character beyond the first 65,536 comes as two escapes, a high half and a low one. A half alone has no UTF-8
+/// form, so it fails the text.
+bool read_unicode_escape(Input& in, std::string& text) {
+    char32_t codePoint = 0;
+    if (!read_utf16_unit(in, codePoint) || is_low_surrogate(codePoint)) return false;
+    if (is_high_surrogate(codePoint)) {
+        char32_t low = 0;
+        if (!take(in, '\\') || !take(in, 'u') || !read_utf16_unit(in, low) || !is_low_surrogate(low)) return false;
+        codePoint =
+            kFirstBeyondSurrogates + ((codePoint - kFirstHighSurrogate) << kSurrogateBits) + (low - kFirstLowSurrogate);
     }
     utf8::unchecked::append(codePoint, std::back_inserter(text));
     return true;

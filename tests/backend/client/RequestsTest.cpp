@@ -2,6 +2,7 @@
 
 #include "backend/abtests/ABTestController.h"
 #include "backend/client/OrbConnectionWS.h"
+#include "core/json/Nesting.h"
 #include "model/state/StateNotifications.h"
 #include "support/ClientTest.h"
 
@@ -218,6 +219,23 @@ TEST_F(Requests, DownloadReportsCarryTheirIdsAsNumbersOrTexts) {
     EXPECT_EQ(server.requests()[0].data(), (Data{{"missingIds", Messages{7u}}}));
     EXPECT_EQ(server.requests()[1].data(), (Data{{"dismissedIds", Messages{"a.png", "b.png"}}}));
     EXPECT_EQ(server.requests()[2].data(), (Data{{"requestedIds", Messages{9u}}}));
+}
+
+TEST_F(Requests, ARequestWhoseTextCannotBeReadBackIsNotSent) {
+    EXPECT_EQ(OrbConnectionWS::getMsgPackString(R"({"a":"\ud83d\ude00"})"), pack(Data{{"a", "😀"}}));
+    EXPECT_EQ(OrbConnectionWS::getMsgPackString(R"({"a":"\ud83d"})"), "");
+
+    connectAfresh();
+    EngineDictionary* request = EngineDictionary::create();
+    for (int depth = 0; depth < kMaxNestingDepth; ++depth) {
+        EngineDictionary* outer = EngineDictionary::create();
+        outer->setObject(request, "a");
+        request = outer;
+    }
+    EXPECT_FALSE(connection().transmit(request));
+    player.wait(1);
+    EXPECT_THAT(requestTypes(), IsEmpty());
+    EXPECT_THAT(losses.names(), IsEmpty());
 }
 
 TEST_F(Requests, AnABTestReachesTheSaveAndTheSettingsAndOutlastsAnEmptyAnswer) {

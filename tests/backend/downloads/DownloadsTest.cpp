@@ -48,16 +48,24 @@ protected:
         }
     }
 
+    using Items = std::map<int, std::vector<std::string>>;
+
     /// Makes a list of one category, in which every file has the content of the shipped one.
-    void listItems(const std::map<int, std::vector<std::string>>& items) {
-        EngineValueMap category;
-        for (const auto& [id, names] : items) {
-            EngineValueVector files;
-            for (const std::string& name : names)
-                files.emplace_back(EngineValueMap{{"f", EngineValue(name)}, {"h", EngineValue(digest)}});
-            category[std::to_string(id)] = EngineValue(files);
+    void listItems(const Items& items) { listCategories({{"things", items}}); }
+
+    void listCategories(const std::map<std::string, Items>& categories) {
+        EngineValueMap downloads;
+        for (const auto& [name, items] : categories) {
+            EngineValueMap category;
+            for (const auto& [id, names] : items) {
+                EngineValueVector files;
+                for (const std::string& file : names)
+                    files.emplace_back(EngineValueMap{{"f", EngineValue(file)}, {"h", EngineValue(digest)}});
+                category[std::to_string(id)] = EngineValue(files);
+            }
+            downloads[name] = EngineValue(category);
         }
-        list.load({{"things", EngineValue(category)}});
+        list.load(downloads);
     }
 
     std::vector<int> retriesAsked() {
@@ -180,6 +188,18 @@ TEST_F(Downloads, AFileDamagedAfterItWasFoundWholeIsFoundDamaged) {
         EXPECT_FALSE(downloader.areDownloadItemsDownloaded({1}));
         write(whole);
         EXPECT_TRUE(downloader.areDownloadItemsDownloaded({1}));
+    }
+}
+
+TEST_F(Downloads, AnIdInSeveralCategoriesIsSoughtInTheNextOnlyWhileOtherWantedIdsRemain) {
+    listCategories({{"a", {{5, {"x.png"}}, {6, {"z.png"}}}}, {"b", {{5, {"y.png"}}, {6, {"w.png"}}}}});
+    const std::pair<std::set<int>, std::set<std::string>> cases[] = {
+        {{5}, {"x.png"}},
+        {{5, 6}, {"x.png", "y.png", "z.png"}},
+        {{6, 7000}, {"w.png", "z.png"}},
+    };
+    for (const auto& [ids, missing] : cases) {
+        EXPECT_EQ(downloader.downloadItemsWithIds(ids, false), missing) << testing::PrintToString(ids);
     }
 }
 

@@ -36,6 +36,7 @@ TEST(VariantJson, ReadsLaxly) {
         {"18446744073709551616", UINT64_MAX},
         {"-9223372036854775809", INT64_MIN},
         {R"("\u00e9\u0041\u20AC\q\n\"")", "éA€q\n\""},
+        {R"("\ud83d\ude00\uD834\uDD1E\udbff\udfff")", "😀𝄞\U0010FFFF"},
         {"// note\n5", 5u},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(parse(text), std::pair(true, value)) << text;
@@ -51,12 +52,16 @@ TEST(VariantJson, KeepsWhatItReadBeforeAFailure) {
         {R"({"a" 1})", variant::object{}},
         {"{a:1}", variant::object{}},
         {R"("x\u12)", "x"},
+        {R"("x\ug000")", "x"},
+        {R"(["x\ud83d"])", variant::array{"x"}},
+        {R"("x\ude00\ud83d")", "x"},
+        {R"("x\ud83d\ud83d")", "x"},
+        {R"("x\ud83d\u0041")", "x"},
+        {R"("x\ud83d\n")", "x"},
+        {R"("x\ud83dy")", "x"},
+        {R"("x\ud83d\)", "x"},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(parse(text), std::pair(false, value)) << text;
-}
-
-TEST(VariantJson, ASurrogateEscapeThrows) {
-    EXPECT_THROW(parse(R"("\ud83d")"), std::range_error);
 }
 
 TEST(VariantJson, RefusesEndlessNesting) {
