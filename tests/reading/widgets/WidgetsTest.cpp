@@ -34,6 +34,13 @@ protected:
         return player.waitUntil([this] { return !player.find<Widget>(); });
     }
     float widthOf(std::string_view name) { return player.find(name)->getContentSize().width; }
+    /// How many labels on the screen show points, such as "+8".
+    std::size_t pointsShown() const {
+        return static_cast<std::size_t>(std::ranges::count_if(player.shownNodes(), [](EngineNode* node) {
+            const auto* label = dynamic_cast<EngineLabel*>(node);
+            return label && label->getDisplayedOpacity() > 0 && label->getString().starts_with('+');
+        }));
+    }
 };
 
 constexpr char kBothMeters[] = R"([
@@ -266,12 +273,19 @@ TEST_F(Widgets, ADateCollectsPointsUpToItsLimitAndPaysThemInItsClosingCard) {
 
     player.tapAt(kPage);
     ASSERT_NE(player.find<EndDateOverlay>(), nullptr);
+    // The closing card draws the points once: in the heart, then flying from it into the picture.
+    const auto mostPointsShown = std::make_shared<std::size_t>(0);
+    player.afterEachFrame([this, mostPointsShown] {
+        if (player.find<EndDateOverlay>()) *mostPointsShown = std::max(*mostPointsShown, pointsShown());
+    });
     EXPECT_NEAR(player.waitUntil([] { return pointsWith(Cast::Imani) == 8; }), 2.65, 0.08);
+    EXPECT_TRUE(player.sees("+8"));
     player.screenshot("date_end");
     const auto steps = engine().getTrace().size();
     EXPECT_NEAR(player.waitUntil([steps] { return engine().getTrace().size() > steps; }), 3.5, 0.08);
     readUntil("After.");
     EXPECT_EQ(player.find<DateMeter>(), nullptr);
+    EXPECT_EQ(*mostPointsShown, 1);
 }
 
 TEST_F(Widgets, LeavingWhileTheHeartFillsKeepsThePointsAndTheTouches) {
