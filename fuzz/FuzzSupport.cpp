@@ -47,9 +47,12 @@ void expect(bool holds, const char* promise) {
 void startEngine() {
     // The rasteriser that compiles no code, so that what the driver keeps for good can be told from a leak.
     setenv("GALLIUM_DRIVER", "softpipe", 0);
-    // What the GL driver keeps for as long as its context lives is no leak of the readers.
+    // What the GL driver keeps for as long as its context lives is no leak of the readers. The window is never
+    // destroyed: with it the driver would be unloaded before the leak check at exit, which could then no longer tell
+    // by its library what the driver kept.
     __lsan_disable();
-    static const Window window("Marvane fuzzers", kScreen, Window::Kind::Offscreen);
+    [[maybe_unused]] static const Window* const window =
+        new Window("Marvane fuzzers", kScreen, Window::Kind::Offscreen);
     __lsan_enable();
 
     EngineFileUtils& files = EngineFileUtils::get();
