@@ -1,7 +1,6 @@
 /// JSON text read into a wire value, as a request is on its way to MessagePack, and written out in both forms.
 
 #include <sstream>
-#include <stdexcept>
 
 #include "FuzzSupport.h"
 #include "core/wire/MessagePack.h"
@@ -10,11 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream in{std::string(textOf(data, size))};
     veskwire::variant value;
-    try {
-        if (!veskwire::json::deserialize(in, value)) return 0;
-    } catch (const std::range_error&) {
-        return 0;  // a lone surrogate, which the reader refuses so
-    }
+    if (!veskwire::json::deserialize(in, value)) return 0;
     std::ostringstream json;
     veskwire::json::serialize(value, json);
     std::ostringstream packed;
