@@ -149,8 +149,9 @@ private:
 
         /// Set by a failed write, and taken by the next save.
         std::atomic<bool> failed = false;
-        /// The player has been told of a failure since the last write that succeeded.
-        std::atomic<bool> told = false;
+        /// The cause of failure that the player has been told of since the last write that succeeded; `Written` for
+        /// none.
+        std::atomic<WriteOutcome> told = WriteOutcome::Written;
         /// The failure that the player is still to be told of; `Written` when there is none.
         std::atomic<WriteOutcome> untold = WriteOutcome::Written;
     };

@@ -164,15 +164,16 @@ void SaveGameController::forgetFailedWrite() {
     if (writeNews->failed.exchange(false)) lastSaveHash.clear();
 }
 
-// A player who was told and then made room is told again should the room run out again: that is progress lost anew.
+// A player who made room as they were asked, and then ran out of room again or found the folder shut, is told again:
+// each is progress lost anew, which the words they were shown no longer explain.
 void SaveGameController::WriteNews::record(WriteOutcome outcome) {
     if (outcome == WriteOutcome::Written) {
-        told = false;
+        told = WriteOutcome::Written;
         untold = WriteOutcome::Written;
         return;
     }
     failed = true;
-    if (!told.exchange(true)) untold = outcome;
+    if (told.exchange(outcome) != outcome) untold = outcome;
 }
 
 void SaveGameController::tellOfFailedWrite(WriteNews& news) {

@@ -352,6 +352,7 @@ TEST_F(Saves, ThePlayerIsToldOnceWhyNothingCanBeSavedAndNothingOnceASaveIsWritte
         return texts;
     };
     const auto answerDialog = [&] {
+        runFrame();
         Alertcpp_obj::processDelegate(std::get<int>(java.calls(JavaFunctions::veskDialogSpawner).back()), 0);
         runFrame();
     };
@@ -401,6 +402,11 @@ TEST_F(Saves, ThePlayerIsToldOnceWhyNothingCanBeSavedAndNothingOnceASaveIsWritte
         EXPECT_THAT(dialogs(), ElementsAre(StartsWith(why), StartsWith(why)));
         answerDialog();
     }
+    // Room was made as the player was asked, but the folder refuses the save all the same.
+    saveFailing(cases[0].failure, 6);
+    answerDialog();
+    saveFailing(cases[1].failure, 7);
+    EXPECT_THAT(dialogs(), ElementsAre(_, _, StartsWith(cases[0].why), StartsWith(cases[1].why)));
 }
 
 TEST_F(Saves, ACopyThatEndsAtAnyByteGivesWayToTheOther) {
