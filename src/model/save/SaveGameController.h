@@ -157,8 +157,8 @@ private:
     };
     /// After a write that failed on the worker, the next save writes a copy again, even if nothing has changed.
     void forgetFailedWrite();
-    /// Tells the player in an alert, once until a write succeeds again, that their progress cannot be saved, and why.
-    /// GL thread.
+    /// Tells the player in an alert that their progress cannot be saved, and why: once for each cause, until a write
+    /// succeeds again. GL thread.
     static void tellOfFailedWrite(WriteNews& news);
     bool amendNewerCopy(const SavegameInfo& save);
     void forgetSaves();
