@@ -34,11 +34,11 @@ bool writeRecord(const std::string& path, const SavegameInfo& save) {
                            veskutils::encryption::encrypt(joinRecord(save), SaveGameController::getEncryptionKey()));
 }
 
-bool writeRecord(const std::string& path, const SavegameInfo& save, const std::string& key) {
+WriteOutcome writeRecord(const std::string& path, const SavegameInfo& save, const std::string& key) {
     const std::string bytes = veskutils::encryption::encrypt(joinRecord(save), key);
     // A file later than its record counts as edited, and loses the time that ranks it against the server's save.
-    if (save.timestamp <= 0) return writeFileSafely(path, bytes);
-    return writeFileSafely(path, bytes, save.timestamp - kSecondsAllowedForWriting);
+    if (save.timestamp <= 0) return writeFileSafelyTellingWhy(path, bytes);
+    return writeFileSafelyTellingWhy(path, bytes, save.timestamp - kSecondsAllowedForWriting);
 }
 
 bool enterRootObject(Decoder& decoder, const char* key) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "model/save/SaveGameController.h"
+#include "platform/files/FileAccess.h"
 
 /// What the source files of `SaveGameController` share about the files and records of docs/saves.md.
 namespace SaveFormat {
@@ -27,8 +28,9 @@ double newRecordTime();
 std::string joinRecord(const SavegameInfo& save);
 /// Enciphers the record and replaces the file, whole or not at all.
 [[nodiscard]] bool writeRecord(const std::string& path, const SavegameInfo& save);
-/// The same under the given key. The file carries the time at which the record was made, however late it is written.
-[[nodiscard]] bool writeRecord(const std::string& path, const SavegameInfo& save, const std::string& key);
+/// The same under the given key, saying why it failed. The file carries the time at which the record was made, however
+/// late it is written.
+[[nodiscard]] WriteOutcome writeRecord(const std::string& path, const SavegameInfo& save, const std::string& key);
 
 /// Makes the root's member the decoder's current value, provided that it is an object.
 bool enterRootObject(Decoder& decoder, const char* key);

@@ -44,6 +44,7 @@ void SaveGameController::save(const std::string& reason, bool force, bool immedi
     refreshOpenChapter();
     writePendingChapterSaves();
     forgetFailedWrite();
+    tellOfFailedWrite(*writeNews);
 
     std::string json = jsonOf(*this);
     if (json.empty()) return;

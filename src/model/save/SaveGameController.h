@@ -12,6 +12,7 @@
 #include "model/save/SaveReason.h"
 #include "model/save/SaveWriter.h"
 #include "platform/base/EngineRef.h"
+#include "platform/files/FileAccess.h"
 
 class ChapterSaveState;
 
@@ -141,9 +142,24 @@ private:
         std::string second;
         std::string key;
     };
-    static bool writeToOlderCopyNow(const CopyToWrite& copy);
+    static WriteOutcome writeToOlderCopyNow(const CopyToWrite& copy);
+    /// What the writes of the copies came to, recorded in the order in which they are made, for the GL thread.
+    struct WriteNews {
+        void record(WriteOutcome outcome);
+
+        /// Set by a failed write, and taken by the next save.
+        std::atomic<bool> failed = false;
+        /// The cause of failure that the player has been told of since the last write that succeeded; `Written` for
+        /// none.
+        std::atomic<WriteOutcome> told = WriteOutcome::Written;
+        /// The failure that the player is still to be told of; `Written` when there is none.
+        std::atomic<WriteOutcome> untold = WriteOutcome::Written;
+    };
     /// After a write that failed on the worker, the next save writes a copy again, even if nothing has changed.
     void forgetFailedWrite();
+    /// Tells the player in an alert that their progress cannot be saved, and why: once for each cause, until a write
+    /// succeeds again. GL thread.
+    static void tellOfFailedWrite(WriteNews& news);
     bool amendNewerCopy(const SavegameInfo& save);
     void forgetSaves();
     void writePendingChapterSaves();
@@ -159,8 +175,8 @@ private:
     bool saveLoaded = false;
     bool encodingChapterSave = false;
     bool waitingForChapterSave = false;
-    /// Set by the worker whose write failed; read by the next save, so no job that may be dropped carries the news.
-    std::shared_ptr<std::atomic<bool>> writeFailed = std::make_shared<std::atomic<bool>>(false);
+    /// Kept by the worker; read by the next save too, so no job that may be dropped carries the news alone.
+    std::shared_ptr<WriteNews> writeNews = std::make_shared<WriteNews>();
     /// The copies and the digests are written on a worker.
     SaveWriter writer;
 };

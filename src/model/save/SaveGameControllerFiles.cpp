@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <tuple>
 
+#include "core/alerts/NativeAlertHandler.h"
 #include "core/codec/Decoder.h"
 #include "core/device/IosFunctions.h"
 #include "core/files/Files.h"
@@ -95,6 +96,19 @@ bool mayHoldAnything(const std::string& path) {
     return !isMissing && !(isDirectory(path) && std::filesystem::is_empty(path, error));
 }
 
+/// In English, which is also the translation key.
+std::string cannotSaveText(WriteOutcome failure) {
+    switch (failure) {
+        case WriteOutcome::NoRoom:
+            return "Your device is out of space, so we can’t save your progress. Free up some space and we’ll save it "
+                   "again as you play.";
+        case WriteOutcome::NoPermission:
+            return "The game isn’t allowed to write to its folder, so we can’t save your progress. Once it is, we’ll "
+                   "save it again as you play.";
+        default: return "Something stopped us from saving your progress. We’ll keep trying as you play.";
+    }
+}
+
 std::string unusedSetAsideFolder(const std::string& folder) {
     for (int number = 1;; ++number) {
         std::string path = folder + kSetAsideFolder + std::to_string(number) + '/';
@@ -133,22 +147,46 @@ std::string SaveGameController::getFileName(bool forWriting, const std::string& 
 // A save is made in a frame, which can't wait for the disk; the copy is written as soon as the write before it is.
 bool SaveGameController::writeToOlderCopy(const SavegameInfo& save) {
     CopyToWrite copy{save, pathInPlayerFolder(kFirstCopy), pathInPlayerFolder(kSecondCopy), getEncryptionKey()};
-    if (!ThreadController::get()) return writeToOlderCopyNow(copy);
-    writer.write([copy = std::move(copy), failed = writeFailed] {
-        if (!writeToOlderCopyNow(copy)) failed->store(true);
+    if (!ThreadController::get()) {
+        const WriteOutcome outcome = writeToOlderCopyNow(copy);
+        writeNews->record(outcome);
+        tellOfFailedWrite(*writeNews);
+        return outcome == WriteOutcome::Written;
+    }
+    writer.write([copy = std::move(copy), news = writeNews] {
+        news->record(writeToOlderCopyNow(copy));
+        if (news->untold != WriteOutcome::Written) runOnGLThread([news] { tellOfFailedWrite(*news); });
     });
     return true;
 }
 
 void SaveGameController::forgetFailedWrite() {
-    if (writeFailed->exchange(false)) lastSaveHash.clear();
+    if (writeNews->failed.exchange(false)) lastSaveHash.clear();
 }
 
-bool SaveGameController::writeToOlderCopyNow(const CopyToWrite& copy) {
+// A player who made room as they were asked, and then ran out of room again or found the folder shut, is told again:
+// each is progress lost anew, which the words they were shown no longer explain.
+void SaveGameController::WriteNews::record(WriteOutcome outcome) {
+    if (outcome == WriteOutcome::Written) {
+        told = WriteOutcome::Written;
+        untold = WriteOutcome::Written;
+        return;
+    }
+    failed = true;
+    if (told.exchange(outcome) != outcome) untold = outcome;
+}
+
+void SaveGameController::tellOfFailedWrite(WriteNews& news) {
+    const WriteOutcome failure = news.untold.exchange(WriteOutcome::Written);
+    if (failure == WriteOutcome::Written || !NativeAlertHandler::get()) return;
+    NativeAlertHandler::get()->show({"Progress not saved", cannotSaveText(failure), {{"Ok"}}});
+}
+
+WriteOutcome SaveGameController::writeToOlderCopyNow(const CopyToWrite& copy) {
     const auto [older, newer] = TwoCopies::read(copy.first, copy.second, copy.key);
-    if (!writeRecord(older.path, copy.save, copy.key)) return false;
-    keepOlderThan(newer, SaveFile::read(older.path, copy.key));
-    return true;
+    const WriteOutcome outcome = writeRecord(older.path, copy.save, copy.key);
+    if (outcome == WriteOutcome::Written) keepOlderThan(newer, SaveFile::read(older.path, copy.key));
+    return outcome;
 }
 
 /// The file keeps its time of change: one later than its record's would mark it as edited.

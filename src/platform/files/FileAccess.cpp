@@ -131,31 +131,54 @@ bool putInPlace(const std::string& temporary, const std::string& path, Flush flu
     return std::rename(temporary.c_str(), path.c_str()) == 0;
 }
 
-bool replace(const std::string& path, std::string_view bytes, Flush flush, std::optional<double> editTime = {}) {
-    if (path.empty()) return false;
+WriteOutcome outcomeOfFailure(int error) {
+    switch (error) {
+        // A file larger than the process may write cannot be written for want of room either.
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return WriteOutcome::NoRoom;
+        case EACCES:
+        case EPERM:
+        case EROFS: return WriteOutcome::NoPermission;
+        default: return WriteOutcome::Failed;
+    }
+}
+
+WriteOutcome replace(const std::string& path, std::string_view bytes, Flush flush,
+                     std::optional<double> editTime = {}) {
+    if (path.empty()) return WriteOutcome::Failed;
 
     const std::string temporary = temporaryPathFor(path);
+    // A step that fails without setting a cause, as a write that takes no bytes does, is not blamed on an earlier one.
+    errno = 0;
     if (!writeTemporary(temporary, bytes, flush, editTime) || !putInPlace(temporary, path, flush)) {
+        const int cause = errno;
+        // Nothing is left behind to fill the disk further.
         unlink(temporary.c_str());
-        return false;
+        return outcomeOfFailure(cause);
     }
     if (flush == Flush::Now) flushFolderOf(path);
     EngineFileUtils::get().removeCachedEntry(path);
-    return true;
+    return WriteOutcome::Written;
 }
 
 }  // namespace
 
 bool writeFileSafely(const std::string& path, std::string_view bytes) {
-    return replace(path, bytes, Flush::Now);
+    return replace(path, bytes, Flush::Now) == WriteOutcome::Written;
 }
 
 bool writeFileSafely(const std::string& path, std::string_view bytes, double editTime) {
+    return replace(path, bytes, Flush::Now, editTime) == WriteOutcome::Written;
+}
+
+WriteOutcome writeFileSafelyTellingWhy(const std::string& path, std::string_view bytes,
+                                       std::optional<double> editTime) {
     return replace(path, bytes, Flush::Now, editTime);
 }
 
 bool writeFileLeavingFlush(const std::string& path, std::string_view bytes) {
-    return replace(path, bytes, Flush::Later);
+    return replace(path, bytes, Flush::Later) == WriteOutcome::Written;
 }
 
 void flushToDisk(const std::string& path) {

@@ -12,6 +12,11 @@
 [[nodiscard]] bool writeFileSafely(const std::string& path, std::string_view bytes);
 /// The same write, the file carrying the given time (seconds since the epoch) instead.
 [[nodiscard]] bool writeFileSafely(const std::string& path, std::string_view bytes, double editTime);
+/// How a write ended, in the terms in which a player could set a failure right.
+enum class WriteOutcome { Written, NoRoom, NoPermission, Failed };
+/// The same write, saying why it failed; the file carries the given time, if any, else that of `Clock`.
+[[nodiscard]] WriteOutcome writeFileSafelyTellingWhy(const std::string& path, std::string_view bytes,
+                                                     std::optional<double> editTime = {});
 /// The same write but for the wait for the disk, which the frame cannot afford: once it returns the new contents are
 /// in place, and outlive the process being killed at any moment, but only `flushToDisk`, which any thread may call
 /// afterwards, makes them outlast a loss of power.

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <latch>
 
+#include "core/alerts/Alertcpp_obj.h"
+#include "core/alerts/NativeAlertHandler.h"
 #include "core/app/AppPaths.h"
 #include "core/app/AppSettings.h"
 #include "core/crypto/Base64.h"
@@ -31,7 +33,7 @@ namespace {
 /// While it lives, every write stops after this many bytes.
 class FullDisk {
 public:
-    explicit FullDisk(std::size_t room) {
+    explicit FullDisk(std::size_t room = 0) {
         getrlimit(RLIMIT_FSIZE, &before);
         const rlimit limit{room, before.rlim_max};
         std::signal(SIGXFSZ, SIG_IGN);
@@ -339,6 +341,72 @@ TEST_F(Saves, AReadOnlyFolderKeepsTheOldSaveUntilItCanBeWrittenAgain) {
     runFrame();
     save(SaveReason::kTimer);
     EXPECT_EQ(versionAfterRelaunch(), 3);
+}
+
+TEST_F(Saves, ThePlayerIsToldOnceWhyNothingCanBeSavedAndNothingOnceASaveIsWrittenAgain) {
+    const auto alerts = makeManaged<NativeAlertHandler>();
+    const auto dialogs = [&] {
+        runFrame();
+        std::vector<std::string> texts;
+        for (const auto& [joined, number] : java.calls(JavaFunctions::veskDialogSpawner)) texts.push_back(joined);
+        return texts;
+    };
+    const auto answerDialog = [&] {
+        runFrame();
+        Alertcpp_obj::processDelegate(std::get<int>(java.calls(JavaFunctions::veskDialogSpawner).back()), 0);
+        runFrame();
+    };
+    // The writes are made on this thread, which is the one that a read-only folder refuses.
+    const auto saveFailing = [&](const std::function<std::shared_ptr<void>()>& failure, int version) {
+        const auto held = holdWriter();
+        {
+            const std::shared_ptr<void> cause = failure();
+            game.state->chaptersRead = version;
+            game.saves->save(SaveReason::kEndStory, false, true);
+            game.saves->finishWriting();
+        }
+        held->count_down();
+        threads.wait();
+    };
+    const struct {
+        std::function<std::shared_ptr<void>()> failure;
+        const char* why;
+    } cases[] = {
+        {[] { return std::make_shared<FullDisk>(); },
+         "Progress not saved;Your device is out of space, so we can’t save"},
+        {[] { return std::make_shared<ReadOnlyFolder>(); },
+         "Progress not saved;The game isn’t allowed to write to its folder, so we can’t save"},
+    };
+    for (const auto& [failure, why] : cases) {
+        java.forgetCalls();
+        saveBothCopies();
+        const std::string older = data.read(first);
+        const std::string newer = data.read(second);
+
+        saveFailing(failure, 3);
+        ASSERT_THAT(dialogs(), ElementsAre(StartsWith(why)));
+        answerDialog();
+        saveFailing(failure, 4);
+        EXPECT_THAT(dialogs(), SizeIs(1)) << why << ": the player has been told";
+        EXPECT_EQ(data.read(first), older) << why;
+        EXPECT_EQ(data.read(second), newer) << why;
+        EXPECT_EQ(std::distance(fs::directory_iterator(root), {}), 3) << why << ": no partial file is left";
+
+        save(SaveReason::kTimer);
+        const std::optional<SavegameInfo> newest = game.saves->loadLocalSaveGameInfo();
+        ASSERT_TRUE(newest);
+        EXPECT_THAT(newest->data, HasSubstr(R"("chaptersRead":4,)")) << why;
+        EXPECT_THAT(dialogs(), SizeIs(1)) << why << ": a write that succeeds again says nothing";
+        // Progress lost anew, after the player made room, is worth another word.
+        saveFailing(failure, 5);
+        EXPECT_THAT(dialogs(), ElementsAre(StartsWith(why), StartsWith(why)));
+        answerDialog();
+    }
+    // Room was made as the player was asked, but the folder refuses the save all the same.
+    saveFailing(cases[0].failure, 6);
+    answerDialog();
+    saveFailing(cases[1].failure, 7);
+    EXPECT_THAT(dialogs(), ElementsAre(_, _, StartsWith(cases[0].why), StartsWith(cases[1].why)));
 }
 
 TEST_F(Saves, ACopyThatEndsAtAnyByteGivesWayToTheOther) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -81,6 +82,45 @@ TEST_F(FileAccess, ACutOffWriteIsReportedAndLeavesTheOldFile) {
     EXPECT_FALSE(wasWritten);
     EXPECT_EQ(folder.read("game.sav"), "old");
     EXPECT_EQ(fileCount(), 1);
+}
+
+/// While it lives, this thread may write nothing in the folder, though it runs as the superuser.
+class ReadOnlyFolderForThisThread {
+public:
+    explicit ReadOnlyFolderForThisThread(const std::string& folder) : folder(folder) {
+        std::filesystem::permissions(folder,
+                                     std::filesystem::perms::owner_all | std::filesystem::perms::others_read |
+                                         std::filesystem::perms::others_exec,
+                                     std::filesystem::perm_options::replace);
+        setfsuid(kNobody);
+    }
+    ~ReadOnlyFolderForThisThread() {
+        setfsuid(getuid());
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    }
+    ReadOnlyFolderForThisThread(const ReadOnlyFolderForThisThread&) = delete;
+    ReadOnlyFolderForThisThread& operator=(const ReadOnlyFolderForThisThread&) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    std::string folder;
+};
+
+TEST_F(FileAccess, AFailedWriteSaysWhyAndLeavesTheOldFileAlone) {
+    folder.write("game.sav", "old");
+    const auto outcomeOf = [&](auto failure) {
+        const auto cause = failure();
+        return writeFileSafelyTellingWhy(path, std::string(1000, 'x'));
+    };
+    EXPECT_EQ(outcomeOf([] { return std::make_unique<FileSizeLimit>(100); }), WriteOutcome::NoRoom);
+    EXPECT_EQ(outcomeOf([&] { return std::make_unique<ReadOnlyFolderForThisThread>(folder.path()); }),
+              WriteOutcome::NoPermission);
+    EXPECT_EQ(writeFileSafelyTellingWhy(folder.path("missing/file"), "x"), WriteOutcome::Failed);
+    EXPECT_EQ(folder.read("game.sav"), "old");
+    EXPECT_EQ(fileCount(), 1);
+
+    EXPECT_EQ(writeFileSafelyTellingWhy(path, "new", 1'234'567), WriteOutcome::Written);
+    EXPECT_EQ(folder.read("game.sav"), "new");
 }
 
 TEST_F(FileAccess, AFolderOrAMissingPlaceIsNoFile) {
