@@ -149,16 +149,15 @@ private:
 
         /// Set by a failed write, and taken by the next save.
         std::atomic<bool> failed = false;
-        /// The cause of failure that the player has been told of since the last write that succeeded; `Written` for
-        /// none.
-        std::atomic<WriteOutcome> told = WriteOutcome::Written;
+        /// Whether a write has failed in this run, which the player is told of once.
+        std::atomic<bool> told = false;
         /// The failure that the player is still to be told of; `Written` when there is none.
         std::atomic<WriteOutcome> untold = WriteOutcome::Written;
     };
     /// After a write that failed on the worker, the next save writes a copy again, even if nothing has changed.
     void forgetFailedWrite();
-    /// Tells the player in an alert that their progress cannot be saved, and why: once for each cause, until a write
-    /// succeeds again. GL thread.
+    /// Tells the player in an alert that their progress cannot be saved, and why: once in a run, at the first write
+    /// that fails. GL thread.
     static void tellOfFailedWrite(WriteNews& news);
     bool amendNewerCopy(const SavegameInfo& save);
     void forgetSaves();

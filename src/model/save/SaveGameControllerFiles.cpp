@@ -164,16 +164,11 @@ void SaveGameController::forgetFailedWrite() {
     if (writeNews->failed.exchange(false)) lastSaveHash.clear();
 }
 
-// A player who made room as they were asked, and then ran out of room again or found the folder shut, is told again:
-// each is progress lost anew, which the words they were shown no longer explain.
+// The later saves keep trying without a word, and one that is written again needs none either.
 void SaveGameController::WriteNews::record(WriteOutcome outcome) {
-    if (outcome == WriteOutcome::Written) {
-        told = WriteOutcome::Written;
-        untold = WriteOutcome::Written;
-        return;
-    }
+    if (outcome == WriteOutcome::Written) return;
     failed = true;
-    if (told.exchange(outcome) != outcome) untold = outcome;
+    if (!told.exchange(true)) untold = outcome;
 }
 
 void SaveGameController::tellOfFailedWrite(WriteNews& news) {

@@ -378,8 +378,10 @@ TEST_F(Saves, ThePlayerIsToldOnceWhyNothingCanBeSavedAndNothingOnceASaveIsWritte
          "Progress not saved;The game isn’t allowed to write to its folder, so we can’t save"},
     };
     for (const auto& [failure, why] : cases) {
-        java.forgetCalls();
+        // Each case is a run of its own.
         saveBothCopies();
+        ASSERT_TRUE(game.relaunch());
+        java.forgetCalls();
         const std::string older = data.read(first);
         const std::string newer = data.read(second);
 
@@ -397,16 +399,10 @@ TEST_F(Saves, ThePlayerIsToldOnceWhyNothingCanBeSavedAndNothingOnceASaveIsWritte
         ASSERT_TRUE(newest);
         EXPECT_THAT(newest->data, HasSubstr(R"("chaptersRead":4,)")) << why;
         EXPECT_THAT(dialogs(), SizeIs(1)) << why << ": a write that succeeds again says nothing";
-        // Progress lost anew, after the player made room, is worth another word.
-        saveFailing(failure, 5);
-        EXPECT_THAT(dialogs(), ElementsAre(StartsWith(why), StartsWith(why)));
-        answerDialog();
+        saveFailing(cases[0].failure, 5);
+        saveFailing(cases[1].failure, 6);
+        EXPECT_THAT(dialogs(), SizeIs(1)) << why << ": the run has told the player already";
     }
-    // Room was made as the player was asked, but the folder refuses the save all the same.
-    saveFailing(cases[0].failure, 6);
-    answerDialog();
-    saveFailing(cases[1].failure, 7);
-    EXPECT_THAT(dialogs(), ElementsAre(_, _, StartsWith(cases[0].why), StartsWith(cases[1].why)));
 }
 
 TEST_F(Saves, ACopyThatEndsAtAnyByteGivesWayToTheOther) {
