@@ -77,7 +77,8 @@ public:
 
     // Files
 
-    /// The newest whole copy; nothing when neither can be read.
+    /// The newest whole copy; nothing when neither can be read. A copy that cannot be read is set aside, and the other
+    /// is written in its place.
     std::optional<SavegameInfo> loadLocalSaveGameInfo();
     /// `unfiltered` is for chapter saves. A main save must hold a game state to count.
     static std::optional<SavegameInfo> getLocalSavegameInfo(bool unfiltered, const std::string& first,
