@@ -53,7 +53,10 @@ public:
     /// Each decodes into the current game state, which stays untouched when the result is false.
     bool load(const std::string& json);
     bool loadLocal(const std::string& json) { return load(json); }
+    /// When it fails, the next save is uploaded in place of what the server holds.
     bool loadServer(const std::string& payload);
+    /// Writes the state over both copies, as when a save from the server has taken the place of what either held.
+    void writeBothCopies();
     bool loadSaveGame(Decoder& decoder);
     /// The result of the last load.
     bool isSaveLoaded() const { return saveLoaded; }
