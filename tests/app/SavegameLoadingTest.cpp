@@ -2,8 +2,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <random>
 
 #include "app/LoadingTest.h"
+#include "core/crypto/Base64.h"
 #include "core/device/IosFunctions.h"
 #include "core/device/UserLocale.h"
 #include "model/save/SaveSettings.h"
@@ -27,6 +29,26 @@ protected:
     void damageLocalSaves() {
         for (const char* name : {"game_1.sav", "game_2.sav"}) ASSERT_TRUE(writeFileSafely(folder + name, name));
     }
+
+    /// Plays as `playAndClose` does, and gives what another device had uploaded before, five chapters in. It is not on
+    /// the server, since the closing upload has replaced it.
+    StoredSave playAndCloseBehindAnotherDevice() {
+        launchToMainScreen([](GameState& state) { state.chaptersRead = 3; });
+        folder = playerFolder();
+        store = server.store();
+        playOnAnotherDevice(5, IosFunctions::getBundleVersion());
+        StoredSave later = store->getSave().value();
+        close();
+        server.forgetRequests();
+        return later;
+    }
+
+    void putOnServer(const StoredSave& save) {
+        ASSERT_TRUE(store->removeSave());
+        ASSERT_TRUE(store->putSave(save));
+    }
+
+    std::string localRecord(const char* name) { return SaveGameController::getSavegameData(folder + name); }
 
     /// Returns to a running game without the exit steps, as when a dialog has had the screen.
     void returnFromADialog() {
@@ -113,8 +135,50 @@ TEST_F(SavegameLoading, ANewGameThatThePlayerAskedForClearsTheServersSave) {
     EXPECT_FALSE(isDirectory(folder + "SetAside"));
 }
 
-TEST_F(SavegameLoading, AServerSaveThatCannotBeReadIsAskedForAgain) {
+TEST_F(SavegameLoading, ADamagedServerSaveGivesWayToTheLocalOneAndTheNextUploadReplacesIt) {
+    const StoredSave later = playAndCloseBehindAnotherDevice();
+    const std::string archive = veskutils::encryption::base64Decode(later.payload);
+    std::string flipped = archive;
+    std::mt19937 random(24);
+    for (int flip = 0; flip < 3; ++flip) {
+        flipped[std::uniform_int_distribution<std::size_t>(archive.size() / 4, archive.size() / 2)(random)] ^= 0x5a;
+    }
+    const std::string damages[] = {
+        veskutils::encryption::base64Encode(flipped),
+        veskutils::encryption::base64Encode(archive.substr(0, archive.size() / 2)),
+        SaveGameController::compressSavegame(later.hash + "\n" + R"({"__class__":"SaveGame"})"),
+    };
+    for (const std::string& damaged : damages) {
+        SCOPED_TRACE(&damaged - damages);
+        StoredSave sent = later;
+        sent.payload = damaged;
+        putOnServer(sent);
+        launch();
+        EXPECT_EQ(state().chaptersRead, 3);
+        EXPECT_FALSE(state().needsDownloadCheck) << "it goes on as from a local save";
+        EXPECT_EQ(server.count(Request::SavegameDownload), 1);
+
+        close();
+        EXPECT_THAT(SaveGameController::extractSavegame(store->getSave().value().payload),
+                    HasSubstr(R"("chaptersRead":3,)"));
+        server.forgetRequests();
+    }
+}
+
+TEST_F(SavegameLoading, AServerSaveTakesThePlaceOfBothCopiesAndSetsAsideOneThatCannotBeRead) {
+    putOnServer(playAndCloseBehindAnotherDevice());
+    ASSERT_TRUE(writeFileSafely(folder + "game_1.sav", "damaged"));
+    launch();
+    EXPECT_EQ(state().chaptersRead, 5);
+    SaveGameController::get()->finishWriting();
+    EXPECT_THAT(localRecord("game_1.sav"), HasSubstr(R"("chaptersRead":5,)"));
+    EXPECT_THAT(localRecord("game_2.sav"), HasSubstr(R"("chaptersRead":5,)"));
+    EXPECT_EQ(readWholeFile(folder + "SetAside/Replaced/game_1.sav"), "damaged");
+}
+
+TEST_F(SavegameLoading, AServerSaveThatCannotBeReadIsAskedForAgainWhenNoLocalSaveCanBe) {
     playAndClose();
+    damageLocalSaves();
     server.answerWith(Request::SavegameDownload, Response::Savegame, {{"savegame", "rubbish"}});
     beginLaunch();
     player.waitForText("Something went wrong with your game.");

@@ -122,8 +122,12 @@ void SavegameLoadingState::loadLocalSavegame() {
 }
 
 void SavegameLoadingState::loadOnWorker(Source source, std::function<bool()> load) {
-    const auto report =
-        whileCurrent([this, source](bool loaded) { loaded ? onSavegameLoaded(source) : showLoadGameErrorAlert(); });
+    const auto report = whileCurrent([this, source](bool loaded) {
+        if (loaded) return onSavegameLoaded(source);
+        // A server's save that cannot be read must not keep the player from the local one, which is uploaded next.
+        if (source == Source::Server && localSaveInfo) return loadLocalSavegame();
+        showLoadGameErrorAlert();
+    });
     // The save takes the place of the seasons, whose open chapters hold their engines and reading screens. Those
     // hold GL's objects and nodes, and so must end on this thread: they are held here until the worker has done.
     GameState* game = GameState::get();
@@ -150,6 +154,7 @@ void SavegameLoadingState::onSavegameLoaded(Source source) {
     }
 
     if (source == Source::Server) {
+        saves().writeBothCopies();
         saves().save(SaveReason::kLoadServerSave, false, true);
         EngineSettingsStore::get().setBoolForKey(SaveSettings::kUsernameChangedKey, false);
     }

@@ -5,8 +5,8 @@
 #include "app/loading/LoadingState.h"
 #include "model/save/SaveGameController.h"
 
-/// The fourth loading state: goes on from the server's save if it sends one, else from the local one, else with a new
-/// game. A save is decoded on a worker, and never while a game scene exists.
+/// The fourth loading state: goes on from the server's save if it sends one that can be read, else from the local one,
+/// else with a new game. A save is decoded on a worker, and never while a game scene exists.
 class SavegameLoadingState : public LoadingState {
 public:
     std::string getName() const override { return "savegame loading state"; }

@@ -15,6 +15,8 @@ inline constexpr const char* kSecondCopy = "game_2.sav";
 inline constexpr const char* kHashesFile = "saveHashes";
 inline constexpr const char* kChapterSavesFolder = "ChapterSaves/";
 inline constexpr const char* kSetAsideFolder = "SetAside/";
+/// The latest copy of each file that could not be read when another save was written in its place.
+inline constexpr const char* kReplacedCopiesFolder = "SetAside/Replaced/";
 
 /// The members of the JSON's root.
 inline constexpr const char* kGameStateKey = "GameState";

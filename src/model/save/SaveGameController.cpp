@@ -124,7 +124,19 @@ bool SaveGameController::loadSaveGame(Decoder& decoder) {
 bool SaveGameController::loadServer(const std::string& payload) {
     const std::string record = extractSavegame(payload);
     const std::size_t jsonStart = record.find('{');
-    return jsonStart != std::string::npos && load(record.substr(jsonStart));
+    const bool loaded = jsonStart != std::string::npos && load(record.substr(jsonStart));
+    if (!loaded) lastUploadHash.clear();
+    return loaded;
+}
+
+void SaveGameController::writeBothCopies() {
+    std::string json = GameState::get() ? jsonOf(*this) : std::string();
+    if (json.empty()) return;
+    const SavegameInfo state{getHash(json, true), std::move(json), SaveFormat::newRecordTime()};
+    // Each write goes over the older copy, which the one before has just made the other.
+    if (!writeToOlderCopy(state) || !writeToOlderCopy(state)) return;
+    lastSaveHash = state.hash;
+    writeLastSaveHashes();
 }
 
 const char* SaveGameController::encodeType() const {

@@ -54,7 +54,10 @@ public:
     /// Each decodes into the current game state, which stays untouched when the result is false.
     bool load(const std::string& json);
     bool loadLocal(const std::string& json) { return load(json); }
+    /// When it fails, the next save is uploaded in place of what the server holds.
     bool loadServer(const std::string& payload);
+    /// Writes the state over both copies, as when a save from the server has taken the place of what either held.
+    void writeBothCopies();
     bool loadSaveGame(Decoder& decoder);
     /// The result of the last load.
     bool isSaveLoaded() const { return saveLoaded; }
@@ -78,7 +81,8 @@ public:
 
     // Files
 
-    /// The newest whole copy; nothing when neither can be read.
+    /// The newest whole copy; nothing when neither can be read. A copy that cannot be read is set aside, and the other
+    /// is written in its place.
     std::optional<SavegameInfo> loadLocalSaveGameInfo();
     /// `unfiltered` is for chapter saves. A main save must hold a game state to count.
     static std::optional<SavegameInfo> getLocalSavegameInfo(bool unfiltered, const std::string& first,

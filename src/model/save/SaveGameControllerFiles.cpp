@@ -116,11 +116,38 @@ std::string unusedSetAsideFolder(const std::string& folder) {
     }
 }
 
+/// Moves what may lie at folder + name, unharmed, to shelter + name.
+bool moveAside(const std::string& folder, const std::string& name, const std::string& shelter) {
+    if (!mayHoldAnything(folder + name)) return true;
+    return createDirectories(shelter) && std::rename((folder + name).c_str(), (shelter + name).c_str()) == 0;
+}
+
+/// Only the latest copy of each file is kept there, so that a copy that keeps failing cannot fill the disk.
+bool setCopyAside(const std::string& path) {
+    const std::string folder(directoryOf(path));
+    const std::string name = path.substr(folder.size());
+    const std::string shelter = folder + kReplacedCopiesFolder;
+    if (!mayHoldAnything(path)) return true;
+    std::error_code error;
+    std::filesystem::remove_all(shelter + name, error);
+    return !error && moveAside(folder, name, shelter);
+}
+
+/// Puts the save that was read in the place of the copy that could not be, which is set aside first. That copy
+/// becomes the older of two alike, so that the one that was read is still the last to go.
+void replaceUnreadableCopy(const TwoCopies& copies, const SavegameInfo& save) {
+    const std::string& path = copies.older.path;
+    if (copies.older.save || !mayHoldAnything(path)) return;
+    if (setCopyAside(path) && writeRecord(path, save)) keepOlderThan(SaveFile::read(path), copies.newer);
+}
+
 }  // namespace
 
 std::optional<SavegameInfo> SaveGameController::loadLocalSaveGameInfo() {
     finishWriting();
-    std::optional<SavegameInfo> save = checkedForEdits(TwoCopies::ofPlayer().newer, true);
+    const TwoCopies copies = TwoCopies::ofPlayer();
+    std::optional<SavegameInfo> save = checkedForEdits(copies.newer, true);
+    if (save) replaceUnreadableCopy(copies, *save);
     // What was last written is no longer there, so the same state must be written again.
     if (!save || save->hash != lastSaveHash) lastSaveHash.clear();
     return save;
@@ -179,6 +206,8 @@ void SaveGameController::tellOfFailedWrite(WriteNews& news) {
 
 WriteOutcome SaveGameController::writeToOlderCopyNow(const CopyToWrite& copy) {
     const auto [older, newer] = TwoCopies::read(copy.first, copy.second, copy.key);
+    // What cannot be read today may hold a game that can be rescued.
+    if (!older.save && !setCopyAside(older.path)) return WriteOutcome::Failed;
     const WriteOutcome outcome = writeRecord(older.path, copy.save, copy.key);
     if (outcome == WriteOutcome::Written) keepOlderThan(newer, SaveFile::read(older.path, copy.key));
     return outcome;
@@ -246,11 +275,8 @@ void SaveGameController::deleteSavegame(const std::string& folder) {
 bool SaveGameController::setSavegameAside(const std::string& folder) {
     forgetSaves();
     const std::string shelter = unusedSetAsideFolder(folder);
-    const auto moveAside = [&](const char* name) {
-        if (!mayHoldAnything(folder + name)) return true;
-        return createDirectories(shelter) && std::rename((folder + name).c_str(), (shelter + name).c_str()) == 0;
-    };
-    if (!std::ranges::all_of(std::array{kFirstCopy, kSecondCopy, kChapterSavesFolder}, moveAside)) return false;
+    const auto moveEach = [&](const char* name) { return moveAside(folder, name, shelter); };
+    if (!std::ranges::all_of(std::array{kFirstCopy, kSecondCopy, kChapterSavesFolder}, moveEach)) return false;
     createDirectories(folder + kChapterSavesFolder);
     return true;
 }

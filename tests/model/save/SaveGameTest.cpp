@@ -4,6 +4,7 @@
 #include <csignal>
 #include <filesystem>
 #include <latch>
+#include <random>
 
 #include "core/alerts/Alertcpp_obj.h"
 #include "core/alerts/NativeAlertHandler.h"
@@ -45,6 +46,9 @@ private:
     rlimit before{};
 };
 
+/// The user whom this thread becomes for the files, so that permissions hold also for the superuser.
+constexpr uid_t kNobody = 65534;
+
 /// While it lives, nothing can be made or renamed in the player's folder, not even by the superuser.
 class ReadOnlyFolder {
 public:
@@ -59,7 +63,35 @@ public:
     }
 
 private:
-    static constexpr uid_t kNobody = 65534;
+    const std::string folder = AppPaths::get().rootPath;
+};
+
+/// While it lives, this thread may not open the file, which stays whole, and owns the rest of the player's folder.
+class UnreadableFile {
+public:
+    explicit UnreadableFile(const std::string& path) {
+        fs::permissions(folder + "..", fs::perms::others_exec, fs::perm_options::add);
+        giveFolderTo(kNobody);
+        fs::permissions(path, fs::perms::none);
+        // In the superuser's group, the folders above would be shut by their group's bits.
+        setfsgid(kNobody);
+        setfsuid(kNobody);
+    }
+    ~UnreadableFile() {
+        setfsuid(getuid());
+        setfsgid(getgid());
+        giveFolderTo(getuid());
+    }
+
+private:
+    void giveFolderTo(uid_t user) const {
+        // Without the superuser's rights the owner stays, and is shut out all the same.
+        std::ignore = chown(folder.c_str(), user, -1);
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            std::ignore = chown(entry.path().c_str(), user, -1);
+        }
+    }
+
     const std::string folder = AppPaths::get().rootPath;
 };
 
@@ -437,6 +469,63 @@ TEST_F(Saves, ADamagedCopyIsPassedOverAndIsTheNextToBeOverwritten) {
             EXPECT_EQ(versionAfterRelaunch(), 3);
         }
     }
+}
+
+TEST_F(Saves, ACopyThatCannotBeReadIsSetAsideAndTheOtherTakesItsPlaceAtOnce) {
+    std::mt19937 random(24);
+    const auto randomBytes = [&](std::size_t length) {
+        std::string bytes(length, '\0');
+        for (char& byte : bytes) byte = static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random));
+        return bytes;
+    };
+    const std::function<void(const std::string&)> damages[] = {
+        [&](const std::string& file) {
+            const std::string whole = data.read(file);
+            data.write(file, whole.substr(0, std::uniform_int_distribution<std::size_t>(0, whole.find('='))(random)));
+        },
+        [&](const std::string& file) { data.write(file, std::string(data.read(file).size(), '\0')); },
+        [&](const std::string& file) { data.write(file, randomBytes(data.read(file).size())); },
+        // Whole, and shut to the game: it is opened in the relaunch.
+        [](const std::string&) {},
+    };
+    const std::string setAside = playerFile("SetAside/Replaced/");
+    for (const auto& damage : damages) {
+        const bool isShut = &damage == std::end(damages) - 1;
+        for (const auto& [damaged, intact, version] : {std::tuple(first, second, 2), std::tuple(second, first, 1)}) {
+            // The second time shows that only the latest of each file is kept.
+            for (int time = 0; time < 2; ++time) {
+                SCOPED_TRACE("damage " + std::to_string(&damage - damages) + " to " + damaged + ", time " +
+                             std::to_string(time));
+                game.saves->deleteSavegame(root);
+                clock.advance(5);
+                saveBothCopies();
+                const std::string survivor = data.read(intact);
+                damage(damaged);
+                const std::string bad = data.read(damaged);
+                {
+                    std::optional<UnreadableFile> shut;
+                    if (isShut) shut.emplace(data.path(damaged));
+                    ASSERT_EQ(versionAfterRelaunch(), version);
+                }
+
+                EXPECT_EQ(data.read(setAside + fs::path(damaged).filename().string()), bad);
+                EXPECT_EQ(recordIn(damaged), recordIn(intact)) << "the bad copy is whole again";
+                EXPECT_EQ(data.read(intact), survivor);
+                saveVersion(3);
+                EXPECT_EQ(data.read(intact), survivor) << "the copy that was read is the last to go";
+                EXPECT_EQ(versionAfterRelaunch(), 3);
+            }
+        }
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(data.path(setAside)), {}), 2);
+}
+
+TEST_F(Saves, ACopyDamagedDuringPlayIsSetAsideBeforeASaveGoesOverIt) {
+    saveBothCopies();
+    data.write(second, "damaged while the game ran");
+    saveVersion(3);
+    EXPECT_EQ(data.read(playerFile("SetAside/Replaced/game_2.sav")), "damaged while the game ran");
+    EXPECT_EQ(versionAfterRelaunch(), 3);
 }
 
 TEST_F(Saves, AStateWhoseFileIsLostIsWrittenAgainThoughItsDigestIsRemembered) {
