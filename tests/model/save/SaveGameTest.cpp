@@ -49,17 +49,21 @@ private:
 /// The user whom this thread becomes for the files, so that permissions hold also for the superuser.
 constexpr uid_t kNobody = 65534;
 
-/// While it lives, nothing can be made or renamed in the player's folder, not even by the superuser.
+/// While it lives, nothing can be made or renamed in the player's folder, not even by the superuser, and what is there
+/// can still be read.
 class ReadOnlyFolder {
 public:
     ReadOnlyFolder() {
         fs::permissions(folder + "..", fs::perms::others_exec, fs::perm_options::add);
-        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+        fs::permissions(folder, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+        // In the superuser's group, the folder's group bits would decide instead.
+        setfsgid(kNobody);
         setfsuid(kNobody);
     }
     ~ReadOnlyFolder() {
         setfsuid(getuid());
-        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+        setfsgid(getgid());
+        fs::permissions(folder, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::remove);
     }
 
 private:
