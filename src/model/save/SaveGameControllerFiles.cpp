@@ -122,15 +122,18 @@ bool moveAside(const std::string& folder, const std::string& name, const std::st
     return createDirectories(shelter) && std::rename((folder + name).c_str(), (shelter + name).c_str()) == 0;
 }
 
-/// Only the latest copy of each file is kept there, so that a copy that keeps failing cannot fill the disk.
-bool setCopyAside(const std::string& path) {
+/// Only the latest copy of each file is kept there, so that a copy that keeps failing cannot fill the disk. The one
+/// set aside before goes only once this one has taken its place: a rename over a file is whole or not at all.
+WriteOutcome setCopyAside(const std::string& path) {
+    if (!mayHoldAnything(path)) return WriteOutcome::Written;
     const std::string folder(directoryOf(path));
-    const std::string name = path.substr(folder.size());
     const std::string shelter = folder + kReplacedCopiesFolder;
-    if (!mayHoldAnything(path)) return true;
+    const std::string target = shelter + path.substr(folder.size());
     std::error_code error;
-    std::filesystem::remove_all(shelter + name, error);
-    return !error && moveAside(folder, name, shelter);
+    if (isDirectory(path) || isDirectory(target)) std::filesystem::remove_all(target, error);
+    if (!error) std::filesystem::create_directories(shelter, error);
+    if (!error) std::filesystem::rename(path, target, error);
+    return error ? writeOutcomeOf(error.value()) : WriteOutcome::Written;
 }
 
 /// Puts the save that was read in the place of the copy that could not be, which is set aside first. That copy
@@ -138,7 +141,9 @@ bool setCopyAside(const std::string& path) {
 void replaceUnreadableCopy(const TwoCopies& copies, const SavegameInfo& save) {
     const std::string& path = copies.older.path;
     if (copies.older.save || !mayHoldAnything(path)) return;
-    if (setCopyAside(path) && writeRecord(path, save)) keepOlderThan(SaveFile::read(path), copies.newer);
+    if (setCopyAside(path) == WriteOutcome::Written && writeRecord(path, save)) {
+        keepOlderThan(SaveFile::read(path), copies.newer);
+    }
 }
 
 }  // namespace
@@ -207,7 +212,10 @@ void SaveGameController::tellOfFailedWrite(WriteNews& news) {
 WriteOutcome SaveGameController::writeToOlderCopyNow(const CopyToWrite& copy) {
     const auto [older, newer] = TwoCopies::read(copy.first, copy.second, copy.key);
     // What cannot be read today may hold a game that can be rescued.
-    if (!older.save && !setCopyAside(older.path)) return WriteOutcome::Failed;
+    if (const WriteOutcome aside = older.save ? WriteOutcome::Written : setCopyAside(older.path);
+        aside != WriteOutcome::Written) {
+        return aside;
+    }
     const WriteOutcome outcome = writeRecord(older.path, copy.save, copy.key);
     if (outcome == WriteOutcome::Written) keepOlderThan(newer, SaveFile::read(older.path, copy.key));
     return outcome;

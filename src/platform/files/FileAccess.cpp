@@ -131,19 +131,6 @@ bool putInPlace(const std::string& temporary, const std::string& path, Flush flu
     return std::rename(temporary.c_str(), path.c_str()) == 0;
 }
 
-WriteOutcome outcomeOfFailure(int error) {
-    switch (error) {
-        // A file larger than the process may write cannot be written for want of room either.
-        case ENOSPC:
-        case EDQUOT:
-        case EFBIG: return WriteOutcome::NoRoom;
-        case EACCES:
-        case EPERM:
-        case EROFS: return WriteOutcome::NoPermission;
-        default: return WriteOutcome::Failed;
-    }
-}
-
 WriteOutcome replace(const std::string& path, std::string_view bytes, Flush flush,
                      std::optional<double> editTime = {}) {
     if (path.empty()) return WriteOutcome::Failed;
@@ -155,7 +142,7 @@ WriteOutcome replace(const std::string& path, std::string_view bytes, Flush flus
         const int cause = errno;
         // Nothing is left behind to fill the disk further.
         unlink(temporary.c_str());
-        return outcomeOfFailure(cause);
+        return writeOutcomeOf(cause);
     }
     if (flush == Flush::Now) flushFolderOf(path);
     EngineFileUtils::get().removeCachedEntry(path);
@@ -163,6 +150,19 @@ WriteOutcome replace(const std::string& path, std::string_view bytes, Flush flus
 }
 
 }  // namespace
+
+WriteOutcome writeOutcomeOf(int error) {
+    switch (error) {
+        // A file larger than the process may write cannot be written for want of room either.
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return WriteOutcome::NoRoom;
+        case EACCES:
+        case EPERM:
+        case EROFS: return WriteOutcome::NoPermission;
+        default: return WriteOutcome::Failed;
+    }
+}
 
 bool writeFileSafely(const std::string& path, std::string_view bytes) {
     return replace(path, bytes, Flush::Now) == WriteOutcome::Written;

@@ -14,6 +14,8 @@
 [[nodiscard]] bool writeFileSafely(const std::string& path, std::string_view bytes, double editTime);
 /// How a write ended, in the terms in which a player could set a failure right.
 enum class WriteOutcome { Written, NoRoom, NoPermission, Failed };
+/// The outcome of a write, or of a step towards one, that failed with this `errno`.
+WriteOutcome writeOutcomeOf(int error);
 /// The same write, saying why it failed; the file carries the given time, if any, else that of `Clock`.
 [[nodiscard]] WriteOutcome writeFileSafelyTellingWhy(const std::string& path, std::string_view bytes,
                                                      std::optional<double> editTime = {});

@@ -532,6 +532,36 @@ TEST_F(Saves, ACopyDamagedDuringPlayIsSetAsideBeforeASaveGoesOverIt) {
     EXPECT_EQ(versionAfterRelaunch(), 3);
 }
 
+TEST_F(Saves, ACopyThatCannotBeSetAsideStaysAsItIsAndSoDoesTheOneSetAsideBefore) {
+    const auto alerts = makeManaged<NativeAlertHandler>();
+    saveBothCopies();
+    data.write(first, "damaged");
+    const std::string before = playerFile("SetAside/Replaced/game_1.sav");
+    data.write(before, "set aside before");
+    const std::string other = data.write(playerFile("other"), "");
+    {
+        // The game owns its folder but may no longer change it, while the folder of copies set aside stays open.
+        const UnreadableFile owner(other);
+        fs::permissions(root, fs::perms::owner_write, fs::perm_options::remove);
+        ASSERT_EQ(versionAfterRelaunch(), 2);
+        java.forgetCalls();
+        const auto held = holdWriter();
+        game.state->chaptersRead = 3;
+        game.saves->save(SaveReason::kEndStory, false, true);
+        game.saves->finishWriting();
+        held->count_down();
+        fs::permissions(root, fs::perms::owner_write, fs::perm_options::add);
+    }
+    threads.wait();
+    runFrame();
+
+    std::vector<std::string> dialogs;
+    for (const auto& [joined, number] : java.calls(JavaFunctions::veskDialogSpawner)) dialogs.push_back(joined);
+    EXPECT_THAT(dialogs, ElementsAre(StartsWith("Progress not saved;The game isn’t allowed to write to its folder")));
+    EXPECT_EQ(data.read(first), "damaged");
+    EXPECT_EQ(data.read(before), "set aside before");
+}
+
 TEST_F(Saves, AStateWhoseFileIsLostIsWrittenAgainThoughItsDigestIsRemembered) {
     saveVersion(1);
     data.write(first, "damaged");
