@@ -2,6 +2,7 @@
 #include <set>
 
 #include "closet/screen/ClosetMenu.h"
+#include "menus/tutorials/TutorialMenu.h"
 #include "model/script/DialogueProfiles.h"
 #include "platform/render/EngineDrawNode.h"
 #include "platform/render/EngineProgressTimer.h"
@@ -11,6 +12,7 @@
 #include "platform/text/EngineLabel.h"
 #include "reading/banners/InGameNotificationMenu.h"
 #include "reading/bubbles/BaseSpeechBubble.h"
+#include "reading/overlays/BaseConversationOverlay.h"
 #include "reading/screen/ConversationMenu.h"
 #include "support/ReadingTest.h"
 
@@ -90,6 +92,8 @@ protected:
     std::vector<std::string> unread;
     /// Each line whose bubble a banner stood over.
     std::set<std::string> underBanners;
+    /// What let a tap through to the story beneath it.
+    std::set<std::string> tapsThrough;
 
 private:
     void tapAfterAWhile(std::mt19937& random) {
@@ -98,6 +102,14 @@ private:
                                                                    : std::uniform_real_distribution(0.4f, 3.0f)(random);
         player.wait(gap);
         const EngineVec2 point = pickPoint(random);
+        const std::optional<std::string> cover = screenOverTheLine();
+        const std::size_t steps = isReading() ? engine().getTrace().size() : 0;
+        tapAt(point, random);
+        // What was over the line takes the tap, and the line waits for one of its own.
+        if (cover && isReading() && engine().getTrace().size() != steps) tapsThrough.insert(*cover);
+    }
+
+    void tapAt(const EngineVec2& point, std::mt19937& random) {
         // A mouse's click comes down and up between two frames.
         if (std::bernoulli_distribution(0.5)(random)) {
             player.phone().touch(TouchPhase::Began, point);
@@ -106,8 +118,17 @@ private:
             return;
         }
         player.press(point);
-        player.step(std::uniform_int_distribution(0, 8)(random));
+        player.step(std::uniform_int_distribution(0, 14)(random));
         player.lift();
+    }
+
+    /// The banner, card or tutorial that is up while a line waits for its tap.
+    std::optional<std::string> screenOverTheLine() const {
+        if (!isLineWaiting()) return std::nullopt;
+        if (player.find<InGameNotificationMenu>()) return "a banner";
+        if (player.find<BaseConversationOverlay>()) return "a card";
+        if (player.find<TutorialMenu>()) return "a tutorial";
+        return std::nullopt;
     }
 
     EngineVec2 pickPoint(std::mt19937& random) {
@@ -210,6 +231,7 @@ TEST_P(RandomTaps, NoLineIsPassedUnread) {
     readWithRandomTaps(static_cast<unsigned>(1000 * chapterId + run));
     EXPECT_THAT(unread, testing::IsEmpty());
     EXPECT_THAT(underBanners, testing::IsEmpty());
+    EXPECT_THAT(tapsThrough, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, RandomTaps,
