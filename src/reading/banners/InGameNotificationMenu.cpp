@@ -9,9 +9,10 @@
 
 namespace {
 
-// Shares of the window
+// A share of the window
 constexpr float kWidest = 0.97f;
-constexpr float kHeight = 0.25f;
+/// Between the screen's foot and the banner, in layout units.
+constexpr float kBottomMargin = 32;
 
 // Seconds
 constexpr float kRise = 0.3f;
@@ -42,7 +43,10 @@ void InGameNotificationMenu::showNotification() {
     EngineNode* body = layoutNode("notification");
     const float height = body->getContentSize().height;
     body->setPositionY(-height);
-    auto* rise = EngineMoveTo::create(kRise, {body->getPositionX(), kHeight * getContentSize().height - height / 2});
+    // It rests at the foot of the screen, below the lowest of the speech bubbles, the host's, so that no line is read
+    // behind it.
+    const float bottom = kBottomMargin * ipadRetinaScaleFactor + getBottomPaddingOffset();
+    auto* rise = EngineMoveTo::create(kRise, {body->getPositionX(), bottom + body->getAnchorPoint().y * height});
     body->runAction(EngineEaseInOut::create(rise, 2));
     runLater(*body, kRise + kStay, [this] { exitNotification(); });
 
