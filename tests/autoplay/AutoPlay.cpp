@@ -4,9 +4,22 @@
 //
 //     saved chapters=2 season=100002 reading=1 chapter=7003 index=2 money=49500 points=... trace=1,2,3 ...
 //     resumed chapters=2 season=100002 reading=1 chapter=7003 index=2 money=49500 points=... trace=1,2,3,4 ...
+//     player folder=.../ name=ABCD-1234 clock=...
 //     finished clock=...
 //
+// Between two runs the killer asks it, in a mode of its own, what the copies on the disk hold, decoded as the game
+// decodes them on its next launch:
+//
+//     copy file=game_1.sav state=sound chapters=2 ... digest=... saveTime=... fileTime=...
+//     copy file=game_2.sav state=damaged fileTime=...
+//     digests saved=... uploaded=...
+//     newest file=game_1.sav
+//
+// With MARVANE_AUTOPLAY_NEVER_SAVES set, it stands for a game that never saves: it says that it has resumed, and then
+// waits, writing nothing. That is how the killer's own test shows that it fails when it has nothing to check.
+//
 // Usage: marvane_autoplay DATA_FOLDER SEED [WALL_CLOCK_SECONDS]
+//        marvane_autoplay --copies PLAYER_FOLDER [PLAYER_NAME]
 
 #include <sys/stat.h>
 
@@ -17,20 +30,28 @@
 #include <thread>
 
 #include "closet/screen/ClosetMenu.h"
+#include "core/app/AppSettings.h"
 #include "core/codec/Encoder.h"
 #include "core/files/Files.h"
 #include "core/identity/OrbDataManager.h"
 #include "core/json/JsonUtils.h"
+#include "core/text/StringUtils.h"
 #include "menus/tutorials/TutorialMenu.h"
 #include "model/save/SaveFormat.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/ValueAccessors.h"
+#include "platform/files/EngineFileUtils.h"
+#include "platform/files/FileAccess.h"
 #include "reading/banners/InGameNotificationMenu.h"
 #include "reading/recap/ChapterCompletedMenu.h"
 #include "server/SaveStore.h"
 #include "support/HomeTest.h"
+#include "support/TestPaths.h"
 
 namespace {
+
+constexpr const char* kNeverSavesVariable = "MARVANE_AUTOPLAY_NEVER_SAVES";
+constexpr std::string_view kCopiesMode = "--copies";
 
 /// A report of the game's clock at least this often, in the game's seconds, so that the next run can go on from it.
 constexpr double kClockReportSeconds = 10;
@@ -80,6 +101,7 @@ public:
         : HomeTest(TestPlayer::kReferenceScreen, "en_US", dataFolder), random(seed) {
         if (wallSeconds) player.clock().setWallSeconds(*wallSeconds);
         player.afterEachFrame([this] {
+            reportPlayer();
             reportNewSaves();
             if (player.clock().wallSeconds() >= lastClockReport + kClockReportSeconds) say("clock");
         });
@@ -165,6 +187,15 @@ private:
         if (isFolderNew) reportServerSave();
     }
 
+    /// The copies are enciphered with the name that the server gives the player, so the killer needs it to read them.
+    void reportPlayer() {
+        const std::string& name = OrbDataManager::getUsername();
+        const std::string folder = SaveFormat::pathInPlayerFolder("");
+        if (name.empty() || folder.empty() || name == reportedName) return;
+        reportedName = name;
+        say("player folder=" + folder + " name=" + name);
+    }
+
     /// What the server has, for the record of a failure.
     void reportServerSave() {
         const std::optional<SaveStore> store =
@@ -191,17 +222,73 @@ private:
     std::mt19937 random;
     std::array<std::pair<const char*, ino_t>, 2> copies{{{SaveFormat::kFirstCopy, 0}, {SaveFormat::kSecondCopy, 0}}};
     bool isPlayerFolderKnown = false;
+    std::string reportedName;
     double lastClockReport = 0;
 };
+
+/// A copy as the next launch reads it: sound, damaged or missing, and where a sound one stands.
+void describeCopy(const std::string& folder, const char* name) {
+    const std::string path = folder + name;
+    const std::optional<SavegameInfo> save = SaveGameController::getLocalSavegameInfo(false, path, path);
+    const bool isThere = veskutils::file::exists(path);
+    const char* state = isThere ? "damaged" : "missing";
+    std::cout << "copy file=" << name << " state=" << (save ? "sound" : state);
+    if (save) {
+        std::cout << ' ' << standingOf(save->data) << " digest=" << save->hash
+                  << " saveTime=" << formatFixed(save->timestamp);
+    }
+    if (isThere) std::cout << " fileTime=" << formatFixed(veskutils::file::lastEditTime(path));
+    std::cout << '\n';
+}
+
+void describeDigests(const std::string& folder) {
+    const std::optional<std::string> digests = readWholeFile(folder + SaveFormat::kHashesFile);
+    if (!digests) {
+        std::cout << "digests state=missing\n";
+        return;
+    }
+    const std::vector<std::string> parts = split(*digests, ' ');
+    std::cout << "digests saved=" << (parts.empty() ? "" : parts[0])
+              << " uploaded=" << (parts.size() > 1 ? parts[1] : "") << '\n';
+}
+
+/// Says what each copy in the player's folder holds, read as the next launch reads it, and which one that launch
+/// loads.
+int describeCopies(std::string folder, const std::string& playerName) {
+    if (!folder.ends_with('/')) folder += '/';
+    EngineFileUtils::get().setDefaultResourceRootPath(TestPaths::content());
+    if (std::string problem; !AppSettings::load(problem)) {
+        std::cout << "error " << problem << std::endl;
+        return 1;
+    }
+    OrbDataManager::username = playerName;
+
+    for (const char* name : {SaveFormat::kFirstCopy, SaveFormat::kSecondCopy}) describeCopy(folder, name);
+    describeDigests(folder);
+    const std::string newest =
+        SaveGameController::getFileName(false, folder + SaveFormat::kFirstCopy, folder + SaveFormat::kSecondCopy);
+    const bool isSound = SaveGameController::getLocalSavegameInfo(false, newest, newest).has_value();
+    std::cout << "newest file=" << (isSound ? newest.substr(folder.size()) : "none") << std::endl;
+    return 0;
+}
+
+/// A game that resumes with nothing saved and then plays no further.
+[[noreturn]] void neverSave() {
+    std::cout << "resumed " << standingOf("{}") << std::endl;
+    for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: marvane_autoplay DATA_FOLDER SEED [WALL_CLOCK_SECONDS]\n";
+        std::cerr << "usage: marvane_autoplay DATA_FOLDER SEED [WALL_CLOCK_SECONDS]\n"
+                     "       marvane_autoplay --copies PLAYER_FOLDER [PLAYER_NAME]\n";
         return 2;
     }
     try {
+        if (argv[1] == kCopiesMode) return describeCopies(argv[2], argc > 3 ? argv[3] : "");
+        if (std::getenv(kNeverSavesVariable)) neverSave();
         const std::optional<double> wallSeconds =
             argc > 3 ? std::optional(std::strtod(argv[3], nullptr)) : std::nullopt;
         AutoPlayer(argv[1], static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)), wallSeconds).playOn();

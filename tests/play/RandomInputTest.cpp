@@ -2,6 +2,9 @@
 #include <iostream>
 #include <random>
 
+#include "closet/popups/AstrologySignPopup.h"
+#include "closet/popups/InterestsPopup.h"
+#include "closet/popups/NameAndPronounPopup.h"
 #include "platform/input/EngineMenuItem.h"
 #include "platform/text/entry/TextInput.h"
 #include "support/HomeTest.h"
@@ -44,6 +47,8 @@ class RandomInput : public HomeTest {
 protected:
     static constexpr float kLongestWait = 2;
     static constexpr int kMostBackKeys = 12;
+    /// The steps of making the player: name, sign and interests.
+    static constexpr int kCreationSteps = 3;
 
     float uniform(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); }
     EngineVec2 anywhere() {
@@ -90,9 +95,36 @@ protected:
         }
     }
 
-    /// A tap still moves the story on: from the home screen the back key leads nowhere else, and its resume button
-    /// opens the chapter.
+    /// The steps of making the player close only by their own buttons, and the events may leave any of them up, with
+    /// or without its pick. From there each is passed as a player would, picking the first choice where nothing is
+    /// picked yet.
+    void finishMakingThePlayer() {
+        for (int step = 0; step < kCreationSteps; ++step) {
+            settle();
+            if (player.find<NameAndPronounPopup>()) {
+                player.tap("confirmButton");
+            } else if (player.find<AstrologySignPopup>()) {
+                confirmStep("astrologyHolder");
+            } else if (player.find<InterestsPopup>()) {
+                confirmStep("interestsHolder");
+            } else {
+                return;
+            }
+        }
+        settle();
+    }
+
+    void confirmStep(std::string_view holder) {
+        if (!static_cast<EngineMenuItem*>(player.find("confirmButton"))->isEnabled()) {
+            player.tap(player.find(holder)->getChildren().front());
+        }
+        player.tap("confirmButton");
+    }
+
+    /// A tap still moves the story on, from whatever screen the events left: from the home screen the back key leads
+    /// nowhere else, and its resume button opens the chapter; in the closet, the player is made.
     void expectTheStoryToAnswer() {
+        finishMakingThePlayer();
         for (int presses = 0; !isReading() && presses < kMostBackKeys; ++presses) {
             settle();
             passTutorials();
@@ -127,6 +159,17 @@ TEST_F(RandomInput, LeavesNoFaultAndTheGameStillAnswers) {
         FAIL() << error.what();
     }
     if (HasFailure()) describeRun();
+}
+
+/// The events may leave the last step of making the player up, with its picks made, and the story answers from there.
+TEST_F(RandomInput, TheStoryAnswersFromTheLastStepOfMakingThePlayer) {
+    launch();
+    player.tap("confirmButton");
+    player.tapText("Leo");
+    player.tap("confirmButton");
+    player.tapText("Music");
+    player.waitFor<InterestsPopup>();
+    expectTheStoryToAnswer();
 }
 
 }  // namespace
