@@ -3,6 +3,7 @@
 
 #include "closet/screen/ClosetMenu.h"
 #include "menus/tutorials/TutorialMenu.h"
+#include "model/prompts/TutorialController.h"
 #include "model/script/DialogueProfiles.h"
 #include "platform/render/EngineDrawNode.h"
 #include "platform/render/EngineProgressTimer.h"
@@ -15,11 +16,15 @@
 #include "reading/overlays/BaseConversationOverlay.h"
 #include "reading/screen/ConversationMenu.h"
 #include "support/ReadingTest.h"
+#include "ui/touch/TouchBlock.h"
 
 namespace {
 
 constexpr int kChapters = 6;
-constexpr int kRunsPerChapter = 4;
+constexpr int kRunsPerChapter = 6;
+/// The runs from this one on are a newcomer's, who reads the chapter for the first time and to whom every tutorial is
+/// still new.
+constexpr int kFirstNewcomerRun = 4;
 /// A few taps on the way of a long chapter are enough to read it; a story that takes more runs in a circle.
 constexpr int kMostTaps = 2000;
 
@@ -78,8 +83,11 @@ protected:
         // Taps on the chapter's recap would open the next one.
         for (int taps = 0; StoryEngine::get() == story && reader().isActive(); ++taps) {
             ASSERT_LT(taps, kMostTaps);
-            if (ClosetMenu::get()) {
-                saveCloset();
+            // A tutorial over the closet or a choice is tapped away like any other.
+            if (player.find<TutorialMenu>()) {
+                tapAfterAWhile(random);
+            } else if (ClosetMenu::get()) {
+                saveClosetBetweenTutorials();
             } else if (isChoiceOpen()) {
                 chooseOption(std::uniform_int_distribution(0, 3)(random));
             } else {
@@ -96,6 +104,23 @@ protected:
     std::set<std::string> tapsThrough;
 
 private:
+    /// A tutorial that a banner left behind may come up over the closet, and take the tap meant for its button.
+    void saveClosetBetweenTutorials() {
+        const AutoManagedPtr<ClosetMenu> closet(ClosetMenu::get());
+        player.waitUntil([&] {
+            if (player.find<TutorialMenu>()) {
+                player.tapAt(kTapPoints.front());
+            } else if (const EngineNode* confirm = player.find("confirmBtn")) {
+                player.tap(confirm);
+            } else if (const EngineNode* save = player.find("createButton"); save && !TouchBlock::isScreenBlocked()) {
+                player.tap(save);
+            } else {
+                player.step();
+            }
+            return !closet->isRunning();
+        });
+    }
+
     void tapAfterAWhile(std::mt19937& random) {
         // Mostly quick, as a reader who knows what is coming; now and then slow enough for every line to end.
         const float gap = std::bernoulli_distribution(0.4)(random) ? std::uniform_real_distribution(0.0f, 0.4f)(random)
@@ -226,7 +251,12 @@ TEST_P(RandomTaps, NoLineIsPassedUnread) {
     const int chapterId = Sample::kFirstChapter + chapter;
     openChapter(chapterId, [&](GameState& state) {
         // A chapter read before can be skipped, and a hold may begin where a tap was meant.
-        if (run % 2 == 1) markAsPassed(state);
+        const bool isNewcomer = run >= kFirstNewcomerRun;
+        if (isNewcomer) {
+            state.tutorialController->resetAllTutorials();
+        } else if (run % 2 == 1) {
+            markAsPassed(state);
+        }
     });
     readWithRandomTaps(static_cast<unsigned>(1000 * chapterId + run));
     EXPECT_THAT(unread, testing::IsEmpty());
