@@ -14,6 +14,8 @@ TEST_F(Notes, ALineNamesThePlayerAndOpensWithACapital) {
 }
 
 TEST_F(Notes, BracketsAreExpandedOnceAndWhatIsUnknownStays) {
+    // The player's name and pronouns are the engine's once its chapter has begun, which a busy machine can delay.
+    readUntil("They met Ada");
     engine().addNotes({{"boxed", "[playerName]"}, {"", "empty"}});
     const std::pair<const char*, const char*> cases[] = {
         {"Hi [playerName], [playerName]!", "Hi Ada, Ada!"},
