@@ -84,11 +84,10 @@ protected:
         for (int taps = 0; StoryEngine::get() == story && reader().isActive(); ++taps) {
             ASSERT_LT(taps, kMostTaps);
             // A tutorial over the closet or a choice is tapped away like any other.
-            if (player.find<TutorialMenu>()) {
-                tapAfterAWhile(random);
-            } else if (ClosetMenu::get()) {
+            const bool isTutorialUp = player.find<TutorialMenu>() != nullptr;
+            if (!isTutorialUp && ClosetMenu::get()) {
                 saveClosetBetweenTutorials();
-            } else if (isChoiceOpen()) {
+            } else if (!isTutorialUp && isChoiceOpen()) {
                 chooseOption(std::uniform_int_distribution(0, 3)(random));
             } else {
                 tapAfterAWhile(random);
@@ -247,7 +246,8 @@ private:
 };
 
 TEST_P(RandomTaps, NoLineIsPassedUnread) {
-    const auto [chapter, run] = GetParam();
+    const int chapter = std::get<0>(GetParam());
+    const int run = std::get<1>(GetParam());
     const int chapterId = Sample::kFirstChapter + chapter;
     openChapter(chapterId, [&](GameState& state) {
         // A chapter read before can be skipped, and a hold may begin where a tap was meant.
