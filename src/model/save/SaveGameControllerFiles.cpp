@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "core/alerts/NativeAlertHandler.h"
+#include "core/alerts/StorageAlerts.h"
 #include "core/codec/Decoder.h"
 #include "core/device/IosFunctions.h"
 #include "core/files/Files.h"
@@ -94,19 +95,6 @@ bool mayHoldAnything(const std::string& path) {
     std::error_code error;
     const bool isMissing = std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found;
     return !isMissing && !(isDirectory(path) && std::filesystem::is_empty(path, error));
-}
-
-/// In English, which is also the translation key.
-std::string cannotSaveText(WriteOutcome failure) {
-    switch (failure) {
-        case WriteOutcome::NoRoom:
-            return "Your device is out of space, so we can’t save your progress. Free up some space and we’ll save it "
-                   "again as you play.";
-        case WriteOutcome::NoPermission:
-            return "The game isn’t allowed to write to its folder, so we can’t save your progress. Once it is, we’ll "
-                   "save it again as you play.";
-        default: return "Something stopped us from saving your progress. We’ll keep trying as you play.";
-    }
 }
 
 std::string unusedSetAsideFolder(const std::string& folder) {
@@ -206,7 +194,7 @@ void SaveGameController::WriteNews::record(WriteOutcome outcome) {
 void SaveGameController::tellOfFailedWrite(WriteNews& news) {
     const WriteOutcome failure = news.untold.exchange(WriteOutcome::Written);
     if (failure == WriteOutcome::Written || !NativeAlertHandler::get()) return;
-    NativeAlertHandler::get()->show({"Progress not saved", cannotSaveText(failure), {{"Ok"}}});
+    NativeAlertHandler::get()->show(StorageAlerts::progressNotSaved(failure));
 }
 
 WriteOutcome SaveGameController::writeToOlderCopyNow(const CopyToWrite& copy) {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/alerts/NativeAlert.h"
+#include "platform/files/FileAccess.h"
+
+/// The alerts that tell the player why the device would not keep the game's files, in the terms in which they could
+/// set it right. The texts are English, which is also their translation key. Any thread.
+namespace StorageAlerts {
+
+/// The player's progress could not be saved.
+NativeAlert progressNotSaved(WriteOutcome why);
+
+}  // namespace StorageAlerts
