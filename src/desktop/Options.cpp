@@ -68,12 +68,16 @@ bool isHexDigit(char character) {
     return isDigit(character) || (character >= 'a' && character <= 'f') || (character >= 'A' && character <= 'F');
 }
 
+bool isIpv6Address(std::string_view text) {
+    return std::ranges::count(text, ':') >= 2 && std::ranges::all_of(text, [](char character) {
+               return isHexDigit(character) || character == ':' || character == '.';
+           });
+}
+
 /// A name or an IPv4 address, or an IPv6 address in brackets. The port is always the protocol's, so none is given.
 bool isHost(std::string_view text) {
     if (text.size() > 2 && text.starts_with('[') && text.ends_with(']')) {
-        return std::ranges::all_of(text.substr(1, text.size() - 2), [](char character) {
-            return isHexDigit(character) || character == ':' || character == '.';
-        });
+        return isIpv6Address(text.substr(1, text.size() - 2));
     }
     return !text.empty() && std::ranges::all_of(text, [](char character) {
         return isLetter(character) || isDigit(character) || character == '.' || character == '-' || character == '_';
@@ -82,6 +86,9 @@ bool isHost(std::string_view text) {
 
 void checkServerHost(const std::string& text) {
     if (isHost(text)) return;
+    if (isIpv6Address(text)) {
+        throw std::runtime_error("--server: an IPv6 address goes in brackets, as in [" + text + "], not " + text);
+    }
     const std::string port = std::to_string(kOrbPort);
     throw std::runtime_error("--server: expected a host name, without a port as it is always " + port + ", not " +
                              text);
@@ -123,9 +130,9 @@ std::optional<Options> Options::parse(int argc, const char* const* argv) {
         ->type_name("DIR");
     app.add_option("--content", contentFolder, "The packed game to play (default: the sample)")->type_name("DIR");
     app.add_option("--window", window, "The phone's screen in points (default: " + window + ")")->type_name("WxH");
-    app.add_option(
-           "--server", options.serverHost,
-           "The game server's host name; its port is always " + std::to_string(kOrbPort) + " (default: a local server)")
+    app.add_option("--server", options.serverHost,
+                   "The game server's host name, or its IPv6 address in brackets, such as [::1]; its port is always " +
+                       std::to_string(kOrbPort) + " (default: a local server)")
         ->type_name("HOST");
     try {
         app.parse(argc, argv);

@@ -24,7 +24,8 @@ protected:
 
 TEST_F(Program, PrintsItsHelpAndVersion) {
     EXPECT_EQ(run("--help"), 0);
-    EXPECT_THAT(folder.read("out"), AllOf(HasSubstr("--data-dir"), HasSubstr("host name; its port is always 1986")));
+    EXPECT_THAT(folder.read("out"), AllOf(HasSubstr("--data-dir"), HasSubstr("IPv6 address in brackets, such as [::1]"),
+                                          HasSubstr("port is always 1986")));
     EXPECT_EQ(run("--version"), 0);
     EXPECT_THAT(folder.read("out"), StartsWith("Marvane 2."));
 }
@@ -55,6 +56,8 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart) {
         {sources, "sample holds no packed game"},
         {"--server 127.0.0.1:1986", "without a port"},
         {"--server bad:host:name", "without a port"},
+        {"--server ::1", "an IPv6 address goes in brackets, as in [::1]"},
+        {"--server fe80::1:2", "in brackets"},
         {"--server 'a host'", "expected a host name"},
         {"--data-dir file/saves", "file/saves"},
         {"", "no display"},
