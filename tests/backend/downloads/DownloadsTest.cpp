@@ -197,6 +197,8 @@ TEST_F(Downloads, AnIdInSeveralCategoriesIsSoughtInTheNextOnlyWhileOtherWantedId
         {{5}, {"x.png"}},
         {{5, 6}, {"x.png", "y.png", "z.png"}},
         {{6, 7000}, {"w.png", "z.png"}},
+        // An id that no category lists is not found, whether it is asked for before or after the others.
+        {{4, 5}, {"x.png", "y.png"}},
     };
     for (const auto& [ids, missing] : cases) {
         EXPECT_EQ(downloader.downloadItemsWithIds(ids, false), missing) << testing::PrintToString(ids);
