@@ -133,6 +133,32 @@ bool isOutOfTheWay(AsideOutcome aside) {
     return aside == AsideOutcome::MovedAside || aside == AsideOutcome::NothingToMove;
 }
 
+/// A name beside the path that nothing has taken yet.
+std::string unusedPathBeside(const std::string& path) {
+    for (int number = 1;; ++number) {
+        std::string beside = path + ".before-" + std::to_string(number);
+        if (!veskutils::file::exists(beside)) return beside;
+    }
+}
+
+/// No rename puts a file over a folder, nor a folder over a file or over a folder that holds anything, so what stands
+/// at the target moves under a name of its own first, and goes only once the copy has taken its place. Should the copy
+/// stay, it moves back; should that fail too, it is still kept under that name.
+std::error_code moveOverFolder(const std::string& path, const std::string& target) {
+    const std::string before = unusedPathBeside(target);
+    std::error_code error;
+    std::filesystem::rename(target, before, error);
+    if (error) return error;
+    std::filesystem::rename(path, target, error);
+    std::error_code ignored;
+    if (error) {
+        std::filesystem::rename(before, target, ignored);
+    } else {
+        std::filesystem::remove_all(before, ignored);
+    }
+    return error;
+}
+
 /// Only the latest copy of each file is kept there, so that a copy that keeps failing cannot fill the disk. The one
 /// set aside before goes only once this one has taken its place: a rename over a file is whole or not at all.
 AsideOutcome setCopyAside(const std::string& path) {
@@ -141,9 +167,13 @@ AsideOutcome setCopyAside(const std::string& path) {
     const std::string shelter = folder + kReplacedCopiesFolder;
     const std::string target = shelter + path.substr(folder.size());
     std::error_code error;
-    if (isDirectory(path) || isDirectory(target)) std::filesystem::remove_all(target, error);
-    if (!error) std::filesystem::create_directories(shelter, error);
-    if (!error) std::filesystem::rename(path, target, error);
+    std::filesystem::create_directories(shelter, error);
+    if (error) return leftInPlaceBy(error);
+    if (veskutils::file::exists(target) && (isDirectory(path) || isDirectory(target))) {
+        error = moveOverFolder(path, target);
+    } else {
+        std::filesystem::rename(path, target, error);
+    }
     return error ? leftInPlaceBy(error) : AsideOutcome::MovedAside;
 }
 
