@@ -44,7 +44,7 @@ void SaveGameController::save(const std::string& reason, bool force, bool immedi
     refreshOpenChapter();
     writePendingChapterSaves();
     forgetFailedWrite();
-    tellOfFailedWrite(*writeNews);
+    writeFailures->tellPlayer();
 
     std::string json = jsonOf(*this);
     if (json.empty()) return;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,6 +10,7 @@
 #include "core/app/Current.h"
 #include "model/save/SaveReason.h"
 #include "model/save/SaveWriter.h"
+#include "model/save/WriteFailures.h"
 #include "platform/base/EngineRef.h"
 #include "platform/files/FileAccess.h"
 
@@ -147,22 +147,8 @@ private:
         std::string key;
     };
     static WriteOutcome writeToOlderCopyNow(const CopyToWrite& copy);
-    /// What the writes of the copies came to, recorded in the order in which they are made, for the GL thread.
-    struct WriteNews {
-        void record(WriteOutcome outcome);
-
-        /// Set by a failed write, and taken by the next save.
-        std::atomic<bool> failed = false;
-        /// Whether a write has failed in this run, which the player is told of once.
-        std::atomic<bool> told = false;
-        /// The failure that the player is still to be told of; `Written` when there is none.
-        std::atomic<WriteOutcome> untold = WriteOutcome::Written;
-    };
     /// After a write that failed on the worker, the next save writes a copy again, even if nothing has changed.
     void forgetFailedWrite();
-    /// Tells the player in an alert that their progress cannot be saved, and why: once in a run, at the first write
-    /// that fails. GL thread.
-    static void tellOfFailedWrite(WriteNews& news);
     bool amendNewerCopy(const SavegameInfo& save);
     void forgetSaves();
     void writePendingChapterSaves();
@@ -179,7 +165,7 @@ private:
     bool encodingChapterSave = false;
     bool waitingForChapterSave = false;
     /// Kept by the worker; read by the next save too, so no job that may be dropped carries the news alone.
-    std::shared_ptr<WriteNews> writeNews = std::make_shared<WriteNews>();
+    std::shared_ptr<WriteFailures> writeFailures = std::make_shared<WriteFailures>();
     /// The copies and the digests are written on a worker.
     SaveWriter writer;
 };

@@ -2,8 +2,6 @@
 #include <filesystem>
 #include <tuple>
 
-#include "core/alerts/NativeAlertHandler.h"
-#include "core/alerts/StorageAlerts.h"
 #include "core/codec/Decoder.h"
 #include "core/device/IosFunctions.h"
 #include "core/files/Files.h"
@@ -110,18 +108,73 @@ bool moveAside(const std::string& folder, const std::string& name, const std::st
     return createDirectories(shelter) && std::rename((folder + name).c_str(), (shelter + name).c_str()) == 0;
 }
 
+/// What became of a copy that was to be set aside. Unless it was moved or there was nothing to move, it stays in its
+/// place, for want of room, of permission, or for another reason.
+enum class AsideOutcome { MovedAside, NothingToMove, NoRoom, NoPermission, Failed };
+
+AsideOutcome leftInPlaceBy(const std::error_code& error) {
+    switch (writeOutcomeOf(error.value())) {
+        case WriteOutcome::NoRoom: return AsideOutcome::NoRoom;
+        case WriteOutcome::NoPermission: return AsideOutcome::NoPermission;
+        default: return AsideOutcome::Failed;
+    }
+}
+
+/// Why nothing can be written where a copy stays in place.
+WriteOutcome whyNotWritten(AsideOutcome aside) {
+    switch (aside) {
+        case AsideOutcome::NoRoom: return WriteOutcome::NoRoom;
+        case AsideOutcome::NoPermission: return WriteOutcome::NoPermission;
+        default: return WriteOutcome::Failed;
+    }
+}
+
+bool isOutOfTheWay(AsideOutcome aside) {
+    return aside == AsideOutcome::MovedAside || aside == AsideOutcome::NothingToMove;
+}
+
+/// A name beside the path that nothing has taken yet.
+std::string unusedPathBeside(const std::string& path) {
+    for (int number = 1;; ++number) {
+        std::string beside = path + ".before-" + std::to_string(number);
+        if (!veskutils::file::exists(beside)) return beside;
+    }
+}
+
+/// No rename puts a file over a folder, nor a folder over a file or over a folder that holds anything, so what stands
+/// at the target moves under a name of its own first, and goes only once the copy has taken its place. Should the copy
+/// stay, it moves back; should that fail too, it is still kept under that name.
+std::error_code moveOverFolder(const std::string& path, const std::string& target) {
+    const std::string before = unusedPathBeside(target);
+    std::error_code error;
+    std::filesystem::rename(target, before, error);
+    if (error) return error;
+    std::filesystem::rename(path, target, error);
+    std::error_code ignored;
+    if (error) {
+        std::filesystem::rename(before, target, ignored);
+    } else {
+        std::filesystem::remove_all(before, ignored);
+    }
+    return error;
+}
+
 /// Only the latest copy of each file is kept there, so that a copy that keeps failing cannot fill the disk. The one
 /// set aside before goes only once this one has taken its place: a rename over a file is whole or not at all.
-WriteOutcome setCopyAside(const std::string& path) {
-    if (!mayHoldAnything(path)) return WriteOutcome::Written;
+AsideOutcome setCopyAside(const std::string& path) {
+    if (!mayHoldAnything(path)) return AsideOutcome::NothingToMove;
     const std::string folder(directoryOf(path));
     const std::string shelter = folder + kReplacedCopiesFolder;
     const std::string target = shelter + path.substr(folder.size());
     std::error_code error;
-    if (isDirectory(path) || isDirectory(target)) std::filesystem::remove_all(target, error);
-    if (!error) std::filesystem::create_directories(shelter, error);
-    if (!error) std::filesystem::rename(path, target, error);
-    return error ? writeOutcomeOf(error.value()) : WriteOutcome::Written;
+    std::filesystem::create_directories(shelter, error);
+    if (error) return leftInPlaceBy(error);
+    if (veskutils::file::exists(target) && (isDirectory(path) || isDirectory(target))) {
+        error = moveOverFolder(path, target);
+    } else {
+        std::filesystem::rename(path, target, error);
+    }
+    return error ? leftInPlaceBy(error) : AsideOutcome::MovedAside;
 }
 
 /// Puts the save that was read in the place of the copy that could not be, which is set aside first. That copy
@@ -129,7 +182,7 @@ WriteOutcome setCopyAside(const std::string& path) {
 void replaceUnreadableCopy(const TwoCopies& copies, const SavegameInfo& save) {
     const std::string& path = copies.older.path;
     if (copies.older.save || !mayHoldAnything(path)) return;
-    if (setCopyAside(path) == WriteOutcome::Written && writeRecord(path, save)) {
+    if (setCopyAside(path) == AsideOutcome::MovedAside && writeRecord(path, save)) {
         keepOlderThan(SaveFile::read(path), copies.newer);
     }
 }
@@ -169,40 +222,25 @@ bool SaveGameController::writeToOlderCopy(const SavegameInfo& save) {
     CopyToWrite copy{save, pathInPlayerFolder(kFirstCopy), pathInPlayerFolder(kSecondCopy), getEncryptionKey()};
     if (!ThreadController::get()) {
         const WriteOutcome outcome = writeToOlderCopyNow(copy);
-        writeNews->record(outcome);
-        tellOfFailedWrite(*writeNews);
+        writeFailures->record(outcome);
+        writeFailures->tellPlayer();
         return outcome == WriteOutcome::Written;
     }
-    writer.write([copy = std::move(copy), news = writeNews] {
-        news->record(writeToOlderCopyNow(copy));
-        if (news->untold != WriteOutcome::Written) runOnGLThread([news] { tellOfFailedWrite(*news); });
+    writer.write([copy = std::move(copy), failures = writeFailures] {
+        if (failures->record(writeToOlderCopyNow(copy))) runOnGLThread([failures] { failures->tellPlayer(); });
     });
     return true;
 }
 
 void SaveGameController::forgetFailedWrite() {
-    if (writeNews->failed.exchange(false)) lastSaveHash.clear();
-}
-
-// The later saves keep trying without a word, and one that is written again needs none either.
-void SaveGameController::WriteNews::record(WriteOutcome outcome) {
-    if (outcome == WriteOutcome::Written) return;
-    failed = true;
-    if (!told.exchange(true)) untold = outcome;
-}
-
-void SaveGameController::tellOfFailedWrite(WriteNews& news) {
-    const WriteOutcome failure = news.untold.exchange(WriteOutcome::Written);
-    if (failure == WriteOutcome::Written || !NativeAlertHandler::get()) return;
-    NativeAlertHandler::get()->show(StorageAlerts::progressNotSaved(failure));
+    if (writeFailures->takeFailure()) lastSaveHash.clear();
 }
 
 WriteOutcome SaveGameController::writeToOlderCopyNow(const CopyToWrite& copy) {
     const auto [older, newer] = TwoCopies::read(copy.first, copy.second, copy.key);
     // What cannot be read today may hold a game that can be rescued.
-    if (const WriteOutcome aside = older.save ? WriteOutcome::Written : setCopyAside(older.path);
-        aside != WriteOutcome::Written) {
-        return aside;
+    if (!older.save) {
+        if (const AsideOutcome aside = setCopyAside(older.path); !isOutOfTheWay(aside)) return whyNotWritten(aside);
     }
     const WriteOutcome outcome = writeRecord(older.path, copy.save, copy.key);
     if (outcome == WriteOutcome::Written) keepOlderThan(newer, SaveFile::read(older.path, copy.key));

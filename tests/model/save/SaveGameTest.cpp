@@ -99,6 +99,17 @@ private:
     const std::string folder = AppPaths::get().rootPath;
 };
 
+/// Where folders stand in the way when the first copy is set aside: at the copy, or where one was set aside before.
+struct FoldersInTheWay {
+    std::string name() const {
+        return std::string("copy ") + (atCopy ? "folder" : "file") + ", set aside before " +
+               (atOneBefore ? "folder" : "file");
+    }
+
+    bool atCopy;
+    bool atOneBefore;
+};
+
 class Saves : public GameStateTest {
 protected:
     static constexpr int kNoSave = -1;
@@ -132,6 +143,25 @@ protected:
         clock.advance(5);
         saveVersion(2);
     }
+    /// Both copies, the first damaged and one set aside before it, each in a file or in a folder by that name.
+    void damageFirstCopy(FoldersInTheWay folders) {
+        for (const std::string& path : {first, playerFile("SetAside")}) fs::remove_all(data.path(path));
+        saveBothCopies();
+        fs::remove(data.path(first));
+        data.write(damaged(folders), "damaged");
+        data.write(inside(before, folders.atOneBefore), "set aside before");
+    }
+    std::string damaged(FoldersInTheWay folders) const { return inside(first, folders.atCopy); }
+    static std::string inside(const std::string& path, bool isFolder) { return isFolder ? path + "/inside" : path; }
+    /// The names of what a folder of the player's holds, in order.
+    std::vector<std::string> namesIn(const std::string& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(data.path(playerFile(folder)))) {
+            names.push_back(entry.path().filename());
+        }
+        std::ranges::sort(names);
+        return names;
+    }
     int versionAfterRelaunch() { return game.relaunch() ? game.state->chaptersRead : kNoSave; }
     std::string recordIn(const std::string& file) { return SaveGameController::getSavegameData(data.path(file)); }
     void writeRecord(const std::string& file, const std::string& record) {
@@ -142,6 +172,7 @@ protected:
     const std::string second = playerFile("game_2.sav");
     const std::string hashes = playerFile("saveHashes");
     const std::string root = AppPaths::get().rootPath;
+    const std::string before = playerFile("SetAside/Replaced/game_1.sav");
 };
 
 TEST_F(Saves, APlayedGameLoadsInANewProcessAndEncodesToTheSameBytes) {
@@ -534,32 +565,54 @@ TEST_F(Saves, ACopyDamagedDuringPlayIsSetAsideBeforeASaveGoesOverIt) {
 
 TEST_F(Saves, ACopyThatCannotBeSetAsideStaysAsItIsAndSoDoesTheOneSetAsideBefore) {
     const auto alerts = makeManaged<NativeAlertHandler>();
-    saveBothCopies();
-    data.write(first, "damaged");
-    const std::string before = playerFile("SetAside/Replaced/game_1.sav");
-    data.write(before, "set aside before");
-    const std::string other = data.write(playerFile("other"), "");
-    {
-        // The game owns its folder but may no longer change it, while the folder of copies set aside stays open.
-        const UnreadableFile owner(other);
-        fs::permissions(root, fs::perms::owner_write, fs::perm_options::remove);
-        ASSERT_EQ(versionAfterRelaunch(), 2);
-        java.forgetCalls();
-        const auto held = holdWriter();
-        game.state->chaptersRead = 3;
-        game.saves->save(SaveReason::kEndStory, false, true);
-        game.saves->finishWriting();
-        held->count_down();
-        fs::permissions(root, fs::perms::owner_write, fs::perm_options::add);
-    }
-    threads.wait();
-    runFrame();
+    const std::string other = playerFile("other");
+    for (const FoldersInTheWay folders : {FoldersInTheWay{false, false}, FoldersInTheWay{true, false},
+                                          FoldersInTheWay{false, true}, FoldersInTheWay{true, true}}) {
+        SCOPED_TRACE(folders.name());
+        damageFirstCopy(folders);
+        fs::remove(data.path(other));
+        data.write(other, "");
+        {
+            // The game owns its folder but may no longer change it, while the folder of copies set aside stays open.
+            const UnreadableFile owner(data.path(other));
+            fs::permissions(root, fs::perms::owner_write, fs::perm_options::remove);
+            ASSERT_EQ(versionAfterRelaunch(), 2);
+            java.forgetCalls();
+            const auto held = holdWriter();
+            game.state->chaptersRead = 3;
+            game.saves->save(SaveReason::kEndStory, false, true);
+            game.saves->finishWriting();
+            held->count_down();
+            fs::permissions(root, fs::perms::owner_write, fs::perm_options::add);
+        }
+        threads.wait();
+        runFrame();
 
-    std::vector<std::string> dialogs;
-    for (const auto& [joined, number] : java.calls(JavaFunctions::veskDialogSpawner)) dialogs.push_back(joined);
-    EXPECT_THAT(dialogs, ElementsAre(StartsWith("Progress not saved;The game isn’t allowed to write to its folder")));
-    EXPECT_EQ(data.read(first), "damaged");
-    EXPECT_EQ(data.read(before), "set aside before");
+        std::vector<std::string> dialogs;
+        for (const auto& [joined, number] : java.calls(JavaFunctions::veskDialogSpawner)) dialogs.push_back(joined);
+        EXPECT_THAT(dialogs,
+                    ElementsAre(StartsWith("Progress not saved;The game isn’t allowed to write to its folder")));
+        EXPECT_EQ(data.read(damaged(folders)), "damaged");
+        EXPECT_EQ(data.read(inside(before, folders.atOneBefore)), "set aside before");
+        EXPECT_THAT(namesIn("SetAside/Replaced"), ElementsAre("game_1.sav"));
+        // The next case's alert waits for this one to be answered.
+        for (const auto& [joined, number] : java.calls(JavaFunctions::veskDialogSpawner)) {
+            Alertcpp_obj::processDelegate(number, 0);
+        }
+        runFrame();
+    }
+}
+
+TEST_F(Saves, AFolderInTheWayIsSetAsideAndTheOneSetAsideBeforeGoesOnlyOnceItHasTakenItsPlace) {
+    for (const FoldersInTheWay folders :
+         {FoldersInTheWay{true, false}, FoldersInTheWay{false, true}, FoldersInTheWay{true, true}}) {
+        SCOPED_TRACE(folders.name());
+        damageFirstCopy(folders);
+        saveVersion(3);
+        EXPECT_EQ(data.read(inside(before, folders.atCopy)), "damaged");
+        EXPECT_THAT(namesIn("SetAside/Replaced"), ElementsAre("game_1.sav"));
+        EXPECT_EQ(versionAfterRelaunch(), 3);
+    }
 }
 
 TEST_F(Saves, AStateWhoseFileIsLostIsWrittenAgainThoughItsDigestIsRemembered) {
