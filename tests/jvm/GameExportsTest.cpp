@@ -135,6 +135,26 @@ TEST_F(GameExports, TheDownloadersReportsRetryAndAnnounce) {
     EXPECT_EQ(log.lastObject<EngineString>()->getString(), "é.png");
 }
 
+TEST_F(GameExports, TheDownloaderSaysWhyAFileCouldNotBeKept) {
+    using Text = std::string;
+    const NotificationLog log{kNotificationFileDownloadDismissed};
+    java().accept(JavaFileDownloader::downloadFromURL);
+    DownloaderController::get()->addFileToVeskDownload("url", "folder/", "a.plist", "sum");
+    const auto whyGivenUp = [&](const char* report, auto... why) {
+        callNative(JavaFileDownloader::kClassName, report, Text("url"), Text("folder/"), Text("a.plist"), Text("sum"),
+                   2, why...);
+        const DismissedFile* file = log.lastObject<DismissedFile>();
+        EXPECT_NE(file, nullptr) << report;
+        return file ? file->notStored : WriteOutcome::Written;
+    };
+
+    EXPECT_EQ(whyGivenUp("onDownloadNotStored", 1), WriteOutcome::NoRoom);
+    EXPECT_EQ(whyGivenUp("onDownloadNotStored", 2), WriteOutcome::NoPermission);
+    EXPECT_EQ(whyGivenUp("onDownloadNotStored", 7), WriteOutcome::Failed);
+    EXPECT_EQ(whyGivenUp("onDownloadFailed"), std::nullopt) << "the file did not arrive";
+    EXPECT_EQ(log.lastObject<EngineString>()->getString(), "a.plist");
+}
+
 TEST_F(GameExports, AnalyticsGetsTheServersTimeOnAnyThread) {
     const double serverTime = OrbTime::currentTimeLocal() + 500;
     OrbTime::updateServerTime(serverTime);

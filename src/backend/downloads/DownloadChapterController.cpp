@@ -118,7 +118,7 @@ void DownloadChapterController::respondToFileDownloaded(EngineRef* file) {
 void DownloadChapterController::respondToFileDownloadDismissed(EngineRef* file) {
     if (!pendingFiles.contains(downloadedFileName(file))) return;
     removeDownloadObservers();
-    center().postNotification(kNotificationStoryLoadingDismissed);
+    center().postNotification(kNotificationStoryLoadingDismissed, file);
 }
 
 void DownloadChapterController::downloadFinish() {

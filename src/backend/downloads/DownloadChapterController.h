@@ -8,7 +8,8 @@
 
 /// The chapter's script is on the device.
 inline constexpr const char* kNotificationNewInstructionDownloaded = "kNotificationNewInstructionDownloaded";
-/// For the chapter loading screen: the percentage, as an `EngineInteger`; and that a file was given up.
+/// For the chapter loading screen: the percentage, as an `EngineInteger`; and that a file was given up, as the
+/// `DismissedFile` that says why.
 inline constexpr const char* kNotificationStoryLoadingProgress = "storyLoadingMenuSetProgress";
 inline constexpr const char* kNotificationStoryLoadingDismissed = "storyLoadingMenuShowDismissedAlert";
 /// From that screen: it has left, so nobody waits any more.

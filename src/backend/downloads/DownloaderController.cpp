@@ -237,7 +237,8 @@ void DownloaderController::checkDuplicated(const std::string& name, const std::s
 }
 
 void DownloaderController::downloadFailed(const std::string& url, const std::string& directory, const std::string& name,
-                                          const std::string& md5, int retry) {
+                                          const std::string& md5, int retry, std::optional<WriteOutcome> notStored) {
     if (retry < kLastRetry && addFileToVeskDownload(url, directory, name, md5, retry + 1)) return;
-    announce(kNotificationFileDownloadDismissed, name);
+    EngineNotificationCenter::get().postNotification(kNotificationFileDownloadDismissed,
+                                                     DismissedFile::create(name, notStored));
 }

@@ -9,10 +9,23 @@
 #include "backend/downloads/DownloadItem.h"
 #include "backend/downloads/VeskDownloadWrapper.h"
 #include "core/app/Current.h"
+#include "platform/base/EngineBoxes.h"
 
 /// These two carry the file's name as an `EngineString`: it has arrived, or has been given up.
 inline constexpr const char* kNotificationFileDownloaded = "6b459501-3a91-4191-b234-83817738e3f0";
 inline constexpr const char* kNotificationFileDownloadDismissed = "kNotificationFileDownloadDismissed";
+/// The object of `kNotificationFileDownloadDismissed`: the file's name, and why the last attempt failed.
+class DismissedFile : public EngineString {
+public:
+    DismissedFile(std::string name, std::optional<WriteOutcome> notStored)
+        : EngineString(std::move(name)), notStored(notStored) {}
+    static DismissedFile* create(std::string name, std::optional<WriteOutcome> notStored = {}) {
+        return makeAutoreleased<DismissedFile>(std::move(name), notStored);
+    }
+
+    /// How the write failed when the file arrived but could not be kept on the device; empty when it did not arrive.
+    const std::optional<WriteOutcome> notStored;
+};
 /// Items that the game wants are not in the downloads list. Posted on the thread that asked for them.
 inline constexpr const char* kNotificationVerificationFailed = "kNotificationVerificationFailed";
 
@@ -48,7 +61,7 @@ private:
     void queueFile(const DownloadFileDataOrb& file);
     void downloadSuccess(const std::string& name, const std::string& md5);
     void downloadFailed(const std::string& url, const std::string& directory, const std::string& name,
-                        const std::string& md5, int retry);
+                        const std::string& md5, int retry, std::optional<WriteOutcome> notStored);
     void checkDuplicated(const std::string& name, const std::string& md5);
 
     VeskDownloadWrapper transport;

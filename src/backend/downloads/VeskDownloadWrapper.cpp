@@ -31,6 +31,6 @@ void VeskDownloadWrapper::reportSuccess(const std::string& name, const std::stri
 }
 
 void VeskDownloadWrapper::reportFailure(const std::string& url, const std::string& directory, const std::string& name,
-                                        const std::string& md5, int retry) {
-    if (const OnFail callback = onFail) callback(url, directory, name, md5, retry);
+                                        const std::string& md5, int retry, std::optional<WriteOutcome> notStored) {
+    if (const OnFail callback = onFail) callback(url, directory, name, md5, retry, notStored);
 }

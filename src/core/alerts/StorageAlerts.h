@@ -9,5 +9,7 @@ namespace StorageAlerts {
 
 /// The player's progress could not be saved.
 NativeAlert progressNotSaved(WriteOutcome why);
+/// A chapter's file arrived but could not be stored, so the chapter cannot open.
+NativeAlert chapterNotStored(WriteOutcome why);
 
 }  // namespace StorageAlerts

@@ -63,11 +63,15 @@ bool DesktopFiles::removeAllFilesInDirectory(const std::string& path) const {
 
 bool DesktopFiles::copyItem(const std::string& from, const std::string& to) const {
     const std::optional<std::string> bytes = readWholeFile(fs::path(contentFolder) / from);
-    return bytes && store(to, *bytes);
+    return bytes && store(to, *bytes) == WriteOutcome::Written;
 }
 
-bool DesktopFiles::store(const std::string& path, std::string_view bytes) const {
-    return isWritable(path) && createDirectory(std::string(directoryOf(path))) && writeFileSafely(path, bytes);
+WriteOutcome DesktopFiles::store(const std::string& path, std::string_view bytes) const {
+    if (!isWritable(path)) return WriteOutcome::NoPermission;
+    std::error_code error;
+    fs::create_directories(directoryOf(path), error);
+    if (error) return writeOutcomeOf(error.value());
+    return writeFileSafelyTellingWhy(path, bytes);
 }
 
 std::vector<std::string> DesktopFiles::getAllFilesInDirectory(const std::string& folder) const {

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/FileAccess.h"
+
 /// The Java side's file operations. As on a phone, only what lies inside the writable folder can be changed,
 /// and the shipped content never can. Any thread.
 class DesktopFiles {
@@ -21,8 +23,8 @@ public:
     bool removeAllFilesInDirectory(const std::string& path) const;
     /// The copy appears whole or not at all. A relative source is a shipped file.
     bool copyItem(const std::string& from, const std::string& to) const;
-    /// Writes a file whole or not at all, making its folders.
-    bool store(const std::string& path, std::string_view bytes) const;
+    /// Writes a file whole or not at all, making its folders, and says why it could not.
+    WriteOutcome store(const std::string& path, std::string_view bytes) const;
     /// The sorted bare names in a folder that is given relative to the content folder.
     std::vector<std::string> getAllFilesInDirectory(const std::string& folder) const;
 

@@ -103,13 +103,14 @@ void DesktopJava::answerForNetwork() {
     answer(JavaFileDownloader::stopAllDownloads, [this] { downloads.stopAll(); });
 }
 
-void DesktopJava::reportDownload(const DownloadRequest& request, bool succeeded) {
-    replies.post([this, request, succeeded] {
+void DesktopJava::reportDownload(const DownloadRequest& request, std::optional<WriteOutcome> stored) {
+    replies.post([this, request, stored] {
+        const bool succeeded = stored == WriteOutcome::Written;
         if (succeeded) {
             VeskDownloadWrapper::reportSuccess(request.name, request.md5);
         } else {
-            VeskDownloadWrapper::reportFailure(request.url, request.directory, request.name, request.md5,
-                                               request.retry);
+            VeskDownloadWrapper::reportFailure(request.url, request.directory, request.name, request.md5, request.retry,
+                                               stored);
         }
         if (onDownloadFinished) onDownloadFinished(request, succeeded);
     });

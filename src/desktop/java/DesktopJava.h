@@ -56,7 +56,7 @@ private:
     void answerForNotifications();
     void answerForAnalytics();
     void answerForPublisher();
-    void reportDownload(const DownloadRequest& request, bool succeeded);
+    void reportDownload(const DownloadRequest& request, std::optional<WriteOutcome> stored);
 
     const DesktopIdentity identity;
     const DesktopFiles files;

@@ -4,7 +4,9 @@
 
 #include "backend/client/OrbNotifications.h"
 #include "backend/downloads/DownloadChapterController.h"
+#include "backend/downloads/DownloaderController.h"
 #include "core/alerts/Native.h"
+#include "core/alerts/StorageAlerts.h"
 #include "core/app/AppSettings.h"
 #include "core/app/ApplicationShell.h"
 #include "model/data/GameProfile.h"
@@ -70,7 +72,11 @@ bool StoryLoadingMenu::init(int season, int conversation, int index) {
 void StoryLoadingMenu::addObservers() {
     EngineNotificationCenter& center = EngineNotificationCenter::get();
     center.addObserver(this, &StoryLoadingMenu::start, kNotificationSessionEstablished);
-    center.addObserver(this, &StoryLoadingMenu::showDownloadDismmisedAlert, kNotificationStoryLoadingDismissed);
+    center.addObserver(this, kNotificationStoryLoadingDismissed, [this](EngineRef* object) {
+        const auto* file = dynamic_cast<DismissedFile*>(object);
+        if (file && file->notStored) return showNotStoredAlert(*file->notStored);
+        showDownloadDismmisedAlert();
+    });
     center.addObserver(this, kNotificationStoryLoadingProgress, [this](EngineRef* object) {
         if (const auto* percent = dynamic_cast<EngineInteger*>(object)) setProgress(percent->getValue());
     });
@@ -208,6 +214,11 @@ void StoryLoadingMenu::showDownloadDismmisedAlert() {
                                    "Customer Support at " +
                                        AppSettings::get().helpAddress,
                                    "Ok");
+}
+
+void StoryLoadingMenu::showNotStoredAlert(WriteOutcome why) {
+    const NativeAlert alert = StorageAlerts::chapterNotStored(why);
+    offlineAlertShown |= showAlert(this, alert.title, alert.text, alert.buttons.front().text);
 }
 
 void StoryLoadingMenu::cancelOfflineAlert() {

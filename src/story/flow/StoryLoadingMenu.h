@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/alerts/AlertViewDelegate.h"
+#include "platform/files/FileAccess.h"
 #include "ui/screen/LuxLayer.h"
 
 class ChapterStartPreparation;
@@ -37,6 +38,8 @@ public:
     void startChapterAndExitMenu();
 
     void showDownloadDismmisedAlert();
+    /// In place of the alert above, for a file that arrived and could not be kept on the device.
+    void showNotStoredAlert(WriteOutcome why);
     void cancelOfflineAlert();
     /// Either alert's button leads to the main menu.
     void alertViewClickedButtonAtIndex(int buttonIndex) override;

@@ -1,3 +1,4 @@
+#include "core/alerts/StorageAlerts.h"
 #include "core/app/ApplicationShell.h"
 #include "core/device/UserLocale.h"
 #include "model/host/ModelServer.h"
@@ -116,6 +117,20 @@ TEST_F(SampleLanguages, SpanishChangesRecordsAndTextsAndEnglishBringsThemBack) {
     sample.loadIn("en");
     EXPECT_EQ(GameProfile::find<CharacterProfile>(Cast::Imani)->country, "Kenya");
     EXPECT_EQ(translate("Crush"), "Crush");
+}
+
+TEST_F(SampleLanguages, EveryStorageAlertSpeaksSpanish) {
+    sample.loadIn("es");
+    for (const WriteOutcome why : {WriteOutcome::NoRoom, WriteOutcome::NoPermission, WriteOutcome::Failed}) {
+        for (const NativeAlert& alert : {StorageAlerts::progressNotSaved(why), StorageAlerts::chapterNotStored(why)}) {
+            EXPECT_NE(translate(alert.title), alert.title);
+            EXPECT_NE(translate(alert.text), alert.text);
+        }
+    }
+    EXPECT_EQ(
+        translate(StorageAlerts::chapterNotStored(WriteOutcome::NoRoom).text),
+        "Tu dispositivo se ha quedado sin espacio y no podemos descargar este capítulo. Libera un poco de espacio "
+        "y vuelve a intentarlo.");
 }
 
 }  // namespace

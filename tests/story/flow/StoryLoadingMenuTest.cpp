@@ -1,5 +1,9 @@
 #include <chrono>
+#include <functional>
+#include <memory>
 
+#include "core/app/AppPaths.h"
+#include "desktop/java/DesktopJava.h"
 #include "menus/hud/HudLayer.h"
 #include "model/state/ReadingNotifications.h"
 #include "platform/base/EngineNotificationCenter.h"
@@ -12,6 +16,7 @@
 #include "story/flow/StoryLoadingMenu.h"
 #include "support/Instrumented.h"
 #include "support/ReadingTest.h"
+#include "support/StorageFailures.h"
 
 namespace {
 
@@ -166,20 +171,51 @@ TEST_F(ChapterLoading, PicturesThatDoNotComeHoldTheChapterBackOnlySoLongAndLeave
     for (const std::string& file : files) EXPECT_EQ(EngineTextureCache::get().getTextureForKey(file), nullptr) << file;
 }
 
-TEST_F(ChapterLoading, ADownloadThatIsGivenUpLeadsHomeAndCanBeTriedAgain) {
+TEST_F(ChapterLoading, ADownloadThatIsGivenUpSaysWhyLeadsHomeAndCanBeTriedAgain) {
     launchBeforeChapter(1);
-    for (const char* lost : {".plist", ".m4a"}) {
-        server.loseFiles(lost, 100);
-        reader().setupStoryReading(Sample::kSeason);
-        player.waitForText("There was a problem connecting");
-        player.wait(1);
-        player.screenshot("chapter_loading_failed");
+    const auto losing = [this](const char* part) {
+        return [this, part] {
+            server.loseFiles(part, 100);
+            return std::shared_ptr<void>(nullptr, [this](void*) { server.behave(); });
+        };
+    };
+    const std::string downloads = AppPaths::get().downloadsPath;
+    const std::string connection = "There was a problem connecting to our servers. Please ensure you are using a "
+                                   "stable connection.";
+    const struct {
+        const char* name;
+        std::function<std::shared_ptr<void>()> failure;
+        std::string title;
+        std::string told;
+    } cases[] = {
+        {"chapter_loading_failed", losing(".plist"), "Oops", connection},
+        {"chapter_loading_failed_asset", losing(".m4a"), "Oops", connection},
+        {"chapter_loading_no_room", [] { return std::make_shared<StorageFailures::FullDisk>(); },
+         "Chapter not downloaded",
+         "Your device is out of space, so we can’t download this chapter. Free up some space and try again."},
+        {"chapter_loading_read_only",
+         [&downloads] { return std::make_shared<StorageFailures::ReadOnlyFolder>(downloads); },
+         "Chapter not downloaded",
+         "The game isn’t allowed to write to its folder, so we can’t download this chapter. Once it is, try again."},
+    };
+    for (const auto& [name, failure, title, told] : cases) {
+        {
+            const std::shared_ptr<void> cause = failure();
+            player.tap("resumeButton");
+            player.waitUntil([this] { return java().getDialogs().getShownTexts().has_value(); });
+            player.wait(1);
+        }
+        const DialogTexts shown = java().getDialogs().getShownTexts().value();
+        EXPECT_EQ(shown.title, title) << name;
+        EXPECT_THAT(shown.message, testing::StartsWith(told)) << name;
+        player.screenshot(name);
         player.tapText("Ok");
         player.waitUntil([] { return !reader().isActive(); });
-        EXPECT_TRUE(state().isMainMenuActivated);
-        server.behave();
+        EXPECT_TRUE(state().isMainMenuActivated) << name;
+        EXPECT_FALSE(isReading()) << name;
     }
-    reader().setupStoryReading(Sample::kSeason);
+    // Once the device can keep the chapter again, it opens as the player goes on.
+    player.tap("resumeButton");
     waitForTurn();
     EXPECT_TRUE(isLineWaiting());
 }

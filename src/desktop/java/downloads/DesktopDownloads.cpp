@@ -82,7 +82,7 @@ void DesktopDownloads::collectFinishedTransfers() {
         const auto done = std::ranges::find(session->running, message->easy_handle,
                                             [](const Running& each) { return each.transfer.getHandle(); });
         const bool arrived = message->data.result == CURLE_OK && done->transfer.hasWholeFile();
-        finish(done->request, arrived && store(done->request, done->transfer.getBody()));
+        finish(done->request, arrived ? store(done->request, done->transfer.getBody()) : std::nullopt);
         session->running.erase(done);
     }
 }
@@ -93,9 +93,9 @@ void DesktopDownloads::failStoppedRequests() {
     const std::deque<DownloadRequest> neverBegun = std::exchange(stopped, {});
     lock.unlock();
 
-    for (const Running& each : session->running) finish(each.request, false);
+    for (const Running& each : session->running) finish(each.request, std::nullopt);
     session->running.clear();
-    for (const DownloadRequest& request : neverBegun) finish(request, false);
+    for (const DownloadRequest& request : neverBegun) finish(request, std::nullopt);
 }
 
 void DesktopDownloads::beginWaitingRequests() {
@@ -107,14 +107,15 @@ void DesktopDownloads::beginWaitingRequests() {
     }
 }
 
-bool DesktopDownloads::store(const DownloadRequest& request, const std::string& bytes) const {
+std::optional<WriteOutcome> DesktopDownloads::store(const DownloadRequest& request, const std::string& bytes) const {
     const bool isSound =
         request.md5.empty() || stringCaseInsensitiveIsEqual(veskutils::encryption::md5(bytes), request.md5);
-    return isSound && files.store(withTrailingSlash(request.directory) + request.name, bytes);
+    if (!isSound) return std::nullopt;
+    return files.store(withTrailingSlash(request.directory) + request.name, bytes);
 }
 
-void DesktopDownloads::finish(const DownloadRequest& request, bool succeeded) {
-    report(request, succeeded);
+void DesktopDownloads::finish(const DownloadRequest& request, std::optional<WriteOutcome> stored) {
+    report(request, stored);
     const std::lock_guard lock(mutex);
     --unreported;
 }

@@ -4,8 +4,11 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+
+#include "platform/files/FileAccess.h"
 
 class DesktopFiles;
 
@@ -25,8 +28,9 @@ struct DownloadRequest {
 /// all, and every request is reported exactly once. Any thread.
 class DesktopDownloads {
 public:
-    /// Called on the download thread.
-    using Report = std::function<void(const DownloadRequest& request, bool succeeded)>;
+    /// Called on the download thread, with how storing the file ended; with nothing when it did not arrive whole and
+    /// with the right digest.
+    using Report = std::function<void(const DownloadRequest& request, std::optional<WriteOutcome> stored)>;
 
     DesktopDownloads(const DesktopFiles& files, Report report);
     /// Abandons what is unfinished, without reports.
@@ -45,8 +49,8 @@ private:
     void failStoppedRequests();
     void beginWaitingRequests();
     void collectFinishedTransfers();
-    bool store(const DownloadRequest& request, const std::string& bytes) const;
-    void finish(const DownloadRequest& request, bool succeeded);
+    std::optional<WriteOutcome> store(const DownloadRequest& request, const std::string& bytes) const;
+    void finish(const DownloadRequest& request, std::optional<WriteOutcome> stored);
 
     const DesktopFiles& files;
     Report report;
