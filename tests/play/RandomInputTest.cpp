@@ -2,9 +2,11 @@
 #include <iostream>
 #include <random>
 
-#include "closet/popups/AstrologySignPopup.h"
+#include "closet/popups/CreationPopup.h"
 #include "closet/popups/InterestsPopup.h"
-#include "closet/popups/NameAndPronounPopup.h"
+#include "closet/screen/ClosetMenu.h"
+#include "desktop/java/dialogs/DialogView.h"
+#include "menus/tutorials/TutorialMenu.h"
 #include "platform/input/EngineMenuItem.h"
 #include "platform/text/entry/TextInput.h"
 #include "support/HomeTest.h"
@@ -46,9 +48,9 @@ void describeRun() {
 class RandomInput : public HomeTest {
 protected:
     static constexpr float kLongestWait = 2;
-    static constexpr int kMostBackKeys = 12;
-    /// The steps of making the player: name, sign and interests.
-    static constexpr int kCreationSteps = 3;
+    /// Enough for the longest way from any screen to the story: out of nested screens by the back key, each of
+    /// which may bring the quit question, and through the steps of making the player.
+    static constexpr int kMostRounds = 40;
 
     float uniform(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); }
     EngineVec2 anywhere() {
@@ -95,48 +97,47 @@ protected:
         }
     }
 
-    /// The steps of making the player close only by their own buttons, and the events may leave any of them up, with
-    /// or without its pick. From there each is passed as a player would, picking the first choice where nothing is
-    /// picked yet.
-    void finishMakingThePlayer() {
-        for (int step = 0; step < kCreationSteps; ++step) {
-            settle();
-            if (player.find<NameAndPronounPopup>()) {
-                player.tap("confirmButton");
-            } else if (player.find<AstrologySignPopup>()) {
-                confirmStep("astrologyHolder");
-            } else if (player.find<InterestsPopup>()) {
-                confirmStep("interestsHolder");
-            } else {
-                return;
-            }
-        }
-        settle();
-    }
-
-    void confirmStep(std::string_view holder) {
-        if (!static_cast<EngineMenuItem*>(player.find("confirmButton"))->isEnabled()) {
-            player.tap(player.find(holder)->getChildren().front());
-        }
-        player.tap("confirmButton");
-    }
-
-    /// A tap still moves the story on, from whatever screen the events left: from the home screen the back key leads
-    /// nowhere else, and its resume button opens the chapter; in the closet, the player is made.
+    /// A tap still moves the story on, from whatever the events left up. Each round answers what is on top as a player
+    /// would, until a line or a choice waits for the player: a dialog by "Cancel" or else its first button, a tutorial
+    /// and a step of making the player by their own buttons, the story's closet by saving it, the home screen by its
+    /// resume button, which opens the chapter, and anything else by the back key, which leads there in the end.
     void expectTheStoryToAnswer() {
-        finishMakingThePlayer();
-        for (int presses = 0; !isReading() && presses < kMostBackKeys; ++presses) {
+        for (int round = 0; !isTheStoryWaiting(); ++round) {
+            if (round == kMostRounds) throw std::runtime_error("the story does not answer");
             settle();
-            passTutorials();
-            if (topScreen() == MenuType::Plain && !player.find<GenericPopup>() && player.find("resumeButton")) break;
-            player.pressBackKey();
+            answerWhatIsUp();
         }
-        if (!isReading()) player.tap("resumeButton");
-        player.waitUntil([] { return isReading(); });
-        waitForTurn();
         const std::size_t steps = engine().getTrace().size();
         isChoiceOpen() ? chooseOption(0) : readLine();
         EXPECT_GT(engine().getTrace().size(), steps);
+    }
+
+    bool isTheStoryWaiting() { return !isCovered() && !ClosetMenu::get() && (isLineWaiting() || isChoiceOpen()); }
+
+    bool isCovered() {
+        return java().getDialogs().getShownTexts() || player.find<TutorialMenu>() || creationStepUp() ||
+               !HudLayer::get() || topScreen() != MenuType::Plain || player.find<GenericPopup>();
+    }
+
+    void answerWhatIsUp() {
+        if (java().getDialogs().getShownTexts()) return answerTheDialog();
+        // While the game loads, only its alerts want an answer.
+        if (!HudLayer::get()) return;
+        if (player.find<TutorialMenu>()) return passTutorials();
+        if (LuxLayer* step = creationStepUp()) return passCreationStep(*step);
+        if (ClosetMenu::get() && !player.find<GenericPopup>()) return saveCloset();
+        if (isCovered()) return player.pressBackKey();
+        if (isReading() && reader().isActive()) return waitForTurn();
+        if (player.find("resumeButton")) return player.tap("resumeButton");
+        player.pressBackKey();
+    }
+
+    void answerTheDialog() {
+        const auto buttons = java().getDialogs().getShownTexts()->buttons;
+        const auto cancel = std::ranges::find(buttons, "Cancel");
+        const auto isShown = [](const std::string& text) { return !text.empty(); };
+        const auto answer = cancel != buttons.end() ? cancel : std::ranges::find_if(buttons, isShown);
+        player.tap(DialogView::kNodeName + ("Button" + std::to_string(answer - buttons.begin())));
     }
 
     std::mt19937 random;
@@ -171,5 +172,34 @@ TEST_F(RandomInput, TheStoryAnswersFromTheLastStepOfMakingThePlayer) {
     player.waitFor<InterestsPopup>();
     expectTheStoryToAnswer();
 }
+
+/// How far the making of the player had come when the back key asked whether to quit.
+struct QuitQuestionOver {
+    const char* step;
+    int stepsPassed;
+};
+
+constexpr QuitQuestionOver kStepsUnderTheQuestion[] = {{"name", 0}, {"sign", 1}, {"interests", 2}};
+
+class TheQuitQuestion : public RandomInput, public testing::WithParamInterface<QuitQuestionOver> {};
+
+/// The events may end with the quit question over a step of making the player, which it covers from every tap.
+TEST_P(TheQuitQuestion, LeavesTheStoryAnswering) {
+    launch();
+    if (GetParam().stepsPassed > 0) player.tap("confirmButton");
+    if (GetParam().stepsPassed > 1) {
+        player.tapText("Leo");
+        player.tap("confirmButton");
+    }
+    player.waitFor<CreationPopup>();
+    settle();
+    player.pressBackKey();
+    player.waitForText("Do you want to exit Marvane 2?");
+    expectTheStoryToAnswer();
+    EXPECT_FALSE(player.phone().hasQuit());
+}
+
+INSTANTIATE_TEST_SUITE_P(RandomInput, TheQuitQuestion, testing::ValuesIn(kStepsUnderTheQuestion),
+                         [](const auto& test) { return test.param.step; });
 
 }  // namespace

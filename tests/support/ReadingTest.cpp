@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "closet/popups/InterestsPopup.h"
+#include "closet/popups/CreationPopup.h"
 #include "closet/screen/ClosetMenu.h"
 #include "core/app/AppPaths.h"
 #include "menus/tutorials/TutorialMenu.h"
@@ -16,6 +16,7 @@
 #include "platform/files/FileAccess.h"
 #include "platform/files/PropertyList.h"
 #include "platform/input/EngineMenu.h"
+#include "platform/input/EngineMenuItem.h"
 #include "reading/banners/InGameNotificationMenu.h"
 #include "reading/widgets/ChooseNPCMenu.h"
 #include "story/engine/NoteKeys.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr EngineVec2 kMiddle{375, 700};
 constexpr int kAries = 41001;
 constexpr int kStargazing = 42001;
+/// Name, sign and interests: each leads only to the next.
+constexpr int kCreationSteps = 3;
 constexpr float kHoldSeconds = 2.4F;
 /// No test reads more; a story that goes on beyond this runs in a circle.
 constexpr int kMostTurns = 1000;
@@ -115,12 +118,39 @@ void ReadingTest::passTutorials() {
 }
 
 void ReadingTest::introducePlayer() {
-    player.tap("confirmButton");
-    for (const auto& [holder, id] : {std::pair("astrologyHolder", kAries), {"interestsHolder", kStargazing}}) {
-        player.tap(player.waitFor(holder)->getChildByTag(id));
-        player.tap("confirmButton");
+    for (int steps = 0; steps < kCreationSteps; ++steps) {
+        LuxLayer* step = nullptr;
+        player.waitUntil([&] { return (step = creationStepUp()) != nullptr; });
+        const bool isLast = step->getType() == MenuType::InterestsPopup;
+        passCreationStep(*step);
+        if (isLast) return;
     }
-    player.waitUntil([this] { return !player.find<InterestsPopup>(); });
+    throw std::runtime_error("making the player does not end");
+}
+
+LuxLayer* ReadingTest::creationStepUp() const {
+    for (EngineNode* node : player.shownNodes()) {
+        auto* step = dynamic_cast<CreationPopup*>(node);
+        if (step && !step->isExiting) return step;
+    }
+    return nullptr;
+}
+
+void ReadingTest::passCreationStep(LuxLayer& step) {
+    const AutoManagedPtr<LuxLayer> leaving(&step);
+    if (step.getType() == MenuType::AstrologySignPopup) pickUnlessPicked("astrologyHolder", kAries);
+    if (step.getType() == MenuType::InterestsPopup) pickUnlessPicked("interestsHolder", kStargazing);
+    player.tap("confirmButton");
+    player.waitUntil([&] { return !leaving->isRunning(); });
+}
+
+// A tap is lost while the step is still on its way in, and a second one on an interest would take it back.
+void ReadingTest::pickUnlessPicked(std::string_view holder, int choice) {
+    const auto* done = static_cast<const EngineMenuItem*>(player.waitFor("confirmButton"));
+    player.waitUntil([&] {
+        if (!done->isEnabled()) player.tap(player.waitFor(holder)->getChildByTag(choice));
+        return done->isEnabled();
+    });
 }
 
 void ReadingTest::saveCloset() {

@@ -8,6 +8,8 @@
 #include "story/flow/StoryReadingController.h"
 #include "support/GameTest.h"
 
+class LuxLayer;
+
 /// The whole game with a chapter open, read by taps. The player is Ada, they/them, who has seen every tutorial.
 ///
 ///     TEST_F(Reading, AChoiceGivesPoints) {
@@ -61,8 +63,13 @@ protected:
 
     /// Taps through the tutorial that is up, if any. Reading does so by itself.
     void passTutorials();
-    /// Takes the three popups that make a player: the proposed name and pronouns, Aries and Stargazing.
+    /// Takes the popups that make a player, from whichever of them comes up: the proposed name and pronouns, then Aries
+    /// and Stargazing unless a sign or an interest is picked already.
     void introducePlayer();
+    /// The step of making the player that is up and not leaving, whatever covers it, or null.
+    LuxLayer* creationStepUp() const;
+    /// Passes that step by its own buttons, as `introducePlayer` does, and waits until it has gone.
+    void passCreationStep(LuxLayer& step);
     /// Saves the look in the closet that is open, and waits until that has gone.
     void saveCloset();
 
@@ -81,6 +88,8 @@ protected:
 
 private:
     void pickAndWait(const std::function<void()>& tapOption);
+    /// The step's "Done" is dead until something is picked.
+    void pickUnlessPicked(std::string_view holder, int choice);
 
     std::string downloadsFolder;
     EngineValueMap downloadsList;
