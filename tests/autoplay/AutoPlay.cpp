@@ -1,8 +1,11 @@
 // Plays the sample season by touches, over a data folder that outlives it, until it is killed; tools/kills kills it
 // at random moments and starts it again. It tells on stdout where each save that it sees on the disk stands, and
-// where the game stands once it has resumed, so that the killer can hold the one against the other:
+// where the game stands once it has resumed, so that the killer can hold the one against the other. It tells too of
+// each copy that the game says that it has written, once the write has returned, so that the killer can tell whether
+// the copies on the disk keep up with it:
 //
 //     saved chapters=2 season=100002 reading=1 chapter=7003 index=2 money=49500 points=... trace=1,2,3 ...
+//     written chapters=2 season=100002 ... file=game_2.sav digest=... saveTime=...
 //     resumed chapters=2 season=100002 reading=1 chapter=7003 index=2 money=49500 points=... trace=1,2,3,4 ...
 //     player folder=.../ name=ABCD-1234 clock=...
 //     finished clock=...
@@ -16,7 +19,10 @@
 //     newest file=game_1.sav
 //
 // With MARVANE_AUTOPLAY_NEVER_SAVES set, it stands for a game that never saves: it says that it has resumed, and then
-// waits, writing nothing. That is how the killer's own test shows that it fails when it has nothing to check.
+// waits, writing nothing. That is how the killer's own test shows that it fails when it has nothing to check. Another
+// stands for a game whose copies are written with a fault that the killer must find:
+//
+//     MARVANE_AUTOPLAY_SKIPS_SECOND_COPY    a write of game_2.sav does nothing, and says that it has written it
 //
 // Usage: marvane_autoplay DATA_FOLDER SEED [WALL_CLOCK_SECONDS]
 //        marvane_autoplay --copies PLAYER_FOLDER [PLAYER_NAME]
@@ -26,6 +32,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -51,6 +58,7 @@
 namespace {
 
 constexpr const char* kNeverSavesVariable = "MARVANE_AUTOPLAY_NEVER_SAVES";
+constexpr const char* kSkipsSecondCopyVariable = "MARVANE_AUTOPLAY_SKIPS_SECOND_COPY";
 constexpr std::string_view kCopiesMode = "--copies";
 
 /// A report of the game's clock at least this often, in the game's seconds, so that the next run can go on from it.
@@ -95,6 +103,43 @@ std::string standingOf(const std::string& json) {
            " trace=" + traceOf("conversations") + " checkpoint=" + traceOf("conversationsWithCheckpoint");
 }
 
+/// The copies that the game says that it has written, in the order of the writes, until the GL thread tells of them.
+class WrittenCopies {
+public:
+    /// Puts the game's write of the copies, with the fault that the environment asks for, if any, in their place.
+    WrittenCopies() {
+        SaveFormat::replaceCopyWrite(
+            [this](const std::string& path, const SavegameInfo& save, std::string_view bytes,
+                   std::optional<double> editTime) { return write(path, save, bytes, editTime); });
+    }
+    WrittenCopies(const WrittenCopies&) = delete;
+    WrittenCopies& operator=(const WrittenCopies&) = delete;
+    ~WrittenCopies() { SaveFormat::replaceCopyWrite({}); }
+
+    std::vector<std::pair<std::string, SavegameInfo>> take() {
+        const std::lock_guard lock(mutex);
+        return std::exchange(untold, {});
+    }
+
+private:
+    WriteOutcome write(const std::string& path, const SavegameInfo& save, std::string_view bytes,
+                       std::optional<double> editTime) {
+        std::string name(std::string_view(path).substr(directoryOf(path).size()));
+        const bool isSkipped = skipsSecondCopy && name == SaveFormat::kSecondCopy;
+        const WriteOutcome outcome =
+            isSkipped ? WriteOutcome::Written : writeFileSafelyTellingWhy(path, bytes, editTime);
+        if (outcome == WriteOutcome::Written) {
+            const std::lock_guard lock(mutex);
+            untold.emplace_back(std::move(name), save);
+        }
+        return outcome;
+    }
+
+    const bool skipsSecondCopy = std::getenv(kSkipsSecondCopyVariable) != nullptr;
+    std::mutex mutex;
+    std::vector<std::pair<std::string, SavegameInfo>> untold;
+};
+
 class AutoPlayer : public HomeTest {
 public:
     AutoPlayer(const std::string& dataFolder, unsigned seed, std::optional<double> wallSeconds)
@@ -103,6 +148,7 @@ public:
         player.afterEachFrame([this] {
             reportPlayer();
             reportNewSaves();
+            reportWrittenCopies();
             if (player.clock().wallSeconds() >= lastClockReport + kClockReportSeconds) say("clock");
         });
     }
@@ -187,6 +233,13 @@ private:
         if (isFolderNew) reportServerSave();
     }
 
+    void reportWrittenCopies() {
+        for (const auto& [name, save] : written.take()) {
+            say("written " + standingOf(save.data) + " file=" + name + " digest=" + save.hash +
+                " saveTime=" + formatFixed(save.timestamp));
+        }
+    }
+
     /// The copies are enciphered with the name that the server gives the player, so the killer needs it to read them.
     void reportPlayer() {
         const std::string& name = OrbDataManager::getUsername();
@@ -220,6 +273,7 @@ private:
     }
 
     std::mt19937 random;
+    WrittenCopies written;
     std::array<std::pair<const char*, ino_t>, 2> copies{{{SaveFormat::kFirstCopy, 0}, {SaveFormat::kSecondCopy, 0}}};
     bool isPlayerFolderKnown = false;
     std::string reportedName;
