@@ -1,8 +1,11 @@
 // Plays the sample season by touches, over a data folder that outlives it, until it is killed; tools/kills kills it
 // at random moments and starts it again. It tells on stdout where each save that it sees on the disk stands, and
-// where the game stands once it has resumed, so that the killer can hold the one against the other:
+// where the game stands once it has resumed, so that the killer can hold the one against the other. It tells too of
+// each copy that the game says that it has written, once the write has returned, so that the killer can tell whether
+// the copies on the disk keep up with it:
 //
 //     saved chapters=2 season=100002 reading=1 chapter=7003 index=2 money=49500 points=... trace=1,2,3 ...
+//     written chapters=2 season=100002 ... file=game_2.sav digest=... saveTime=...
 //     resumed chapters=2 season=100002 reading=1 chapter=7003 index=2 money=49500 points=... trace=1,2,3,4 ...
 //     player folder=.../ name=ABCD-1234 clock=...
 //     finished clock=...
@@ -16,16 +19,24 @@
 //     newest file=game_1.sav
 //
 // With MARVANE_AUTOPLAY_NEVER_SAVES set, it stands for a game that never saves: it says that it has resumed, and then
-// waits, writing nothing. That is how the killer's own test shows that it fails when it has nothing to check.
+// waits, writing nothing. That is how the killer's own test shows that it fails when it has nothing to check. Two more
+// stand for games whose copies are written with a fault that the killer must find:
+//
+//     MARVANE_AUTOPLAY_SKIPS_SECOND_COPY    a write of game_2.sav does nothing, and says that it has written it
+//     MARVANE_AUTOPLAY_WRITES_IN_PLACE      a copy is written over itself, a piece at a time, with no temporary file
 //
 // Usage: marvane_autoplay DATA_FOLDER SEED [WALL_CLOCK_SECONDS]
 //        marvane_autoplay --copies PLAYER_FOLDER [PLAYER_NAME]
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -51,6 +62,8 @@
 namespace {
 
 constexpr const char* kNeverSavesVariable = "MARVANE_AUTOPLAY_NEVER_SAVES";
+constexpr const char* kSkipsSecondCopyVariable = "MARVANE_AUTOPLAY_SKIPS_SECOND_COPY";
+constexpr const char* kWritesInPlaceVariable = "MARVANE_AUTOPLAY_WRITES_IN_PLACE";
 constexpr std::string_view kCopiesMode = "--copies";
 
 /// A report of the game's clock at least this often, in the game's seconds, so that the next run can go on from it.
@@ -95,6 +108,68 @@ std::string standingOf(const std::string& json) {
            " trace=" + traceOf("conversations") + " checkpoint=" + traceOf("conversationsWithCheckpoint");
 }
 
+/// A write in place takes a phone's storage a while for each piece; flushing each one here gives it as long a while.
+constexpr std::size_t kPieceBytes = 1024;
+constexpr mode_t kFileMode = 0666;
+constexpr double kNanosecondsPerSecond = 1e9;
+
+/// Truncates the copy, then writes it a piece at a time, each flushed: a kill on the way leaves it damaged.
+WriteOutcome writeInPlace(const std::string& path, std::string_view bytes, std::optional<double> editTime) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
+    if (file < 0) return writeOutcomeOf(errno);
+    bool isWritten = true;
+    for (std::size_t start = 0; isWritten && start < bytes.size(); start += kPieceBytes) {
+        const std::string_view piece = bytes.substr(start, kPieceBytes);
+        isWritten = write(file, piece.data(), piece.size()) == static_cast<ssize_t>(piece.size()) && fsync(file) == 0;
+    }
+    if (isWritten && editTime) {
+        const double whole = std::floor(*editTime);
+        const timespec time{static_cast<time_t>(whole), static_cast<long>((*editTime - whole) * kNanosecondsPerSecond)};
+        const timespec times[] = {time, time};
+        futimens(file, times);
+    }
+    return close(file) == 0 && isWritten ? WriteOutcome::Written : WriteOutcome::Failed;
+}
+
+/// The copies that the game says that it has written, in the order of the writes, until the GL thread tells of them.
+class WrittenCopies {
+public:
+    /// Puts the game's write of the copies, with the fault that the environment asks for, if any, in their place.
+    WrittenCopies() {
+        SaveFormat::replaceCopyWrite(
+            [this](const std::string& path, const SavegameInfo& save, std::string_view bytes,
+                   std::optional<double> editTime) { return write(path, save, bytes, editTime); });
+    }
+    WrittenCopies(const WrittenCopies&) = delete;
+    WrittenCopies& operator=(const WrittenCopies&) = delete;
+    ~WrittenCopies() { SaveFormat::replaceCopyWrite({}); }
+
+    std::vector<std::pair<std::string, SavegameInfo>> take() {
+        const std::lock_guard lock(mutex);
+        return std::exchange(untold, {});
+    }
+
+private:
+    WriteOutcome write(const std::string& path, const SavegameInfo& save, std::string_view bytes,
+                       std::optional<double> editTime) {
+        std::string name(std::string_view(path).substr(directoryOf(path).size()));
+        const bool isSkipped = skipsSecondCopy && name == SaveFormat::kSecondCopy;
+        const WriteOutcome outcome = isSkipped       ? WriteOutcome::Written
+                                     : writesInPlace ? writeInPlace(path, bytes, editTime)
+                                                     : writeFileSafelyTellingWhy(path, bytes, editTime);
+        if (outcome == WriteOutcome::Written) {
+            const std::lock_guard lock(mutex);
+            untold.emplace_back(std::move(name), save);
+        }
+        return outcome;
+    }
+
+    const bool skipsSecondCopy = std::getenv(kSkipsSecondCopyVariable) != nullptr;
+    const bool writesInPlace = std::getenv(kWritesInPlaceVariable) != nullptr;
+    std::mutex mutex;
+    std::vector<std::pair<std::string, SavegameInfo>> untold;
+};
+
 class AutoPlayer : public HomeTest {
 public:
     AutoPlayer(const std::string& dataFolder, unsigned seed, std::optional<double> wallSeconds)
@@ -103,6 +178,7 @@ public:
         player.afterEachFrame([this] {
             reportPlayer();
             reportNewSaves();
+            reportWrittenCopies();
             if (player.clock().wallSeconds() >= lastClockReport + kClockReportSeconds) say("clock");
         });
     }
@@ -168,23 +244,33 @@ private:
         for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
     }
 
-    /// Each rename gives a copy a new file, so a copy that is merely back-dated does not count as saved again. The
-    /// copies that were there before this run are known by the time that the player's folder is.
+    /// A copy counts as saved again whenever its record changes, whether it was renamed into place or written over;
+    /// one that is merely back-dated does not. The copies that were there before this run are known by the time that
+    /// the player's folder is.
     void reportNewSaves() {
         const bool isFolderNew = !isPlayerFolderKnown;
-        for (auto& [name, seenFile] : copies) {
-            const std::string path = SaveFormat::pathInPlayerFolder(name);
-            struct stat status {};
+        for (SeenCopy& copy : copies) {
+            const std::string path = SaveFormat::pathInPlayerFolder(copy.name);
             if (path.empty()) return;
             isPlayerFolderKnown = true;
-            if (stat(path.c_str(), &status) != 0 || status.st_ino == seenFile) continue;
-            seenFile = status.st_ino;
+            const std::optional<FileStamp> stamp = stampOf(path);
+            if (!stamp || (copy.stamp && stamp->sameFileAs(*copy.stamp))) continue;
+            copy.stamp = stamp;
             SavegameInfo save;
             if (!SaveGameController::updateSavegameInfo(SaveGameController::getSavegameData(path), save)) continue;
-            say((isFolderNew ? "found " : "saved ") + standingOf(save.data) + " file=" + name + " saveTime=" +
+            const std::string record = save.hash + formatFixed(save.timestamp);
+            if (record == std::exchange(copy.record, record)) continue;
+            say((isFolderNew ? "found " : "saved ") + standingOf(save.data) + " file=" + copy.name + " saveTime=" +
                 formatFixed(save.timestamp) + " fileTime=" + formatFixed(veskutils::file::lastEditTime(path)));
         }
         if (isFolderNew) reportServerSave();
+    }
+
+    void reportWrittenCopies() {
+        for (const auto& [name, save] : written.take()) {
+            say("written " + standingOf(save.data) + " file=" + name + " digest=" + save.hash +
+                " saveTime=" + formatFixed(save.timestamp));
+        }
     }
 
     /// The copies are enciphered with the name that the server gives the player, so the killer needs it to read them.
@@ -219,8 +305,16 @@ private:
         std::cout << line << " clock=" << std::fixed << lastClockReport << std::endl;
     }
 
+    struct SeenCopy {
+        const char* name;
+        std::optional<FileStamp> stamp;
+        /// Its digest and time.
+        std::string record;
+    };
+
     std::mt19937 random;
-    std::array<std::pair<const char*, ino_t>, 2> copies{{{SaveFormat::kFirstCopy, 0}, {SaveFormat::kSecondCopy, 0}}};
+    WrittenCopies written;
+    std::array<SeenCopy, 2> copies{{{SaveFormat::kFirstCopy}, {SaveFormat::kSecondCopy}}};
     bool isPlayerFolderKnown = false;
     std::string reportedName;
     double lastClockReport = 0;

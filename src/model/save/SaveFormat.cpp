@@ -13,6 +13,16 @@ namespace {
 /// A file that is newer than its record counts as edited, so the record leaves time for the write.
 constexpr double kSecondsAllowedForWriting = 2;
 
+WriteOutcome writeCopySafely(const std::string& path, const SavegameInfo& /*save*/, std::string_view bytes,
+                             std::optional<double> editTime) {
+    return writeFileSafelyTellingWhy(path, bytes, editTime);
+}
+
+CopyWrite& copyWrite() {
+    static CopyWrite write = writeCopySafely;
+    return write;
+}
+
 }  // namespace
 
 std::string pathInPlayerFolder(std::string_view name) {
@@ -37,8 +47,13 @@ bool writeRecord(const std::string& path, const SavegameInfo& save) {
 WriteOutcome writeRecord(const std::string& path, const SavegameInfo& save, const std::string& key) {
     const std::string bytes = veskutils::encryption::encrypt(joinRecord(save), key);
     // A file later than its record counts as edited, and loses the time that ranks it against the server's save.
-    if (save.timestamp <= 0) return writeFileSafelyTellingWhy(path, bytes);
-    return writeFileSafelyTellingWhy(path, bytes, save.timestamp - kSecondsAllowedForWriting);
+    const std::optional<double> editTime =
+        save.timestamp > 0 ? std::optional(save.timestamp - kSecondsAllowedForWriting) : std::nullopt;
+    return copyWrite()(path, save, bytes, editTime);
+}
+
+void replaceCopyWrite(CopyWrite write) {
+    copyWrite() = write ? std::move(write) : writeCopySafely;
 }
 
 bool enterRootObject(Decoder& decoder, const char* key) {

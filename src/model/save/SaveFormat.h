@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +35,14 @@ std::string joinRecord(const SavegameInfo& save);
 /// The same under the given key, saying why it failed. The file carries the time at which the record was made, however
 /// late it is written.
 [[nodiscard]] WriteOutcome writeRecord(const std::string& path, const SavegameInfo& save, const std::string& key);
+
+/// How a copy of the main save reaches the disk once its bytes are made: `writeFileSafelyTellingWhy`, unless a test
+/// has put a write of its own in its place, to plant a fault that the kills must find or to learn what was written.
+/// The game never replaces it. Set before the first save; called by the worker that writes the copies.
+using CopyWrite = std::function<WriteOutcome(const std::string& path, const SavegameInfo& save, std::string_view bytes,
+                                             std::optional<double> editTime)>;
+/// An empty one puts the game's own back.
+void replaceCopyWrite(CopyWrite write);
 
 /// Makes the root's member the decoder's current value, provided that it is an object.
 bool enterRootObject(Decoder& decoder, const char* key);
