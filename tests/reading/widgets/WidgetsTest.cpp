@@ -16,6 +16,7 @@
 #include "reading/widgets/HintBubble.h"
 #include "reading/widgets/PersonalityMeter.h"
 #include "reading/widgets/RelationshipMeter.h"
+#include "reading/widgets/WidgetParts.h"
 #include "support/ReadingTest.h"
 
 namespace {
@@ -34,13 +35,6 @@ protected:
         return player.waitUntil([this] { return !player.find<Widget>(); });
     }
     float widthOf(std::string_view name) { return player.find(name)->getContentSize().width; }
-    /// How many labels on the screen show points, such as "+8".
-    std::size_t pointsShown() const {
-        return static_cast<std::size_t>(std::ranges::count_if(player.shownNodes(), [](EngineNode* node) {
-            const auto* label = dynamic_cast<EngineLabel*>(node);
-            return label && label->getDisplayedOpacity() > 0 && label->getString().starts_with('+');
-        }));
-    }
 };
 
 constexpr char kBothMeters[] = R"([
@@ -273,19 +267,53 @@ TEST_F(Widgets, ADateCollectsPointsUpToItsLimitAndPaysThemInItsClosingCard) {
 
     player.tapAt(kPage);
     ASSERT_NE(player.find<EndDateOverlay>(), nullptr);
-    // The closing card draws the points once: in the heart, then flying from it into the picture.
-    const auto mostPointsShown = std::make_shared<std::size_t>(0);
-    player.afterEachFrame([this, mostPointsShown] {
-        if (player.find<EndDateOverlay>()) *mostPointsShown = std::max(*mostPointsShown, pointsShown());
+    // A copy of the points flies from the heart's counter into the picture, while the counter stays in the heart and
+    // counts down as the heart empties.
+    struct ClosingCard {
+        int framesWithoutCounter = 0;
+        std::vector<std::string> counts;
+        std::vector<float> fillAtEachCount;
+        std::vector<EngineVec2> flight;
+        EngineVec2 counterAtTakeOff;
+        EngineVec2 picture;
+    };
+    const auto seen = std::make_shared<ClosingCard>();
+    player.afterEachFrame([this, seen] {
+        if (!player.find<EndDateOverlay>()) return;
+        const auto* counter = dynamic_cast<EngineLabel*>(player.find("currentPointsLabel"));
+        if (!counter) return void(++seen->framesWithoutCounter);
+        if (seen->counts.empty() || seen->counts.back() != counter->getString()) {
+            seen->counts.push_back(counter->getString());
+            seen->fillAtEachCount.push_back(player.find("fillNode")->getPositionY());
+        }
+        if (const EngineNode* copy = player.find("pointsLabel")) {
+            if (seen->flight.empty()) seen->counterAtTakeOff = worldPositionOf(*counter);
+            seen->flight.push_back(worldPositionOf(*copy));
+            if (RelationshipMeter* meter = player.find<RelationshipMeter>())
+                seen->picture = meter->getAvatarWorldPosition();
+        }
     });
     EXPECT_NEAR(player.waitUntil([] { return pointsWith(Cast::Imani) == 8; }), 2.65, 0.08);
     EXPECT_TRUE(player.sees("+8"));
     player.screenshot("date_end");
+    player.wait(0.75f);
+    player.screenshot("date_end_count_down");
+    const auto* counter = static_cast<EngineLabel*>(player.find("currentPointsLabel"));
+    ASSERT_NE(counter, nullptr);
+    EXPECT_GT(counter->getDisplayedOpacity(), 0);
+    EXPECT_THAT(counter->getString(), testing::MatchesRegex("\\+[3-5]"));
     const auto steps = engine().getTrace().size();
-    EXPECT_NEAR(player.waitUntil([steps] { return engine().getTrace().size() > steps; }), 3.5, 0.08);
+    EXPECT_NEAR(player.waitUntil([steps] { return engine().getTrace().size() > steps; }), 2.75, 0.08);
     readUntil("After.");
     EXPECT_EQ(player.find<DateMeter>(), nullptr);
-    EXPECT_EQ(*mostPointsShown, 1);
+
+    EXPECT_EQ(seen->framesWithoutCounter, 0);
+    EXPECT_THAT(seen->counts, testing::ElementsAre("+8", "+7", "+6", "+5", "+4", "+3", "+2", "+1", "+0"));
+    EXPECT_TRUE(std::ranges::is_sorted(seen->fillAtEachCount, std::greater{}));
+    ASSERT_GT(seen->flight.size(), 30U);
+    EXPECT_LT(seen->flight.front().distance(seen->counterAtTakeOff), 1);
+    const float way = seen->counterAtTakeOff.distance(seen->picture);
+    EXPECT_LT(seen->flight.back().distance(seen->picture), way / 20) << way;
 }
 
 TEST_F(Widgets, LeavingWhileTheHeartFillsKeepsThePointsAndTheTouches) {
