@@ -26,6 +26,36 @@ double contrastOf(const EngineColor3B& ink, const EngineColor4B& ground) {
     return ::contrastOf(ink, EngineColor3B{ground.r, ground.g, ground.b});
 }
 
+/// How well the label reads in `picture`: its letters as drawn, which is the colour nearest to its own within its text,
+/// against what is drawn just beside them, on the side where they read worst.
+double contrastAround(const EngineLabel& label, const EngineImage& picture) {
+    const auto pixelAt = [&picture](EngineVec2 point) {
+        return picture.getPixel(static_cast<int>(point.x), picture.getHeight() - static_cast<int>(point.y));
+    };
+    const auto distance = [](const EngineColor4B& drawn, const EngineColor3B& colour) {
+        const auto square = [](int difference) { return difference * difference; };
+        return square(drawn.r - colour.r) + square(drawn.g - colour.g) + square(drawn.b - colour.b);
+    };
+    const EngineVec2 middle = label.convertToWorldSpace(label.getContentSize().center());
+    const EngineSize text = label.getTextSize();
+    const EngineColor3B colour = label.getDisplayedColor();
+    EngineColor4B ink = pixelAt(middle);
+    for (float x = middle.x - text.width / 2; x < middle.x + text.width / 2; ++x) {
+        for (float y = middle.y - text.height / 2; y < middle.y + text.height / 2; ++y) {
+            const EngineColor4B drawn = pixelAt({x, y});
+            if (distance(drawn, colour) < distance(ink, colour)) ink = drawn;
+        }
+    }
+
+    double lowest = 21;
+    for (const EngineVec2 step : {EngineVec2{text.width / 2 + 6, 0}, EngineVec2{-text.width / 2 - 6, 0},
+                                  EngineVec2{0, text.height / 2 + 6}, EngineVec2{0, -text.height / 2 - 6}}) {
+        const EngineColor4B ground = pixelAt(middle + step);
+        lowest = std::min(lowest, contrastOf(EngineColor3B{ink.r, ink.g, ink.b}, ground));
+    }
+    return lowest;
+}
+
 class Widgets : public ReadingTest {
 protected:
     using ReadingTest::ReadingTest;
@@ -242,18 +272,8 @@ TEST_F(Widgets, ADateCollectsPointsUpToItsLimitAndPaysThemInItsClosingCard) {
     player.waitFor("dateLogo");
     player.wait(1.4f);
     const EngineImage picture = player.screenshot("date_start");
-    // The title is read against the heart just beside its letters.
-    const EngineLabel& title = *player.findText("It's a date");
-    const EngineColor3B cream = title.getDisplayedColor();
-    const EngineVec2 middle = title.convertToWorldSpace(title.getContentSize().center());
-    const EngineSize ink = title.getTextSize();
-    for (const EngineVec2 step : {EngineVec2{ink.width / 2 + 6, 0}, EngineVec2{-ink.width / 2 - 6, 0},
-                                  EngineVec2{0, ink.height / 2 + 6}, EngineVec2{0, -ink.height / 2 - 6}}) {
-        const EngineVec2 beside = middle + step;
-        const EngineColor4B ground =
-            picture.getPixel(static_cast<int>(beside.x), picture.getHeight() - static_cast<int>(beside.y));
-        EXPECT_GE(contrastOf(cream, ground), 4.5) << beside.x << ", " << beside.y;
-    }
+    // The title is read against the heart.
+    EXPECT_GE(contrastAround(*player.findText("It's a date"), picture), 4.5);
 
     choose("Six");
     player.wait(2.5f);
@@ -314,6 +334,41 @@ TEST_F(Widgets, ADateCollectsPointsUpToItsLimitAndPaysThemInItsClosingCard) {
     EXPECT_LT(seen->flight.front().distance(seen->counterAtTakeOff), 1);
     const float way = seen->counterAtTakeOff.distance(seen->picture);
     EXPECT_LT(seen->flight.back().distance(seen->picture), way / 20) << way;
+}
+
+// From 5 points the date's 8 lift Imani over the first status's limit of 10, while its closing card hides the story.
+TEST_F(Widgets, AStatusThatADateReachesIsGreetedWholeOnceItsClosingCardHasGone) {
+    openScript(kDate, [](GameState& game) {
+        CharacterState& imani = *game.getCharacterStateForSeason(Sample::kSeason, Cast::Imani);
+        imani.relationshipPoints = 5;
+        imani.relationshipPointsType = RelationshipPointsType::Default;
+    });
+    choose("Six");
+    choose("Five");
+    player.waitForText("+8");
+    player.wait(0.5f);
+    player.tapAt(kPage);
+    ASSERT_NE(player.find<EndDateOverlay>(), nullptr);
+    const auto framesUnderDateCard = std::make_shared<int>(0);
+    player.afterEachFrame([this, framesUnderDateCard] {
+        if (player.find<RelationshipStatusChangeOverlay>() && player.find<DateOverlay>()) ++*framesUnderDateCard;
+    });
+    const CharacterState& imani = *GameState::get()->getCharacterStateForSeason(Sample::kSeason, Cast::Imani);
+    const int unseen = imani.lastRelationshipOverlaySeen;
+    player.waitUntil([] { return pointsWith(Cast::Imani) == 13; });
+    player.wait(2);
+    EXPECT_EQ(imani.lastRelationshipOverlaySeen, unseen);
+
+    player.waitFor<RelationshipStatusChangeOverlay>();
+    player.wait(1);
+    const EngineImage picture = player.screenshot("date_status");
+    const EngineLabel* status = player.findText("CRUSH");
+    ASSERT_NE(status, nullptr);
+    EXPECT_GE(contrastAround(*status, picture), 4.5);
+    waitUntilGone<RelationshipStatusChangeOverlay>();
+    EXPECT_EQ(*framesUnderDateCard, 0);
+    EXPECT_GT(imani.lastRelationshipOverlaySeen, unseen);
+    readUntil("After.");
 }
 
 TEST_F(Widgets, LeavingWhileTheHeartFillsKeepsThePointsAndTheTouches) {
