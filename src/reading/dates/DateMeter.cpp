@@ -190,12 +190,7 @@ void DateMeter::explodeParticlesOnce(float delay) {
 EngineLabel* DateMeter::getPointsLabel() {
     setLabel("pointsLabel", withPlus(shownPoints));
     auto* label = dynamic_cast<EngineLabel*>(widget->detachAndClone("pointsLabel"));
-    if (!label) return nullptr;
-
-    // The points leave the heart in the copy, so the heart no longer shows them.
-    EngineNode* counter = layoutNode("currentPointsLabel");
-    label->setPosition(worldPositionOf(*counter));
-    counter->setVisible(false);
+    if (label) label->setPosition(worldPositionOf(*layoutNode("currentPointsLabel")));
     return label;
 }
 

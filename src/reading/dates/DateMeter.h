@@ -26,8 +26,8 @@ public:
 
     // For the end of the date
 
-    /// A copy of the counter at the counter's world position, without a parent, which takes the counter's place: the
-    /// counter hides. Null if the layout has none.
+    /// A copy of the counter at the counter's world position, without a parent, to fly off while the counter stays and
+    /// counts on. Null if the layout has none.
     EngineLabel* getPointsLabel();
     /// The heart pops to the middle of the screen; gives the seconds until it has settled.
     float runEndDateAnimation();

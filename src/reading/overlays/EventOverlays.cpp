@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/device/IosFunctions.h"
 #include "model/localization/Translate.h"
@@ -11,6 +12,7 @@
 #include "platform/render/EngineProgressTimer.h"
 #include "platform/render/EngineSprite.h"
 #include "platform/text/EngineLabel.h"
+#include "reading/dates/DateOverlays.h"
 #include "ui/animation/AnimationController.h"
 #include "ui/nodes/NodeGeometry.h"
 #include "ui/text/FontFallback.h"
@@ -31,6 +33,8 @@ constexpr float kMoneyHoldSeconds = 4.5f;
 constexpr float kBanknoteScale = 2;
 constexpr float kBanknoteSeconds = 7;
 constexpr float kBanknoteDelay = 1.09f;
+
+constexpr const char* kWaitForDateCard = "waitForDateCard";
 
 std::string inDollars(double amount) {
     const std::string language = EngineHooks::get().getAppliedLanguageCode();
@@ -137,4 +141,26 @@ void RelationshipStatusChangeOverlay::setAppearance() {
         ->setTexture((isLove ? "lm_overlay_" : "fm_overlay_") + std::to_string(status) + ".png");
     const std::string name = relationships.getOverlayStatusNameForPoints(points, relationshipType, pointsType);
     showText("statusNameLabel", IosFunctions::toUppercase(translate(name)));
+}
+
+void RelationshipStatusChangeOverlay::animateEnter() {
+    setVisible(false);
+    if (!isUnderDateCard()) return show();
+
+    schedule(kWaitForDateCard, [this](float) {
+        if (isUnderDateCard()) return;
+        unschedule(kWaitForDateCard);
+        show();
+    });
+}
+
+bool RelationshipStatusChangeOverlay::isUnderDateCard() const {
+    return getParent() && getParent()->getChildByTag(DateOverlay::kTag);
+}
+
+void RelationshipStatusChangeOverlay::show() {
+    if (const Greeting greet = std::exchange(greeting, {}); greet && !greet()) return finishAfter(0);
+
+    setVisible(true);
+    animateEnterEndExit(1);
 }

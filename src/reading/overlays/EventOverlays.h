@@ -96,20 +96,29 @@ private:
     double target = 0;
 };
 
-/// A relationship reaches a new status. The story does not wait for it.
+/// A relationship reaches a new status. The story does not wait for it. Under a date's card, which hides the story, it
+/// waits unseen until that card has gone.
 class RelationshipStatusChangeOverlay : public BaseConversationOverlay {
 public:
+    /// Called as the card is about to show: takes its status as greeted, and says whether it was still new; a card
+    /// whose status was greeted meanwhile leaves unseen.
+    using Greeting = std::function<bool()>;
+
     static RelationshipStatusChangeOverlay* create(int points, RelationshipType relationshipType,
                                                    RelationshipPointsType pointsType);
     using BaseConversationOverlay::init;
     bool init(int reachedPoints, RelationshipType relationship, RelationshipPointsType limits);
+    void setGreeting(Greeting onShowing) { greeting = std::move(onShowing); }
 
 private:
     std::string getPlistName() const override { return "RelationshipStatusChangeOverlay.plist"; }
     void setAppearance() override;
-    void animateEnter() override { animateEnterEndExit(1); }
+    void animateEnter() override;
+    bool isUnderDateCard() const;
+    void show();
 
     int points = 0;
     RelationshipType relationshipType{};
     RelationshipPointsType pointsType{};
+    Greeting greeting;
 };

@@ -16,6 +16,7 @@
 #include "reading/widgets/HintBubble.h"
 #include "reading/widgets/PersonalityMeter.h"
 #include "reading/widgets/RelationshipMeter.h"
+#include "reading/widgets/WidgetParts.h"
 #include "support/ReadingTest.h"
 
 namespace {
@@ -23,6 +24,36 @@ namespace {
 /// How well a text of `ink` reads on `ground`, from 1 to 21.
 double contrastOf(const EngineColor3B& ink, const EngineColor4B& ground) {
     return ::contrastOf(ink, EngineColor3B{ground.r, ground.g, ground.b});
+}
+
+/// How well the label reads in `picture`: its letters as drawn, which is the colour nearest to its own within its text,
+/// against what is drawn just beside them, on the side where they read worst.
+double contrastAround(const EngineLabel& label, const EngineImage& picture) {
+    const auto pixelAt = [&picture](EngineVec2 point) {
+        return picture.getPixel(static_cast<int>(point.x), picture.getHeight() - static_cast<int>(point.y));
+    };
+    const auto distance = [](const EngineColor4B& drawn, const EngineColor3B& colour) {
+        const auto square = [](int difference) { return difference * difference; };
+        return square(drawn.r - colour.r) + square(drawn.g - colour.g) + square(drawn.b - colour.b);
+    };
+    const EngineVec2 middle = label.convertToWorldSpace(label.getContentSize().center());
+    const EngineSize text = label.getTextSize();
+    const EngineColor3B colour = label.getDisplayedColor();
+    EngineColor4B ink = pixelAt(middle);
+    for (float x = middle.x - text.width / 2; x < middle.x + text.width / 2; ++x) {
+        for (float y = middle.y - text.height / 2; y < middle.y + text.height / 2; ++y) {
+            const EngineColor4B drawn = pixelAt({x, y});
+            if (distance(drawn, colour) < distance(ink, colour)) ink = drawn;
+        }
+    }
+
+    double lowest = 21;
+    for (const EngineVec2 step : {EngineVec2{text.width / 2 + 6, 0}, EngineVec2{-text.width / 2 - 6, 0},
+                                  EngineVec2{0, text.height / 2 + 6}, EngineVec2{0, -text.height / 2 - 6}}) {
+        const EngineColor4B ground = pixelAt(middle + step);
+        lowest = std::min(lowest, contrastOf(EngineColor3B{ink.r, ink.g, ink.b}, ground));
+    }
+    return lowest;
 }
 
 class Widgets : public ReadingTest {
@@ -34,13 +65,6 @@ protected:
         return player.waitUntil([this] { return !player.find<Widget>(); });
     }
     float widthOf(std::string_view name) { return player.find(name)->getContentSize().width; }
-    /// How many labels on the screen show points, such as "+8".
-    std::size_t pointsShown() const {
-        return static_cast<std::size_t>(std::ranges::count_if(player.shownNodes(), [](EngineNode* node) {
-            const auto* label = dynamic_cast<EngineLabel*>(node);
-            return label && label->getDisplayedOpacity() > 0 && label->getString().starts_with('+');
-        }));
-    }
 };
 
 constexpr char kBothMeters[] = R"([
@@ -248,18 +272,8 @@ TEST_F(Widgets, ADateCollectsPointsUpToItsLimitAndPaysThemInItsClosingCard) {
     player.waitFor("dateLogo");
     player.wait(1.4f);
     const EngineImage picture = player.screenshot("date_start");
-    // The title is read against the heart just beside its letters.
-    const EngineLabel& title = *player.findText("It's a date");
-    const EngineColor3B cream = title.getDisplayedColor();
-    const EngineVec2 middle = title.convertToWorldSpace(title.getContentSize().center());
-    const EngineSize ink = title.getTextSize();
-    for (const EngineVec2 step : {EngineVec2{ink.width / 2 + 6, 0}, EngineVec2{-ink.width / 2 - 6, 0},
-                                  EngineVec2{0, ink.height / 2 + 6}, EngineVec2{0, -ink.height / 2 - 6}}) {
-        const EngineVec2 beside = middle + step;
-        const EngineColor4B ground =
-            picture.getPixel(static_cast<int>(beside.x), picture.getHeight() - static_cast<int>(beside.y));
-        EXPECT_GE(contrastOf(cream, ground), 4.5) << beside.x << ", " << beside.y;
-    }
+    // The title is read against the heart.
+    EXPECT_GE(contrastAround(*player.findText("It's a date"), picture), 4.5);
 
     choose("Six");
     player.wait(2.5f);
@@ -273,19 +287,88 @@ TEST_F(Widgets, ADateCollectsPointsUpToItsLimitAndPaysThemInItsClosingCard) {
 
     player.tapAt(kPage);
     ASSERT_NE(player.find<EndDateOverlay>(), nullptr);
-    // The closing card draws the points once: in the heart, then flying from it into the picture.
-    const auto mostPointsShown = std::make_shared<std::size_t>(0);
-    player.afterEachFrame([this, mostPointsShown] {
-        if (player.find<EndDateOverlay>()) *mostPointsShown = std::max(*mostPointsShown, pointsShown());
+    // A copy of the points flies from the heart's counter into the picture, while the counter stays in the heart and
+    // counts down as the heart empties.
+    struct ClosingCard {
+        int framesWithoutCounter = 0;
+        std::vector<std::string> counts;
+        std::vector<float> fillAtEachCount;
+        std::vector<EngineVec2> flight;
+        EngineVec2 counterAtTakeOff;
+        EngineVec2 picture;
+    };
+    const auto seen = std::make_shared<ClosingCard>();
+    player.afterEachFrame([this, seen] {
+        if (!player.find<EndDateOverlay>()) return;
+        const auto* counter = dynamic_cast<EngineLabel*>(player.find("currentPointsLabel"));
+        if (!counter) return void(++seen->framesWithoutCounter);
+        if (seen->counts.empty() || seen->counts.back() != counter->getString()) {
+            seen->counts.push_back(counter->getString());
+            seen->fillAtEachCount.push_back(player.find("fillNode")->getPositionY());
+        }
+        if (const EngineNode* copy = player.find("pointsLabel")) {
+            if (seen->flight.empty()) seen->counterAtTakeOff = worldPositionOf(*counter);
+            seen->flight.push_back(worldPositionOf(*copy));
+            if (RelationshipMeter* meter = player.find<RelationshipMeter>())
+                seen->picture = meter->getAvatarWorldPosition();
+        }
     });
     EXPECT_NEAR(player.waitUntil([] { return pointsWith(Cast::Imani) == 8; }), 2.65, 0.08);
     EXPECT_TRUE(player.sees("+8"));
     player.screenshot("date_end");
+    player.wait(0.75f);
+    player.screenshot("date_end_count_down");
+    const auto* counter = static_cast<EngineLabel*>(player.find("currentPointsLabel"));
+    ASSERT_NE(counter, nullptr);
+    EXPECT_GT(counter->getDisplayedOpacity(), 0);
+    EXPECT_THAT(counter->getString(), testing::MatchesRegex("\\+[3-5]"));
     const auto steps = engine().getTrace().size();
-    EXPECT_NEAR(player.waitUntil([steps] { return engine().getTrace().size() > steps; }), 3.5, 0.08);
+    EXPECT_NEAR(player.waitUntil([steps] { return engine().getTrace().size() > steps; }), 2.75, 0.08);
     readUntil("After.");
     EXPECT_EQ(player.find<DateMeter>(), nullptr);
-    EXPECT_EQ(*mostPointsShown, 1);
+
+    EXPECT_EQ(seen->framesWithoutCounter, 0);
+    EXPECT_THAT(seen->counts, testing::ElementsAre("+8", "+7", "+6", "+5", "+4", "+3", "+2", "+1", "+0"));
+    EXPECT_TRUE(std::ranges::is_sorted(seen->fillAtEachCount, std::greater{}));
+    ASSERT_GT(seen->flight.size(), 30U);
+    EXPECT_LT(seen->flight.front().distance(seen->counterAtTakeOff), 1);
+    const float way = seen->counterAtTakeOff.distance(seen->picture);
+    EXPECT_LT(seen->flight.back().distance(seen->picture), way / 20) << way;
+}
+
+// From 5 points the date's 8 lift Imani over the first status's limit of 10, while its closing card hides the story.
+TEST_F(Widgets, AStatusThatADateReachesIsGreetedWholeOnceItsClosingCardHasGone) {
+    openScript(kDate, [](GameState& game) {
+        CharacterState& imani = *game.getCharacterStateForSeason(Sample::kSeason, Cast::Imani);
+        imani.relationshipPoints = 5;
+        imani.relationshipPointsType = RelationshipPointsType::Default;
+    });
+    choose("Six");
+    choose("Five");
+    player.waitForText("+8");
+    player.wait(0.5f);
+    player.tapAt(kPage);
+    ASSERT_NE(player.find<EndDateOverlay>(), nullptr);
+    const auto framesUnderDateCard = std::make_shared<int>(0);
+    player.afterEachFrame([this, framesUnderDateCard] {
+        if (player.find<RelationshipStatusChangeOverlay>() && player.find<DateOverlay>()) ++*framesUnderDateCard;
+    });
+    const CharacterState& imani = *GameState::get()->getCharacterStateForSeason(Sample::kSeason, Cast::Imani);
+    const int unseen = imani.lastRelationshipOverlaySeen;
+    player.waitUntil([] { return pointsWith(Cast::Imani) == 13; });
+    player.wait(2);
+    EXPECT_EQ(imani.lastRelationshipOverlaySeen, unseen);
+
+    player.waitFor<RelationshipStatusChangeOverlay>();
+    player.wait(1);
+    const EngineImage picture = player.screenshot("date_status");
+    const EngineLabel* status = player.findText("CRUSH");
+    ASSERT_NE(status, nullptr);
+    EXPECT_GE(contrastAround(*status, picture), 4.5);
+    waitUntilGone<RelationshipStatusChangeOverlay>();
+    EXPECT_EQ(*framesUnderDateCard, 0);
+    EXPECT_GT(imani.lastRelationshipOverlaySeen, unseen);
+    readUntil("After.");
 }
 
 TEST_F(Widgets, LeavingWhileTheHeartFillsKeepsThePointsAndTheTouches) {
