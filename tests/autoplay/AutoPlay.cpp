@@ -108,8 +108,10 @@ std::string standingOf(const std::string& json) {
            " trace=" + traceOf("conversations") + " checkpoint=" + traceOf("conversationsWithCheckpoint");
 }
 
-/// A write in place takes a phone's storage a while for each piece; flushing each one here gives it as long a while.
+/// A write in place takes a phone's storage a while for each piece. Flushing each one here, and a pause after it, give
+/// it as long a while, on a fast disk too and whatever else the machine is doing, so that a kill aimed at it lands.
 constexpr std::size_t kPieceBytes = 1024;
+constexpr auto kPiecePause = std::chrono::milliseconds(5);
 constexpr mode_t kFileMode = 0666;
 constexpr double kNanosecondsPerSecond = 1e9;
 
@@ -121,6 +123,7 @@ WriteOutcome writeInPlace(const std::string& path, std::string_view bytes, std::
     for (std::size_t start = 0; isWritten && start < bytes.size(); start += kPieceBytes) {
         const std::string_view piece = bytes.substr(start, kPieceBytes);
         isWritten = write(file, piece.data(), piece.size()) == static_cast<ssize_t>(piece.size()) && fsync(file) == 0;
+        std::this_thread::sleep_for(kPiecePause);
     }
     if (isWritten && editTime) {
         const double whole = std::floor(*editTime);
