@@ -352,7 +352,9 @@ TEST_F(Widgets, ADateCollectsPointsUpToItsLimitAndPaysThemInItsClosingCard) {
 
     EXPECT_EQ(seen->framesWithoutCounter, 0);
     EXPECT_THAT(seen->counts, testing::ElementsAre("+8", "+7", "+6", "+5", "+4", "+3", "+2", "+1", "+0"));
-    EXPECT_TRUE(std::ranges::is_sorted(seen->fillAtEachCount, std::greater{}));
+    // The fill falls with every count.
+    const auto& fill = seen->fillAtEachCount;
+    EXPECT_TRUE(std::ranges::adjacent_find(fill, std::less_equal{}) == fill.end()) << testing::PrintToString(fill);
     ASSERT_GT(seen->flight.size(), 30U);
     EXPECT_LT(seen->flight.front().distance(seen->counterAtTakeOff), 1);
     const float way = seen->counterAtTakeOff.distance(seen->picture);
