@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "core/device/IosFunctions.h"
 #include "model/localization/Translate.h"
@@ -159,8 +158,6 @@ bool RelationshipStatusChangeOverlay::isUnderDateCard() const {
 }
 
 void RelationshipStatusChangeOverlay::show() {
-    if (const Greeting greet = std::exchange(greeting, {}); greet && !greet()) return finishAfter(0);
-
     setVisible(true);
     animateEnterEndExit(1);
 }

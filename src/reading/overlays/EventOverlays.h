@@ -100,15 +100,10 @@ private:
 /// waits unseen until that card has gone.
 class RelationshipStatusChangeOverlay : public BaseConversationOverlay {
 public:
-    /// Called as the card is about to show: takes its status as greeted, and says whether it was still new; a card
-    /// whose status was greeted meanwhile leaves unseen.
-    using Greeting = std::function<bool()>;
-
     static RelationshipStatusChangeOverlay* create(int points, RelationshipType relationshipType,
                                                    RelationshipPointsType pointsType);
     using BaseConversationOverlay::init;
     bool init(int reachedPoints, RelationshipType relationship, RelationshipPointsType limits);
-    void setGreeting(Greeting onShowing) { greeting = std::move(onShowing); }
 
 private:
     std::string getPlistName() const override { return "RelationshipStatusChangeOverlay.plist"; }
@@ -120,5 +115,4 @@ private:
     int points = 0;
     RelationshipType relationshipType{};
     RelationshipPointsType pointsType{};
-    Greeting greeting;
 };

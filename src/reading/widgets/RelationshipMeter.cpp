@@ -174,21 +174,11 @@ void RelationshipMeter::announceStatus(float delay, bool isGain) {
 
     // A loss that falls back over a limit counts as seen, so that climbing back over it later shows no card; but the
     // card itself greets a status that is new, and a loss reaches none.
-    if (!isGain) {
-        character->lastRelationshipOverlaySeen = status;
-        return;
-    }
-    runLater(*this, delay, [this, status] {
+    character->lastRelationshipOverlaySeen = status;
+    if (!isGain) return;
+    runLater(*this, delay, [this] {
         auto* card = RelationshipStatusChangeOverlay::create(points + extraPoints, relationshipType, getPointsType());
-        if (!card) return;
-        // The card may wait for a date's card to go, so the status counts as seen only once it shows.
-        card->setGreeting([season = seasonId, character = characterId, status] {
-            CharacterState* state = GameState::get()->getCharacterStateForSeason(season, character);
-            if (!state || status <= state->lastRelationshipOverlaySeen) return false;
-            state->lastRelationshipOverlaySeen = status;
-            return true;
-        });
-        HudLayer::get()->getStoryNode()->addChild(card, kStatusCardZOrder);
+        if (card) HudLayer::get()->getStoryNode()->addChild(card, kStatusCardZOrder);
     });
 }
 

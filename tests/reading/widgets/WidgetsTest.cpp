@@ -154,6 +154,29 @@ TEST_F(Widgets, EachChoiceHasMetersOfItsOwnAndAStatusIsGreetedOnlyOnTheWayUp) {
     EXPECT_EQ(pointsWith(Cast::Imani), 13);
 }
 
+// The bar takes two seconds to reach the second status's limit, and the next pick falls back over it meanwhile.
+TEST_F(Widgets, AStatusReachedIsGreetedThoughThePickAfterItFallsBackBeforeTheCardComes) {
+    openScript(
+        R"([
+        {"type": "choice", "relationshipInterestId": 5001, "text": "First?",
+         "options": [{"text": "Closer", "gainRelationshipPoints": 30}]},
+        {"type": "choice", "relationshipInterestId": 5001, "text": "Then?",
+         "options": [{"text": "Apart", "gainRelationshipPoints": -25}]},
+        {"type": "narration", "text": "Done."}])",
+        [](GameState& game) {
+            game.getCharacterStateForSeason(Sample::kSeason, Cast::Imani)->relationshipPointsType =
+                RelationshipPointsType::Default;
+        });
+    readUntilChoice();
+    player.tapText("Closer");
+    readUntilChoice();
+    player.tapText("Apart");
+    ASSERT_EQ(player.find<RelationshipStatusChangeOverlay>(), nullptr);
+    player.waitFor<RelationshipStatusChangeOverlay>();
+    readUntil("Done.");
+    EXPECT_EQ(pointsWith(Cast::Imani), 5);
+}
+
 TEST_F(Widgets, ThePlayersPanelShowsAJobOnceOneIsNoted) {
     openScript(R"([{"type": "show_character_info", "characterId": 0}, {"type": "narration", "text": "Idle."},
                    {"type": "hide_character_info"}, {"type": "note", "key": "job", "text": "baker"},
@@ -329,7 +352,9 @@ TEST_F(Widgets, ADateCollectsPointsUpToItsLimitAndPaysThemInItsClosingCard) {
 
     EXPECT_EQ(seen->framesWithoutCounter, 0);
     EXPECT_THAT(seen->counts, testing::ElementsAre("+8", "+7", "+6", "+5", "+4", "+3", "+2", "+1", "+0"));
-    EXPECT_TRUE(std::ranges::is_sorted(seen->fillAtEachCount, std::greater{}));
+    // The fill falls with every count.
+    const auto& fill = seen->fillAtEachCount;
+    EXPECT_TRUE(std::ranges::adjacent_find(fill, std::less_equal{}) == fill.end()) << testing::PrintToString(fill);
     ASSERT_GT(seen->flight.size(), 30U);
     EXPECT_LT(seen->flight.front().distance(seen->counterAtTakeOff), 1);
     const float way = seen->counterAtTakeOff.distance(seen->picture);
@@ -356,8 +381,6 @@ TEST_F(Widgets, AStatusThatADateReachesIsGreetedWholeOnceItsClosingCardHasGone) 
     const CharacterState& imani = *GameState::get()->getCharacterStateForSeason(Sample::kSeason, Cast::Imani);
     const int unseen = imani.lastRelationshipOverlaySeen;
     player.waitUntil([] { return pointsWith(Cast::Imani) == 13; });
-    player.wait(2);
-    EXPECT_EQ(imani.lastRelationshipOverlaySeen, unseen);
 
     player.waitFor<RelationshipStatusChangeOverlay>();
     player.wait(1);
@@ -365,7 +388,7 @@ TEST_F(Widgets, AStatusThatADateReachesIsGreetedWholeOnceItsClosingCardHasGone) 
     const EngineLabel* status = player.findText("CRUSH");
     ASSERT_NE(status, nullptr);
     EXPECT_GE(contrastAround(*status, picture), 4.5);
-    waitUntilGone<RelationshipStatusChangeOverlay>();
+    EXPECT_NEAR(1 + waitUntilGone<RelationshipStatusChangeOverlay>(), 2.08, 0.08);
     EXPECT_EQ(*framesUnderDateCard, 0);
     EXPECT_GT(imani.lastRelationshipOverlaySeen, unseen);
     readUntil("After.");
