@@ -2,9 +2,12 @@
 #include <functional>
 #include <memory>
 
+#include "backend/downloads/DownloadChapterController.h"
 #include "core/app/AppPaths.h"
 #include "desktop/java/DesktopJava.h"
 #include "menus/hud/HudLayer.h"
+#include "model/save/SaveGameController.h"
+#include "model/save/SaveReason.h"
 #include "model/state/ReadingNotifications.h"
 #include "platform/base/EngineNotificationCenter.h"
 #include "platform/render/EngineProgressTimer.h"
@@ -15,12 +18,14 @@
 #include "story/flow/ChapterStartPreparation.h"
 #include "story/flow/StoryLoadingMenu.h"
 #include "support/Instrumented.h"
+#include "support/NotificationLog.h"
 #include "support/ReadingTest.h"
 #include "support/StorageFailures.h"
 
 namespace {
 
 constexpr int kSecondChapter = Sample::kFirstChapter + 1;
+constexpr const char* kProgressNotSaved = "Progress not saved";
 
 class ChapterLoading : public ReadingTest {
 protected:
@@ -41,6 +46,12 @@ protected:
             const EngineTexture* picture = EngineTextureCache::get().getTextureForKey(file);
             return picture && picture->isUploaded();
         });
+    }
+
+    /// The title of the dialog on screen; empty when there is none.
+    std::string shownTitle() {
+        const std::optional<DialogTexts> shown = java().getDialogs().getShownTexts();
+        return shown ? shown->title : std::string();
     }
 
     void launchBeforeChapter(int index) {
@@ -202,7 +213,12 @@ TEST_F(ChapterLoading, ADownloadThatIsGivenUpSaysWhyLeadsHomeAndCanBeTriedAgain)
         {
             const std::shared_ptr<void> cause = failure();
             player.tap("resumeButton");
-            player.waitUntil([this] { return java().getDialogs().getShownTexts().has_value(); });
+            player.waitUntil([this] { return !shownTitle().empty(); });
+            // The full disk may stop a save meanwhile, whose alert the chapter's then waits for.
+            if (shownTitle() == kProgressNotSaved) {
+                player.tapText("Ok");
+                player.waitUntil([this] { return !shownTitle().empty() && shownTitle() != kProgressNotSaved; });
+            }
             player.wait(1);
         }
         const DialogTexts shown = java().getDialogs().getShownTexts().value();
@@ -218,6 +234,24 @@ TEST_F(ChapterLoading, ADownloadThatIsGivenUpSaysWhyLeadsHomeAndCanBeTriedAgain)
     player.tap("resumeButton");
     waitForTurn();
     EXPECT_TRUE(isLineWaiting());
+}
+
+TEST_F(ChapterLoading, TheAlertThatLeadsHomeWaitsForADialogThatIsUpAlready) {
+    launchBeforeChapter(1);
+    const NotificationLog dismissed{kNotificationStoryLoadingDismissed};
+    {
+        // The same full disk stops a save, whose alert is up while the chapter is downloaded.
+        const StorageFailures::FullDisk disk;
+        SaveGameController::get()->save(SaveReason::kTimer, true, true);
+        player.waitUntil([this] { return shownTitle() == kProgressNotSaved; });
+        reader().setupStoryReading(Sample::kSeason);
+        player.waitUntil([&] { return !dismissed.names().empty(); });
+    }
+    player.tapText("Ok");
+    player.waitUntil([this] { return shownTitle() == "Chapter not downloaded"; });
+    player.tapText("Ok");
+    player.waitUntil([] { return !reader().isActive(); });
+    EXPECT_TRUE(state().isMainMenuActivated);
 }
 
 TEST_F(ChapterLoading, ADownloadThatEndsInTheBackgroundWaitsForTheReturn) {
