@@ -184,6 +184,9 @@ TEST_F(ChapterLoading, PicturesThatDoNotComeHoldTheChapterBackOnlySoLongAndLeave
 
 TEST_F(ChapterLoading, ADownloadThatIsGivenUpSaysWhyLeadsHomeAndCanBeTriedAgain) {
     launchBeforeChapter(1);
+    // The full disk would stop the saves too, whose alert could come first: the timer's, and the one that leaving the
+    // chapter makes, which is still being written as the next case begins.
+    SaveGameController::get()->unscheduleSaving();
     const auto losing = [this](const char* part) {
         return [this, part] {
             server.loseFiles(part, 100);
@@ -210,15 +213,11 @@ TEST_F(ChapterLoading, ADownloadThatIsGivenUpSaysWhyLeadsHomeAndCanBeTriedAgain)
          "The game isn’t allowed to write to its folder, so we can’t download this chapter. Once it is, try again."},
     };
     for (const auto& [name, failure, title, told] : cases) {
+        SaveGameController::get()->finishWriting();
         {
             const std::shared_ptr<void> cause = failure();
             player.tap("resumeButton");
             player.waitUntil([this] { return !shownTitle().empty(); });
-            // The full disk may stop a save meanwhile, whose alert the chapter's then waits for.
-            if (shownTitle() == kProgressNotSaved) {
-                player.tapText("Ok");
-                player.waitUntil([this] { return !shownTitle().empty() && shownTitle() != kProgressNotSaved; });
-            }
             player.wait(1);
         }
         const DialogTexts shown = java().getDialogs().getShownTexts().value();
