@@ -5,6 +5,7 @@
 #include "backend/client/OrbNotifications.h"
 #include "backend/downloads/DownloadChapterController.h"
 #include "backend/downloads/DownloaderController.h"
+#include "core/alerts/Alertcpp_obj.h"
 #include "core/alerts/Native.h"
 #include "core/alerts/StorageAlerts.h"
 #include "core/app/AppSettings.h"
@@ -208,17 +209,28 @@ void StoryLoadingMenu::startChapterAndExitMenu() {
 }
 
 void StoryLoadingMenu::showDownloadDismmisedAlert() {
-    offlineAlertShown |= showAlert(this, "Oops",
-                                   "There was a problem connecting to our servers. Please ensure you are using a "
-                                   "stable connection. If you continue to encounter this issue, please reach out to "
-                                   "Customer Support at " +
-                                       AppSettings::get().helpAddress,
-                                   "Ok");
+    showAlertLeadingHome({"Oops",
+                          "There was a problem connecting to our servers. Please ensure you are using a stable "
+                          "connection. If you continue to encounter this issue, please reach out to Customer Support "
+                          "at " +
+                              AppSettings::get().helpAddress,
+                          {{"Ok"}}});
 }
 
 void StoryLoadingMenu::showNotStoredAlert(WriteOutcome why) {
-    const NativeAlert alert = StorageAlerts::chapterNotStored(why);
-    offlineAlertShown |= showAlert(this, alert.title, alert.text, alert.buttons.front().text);
+    showAlertLeadingHome(StorageAlerts::chapterNotStored(why));
+}
+
+// Only its button lets the player leave this screen. So when another dialog is up, such as the one about progress that
+// the same full disk brings, it waits for that one to close rather than be lost.
+void StoryLoadingMenu::showAlertLeadingHome(const NativeAlert& alert) {
+    EngineNotificationCenter& center = EngineNotificationCenter::get();
+    center.removeObserver(this, Alertcpp_obj::kScreenFreedNotification);
+    if (showAlert(this, alert.title, alert.text, alert.buttons.front().text)) {
+        offlineAlertShown = true;
+        return;
+    }
+    center.addObserver(this, Alertcpp_obj::kScreenFreedNotification, [this, alert] { showAlertLeadingHome(alert); });
 }
 
 void StoryLoadingMenu::cancelOfflineAlert() {

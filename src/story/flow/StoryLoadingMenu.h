@@ -11,6 +11,7 @@
 class ChapterStartPreparation;
 class ConversationProfile;
 struct CharacterProfile;
+struct NativeAlert;
 struct SeasonProfile;
 
 /// Tells the player that a chapter has no record or no script yet.
@@ -53,6 +54,7 @@ private:
     void changeTipLabel(float = 0);
     void addObservers();
     void awaitStagePictures(float dt);
+    void showAlertLeadingHome(const NativeAlert& alert);
     void releaseCover();
 
     int seasonId = 0;

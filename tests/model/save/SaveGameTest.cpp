@@ -1,7 +1,5 @@
 #include <sys/fsuid.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <latch>
 #include <random>
@@ -24,6 +22,7 @@
 #include "platform/scene/EngineScheduler.h"
 #include "support/GameStateTest.h"
 #include "support/NotificationLog.h"
+#include "support/StorageFailures.h"
 #include "support/TestPaths.h"
 
 using namespace testing;
@@ -31,20 +30,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// While it lives, every write stops after this many bytes.
-class FullDisk {
-public:
-    explicit FullDisk(std::size_t room = 0) {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit limit{room, before.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
-
-private:
-    rlimit before{};
-};
+using StorageFailures::FullDisk;
 
 /// The user whom this thread becomes for the files, so that permissions hold also for the superuser.
 constexpr uid_t kNobody = 65534;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/fsuid.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,29 +10,14 @@
 
 #include "platform/base/Clock.h"
 #include "platform/files/FileAccess.h"
+#include "support/StorageFailures.h"
 #include "support/TemporaryFolder.h"
 
 using namespace std::string_literals;
 
 namespace {
 
-/// Makes writes beyond a size fail, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &original);
-        const rlimit limited{bytes, original.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &original);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    rlimit original{};
-    sighandler_t handler;
-};
+using StorageFailures::FullDisk;
 
 class FileAccess : public testing::Test {
 protected:
@@ -76,7 +60,7 @@ TEST_F(FileAccess, AWriteThatLeavesTheFlushIsInPlaceWhenTheProcessIsKilledAtOnce
 TEST_F(FileAccess, ACutOffWriteIsReportedAndLeavesTheOldFile) {
     folder.write("game.sav", "old");
     const bool wasWritten = [&] {
-        const FileSizeLimit limit(100);
+        const FullDisk limit(100);
         return writeFileSafely(path, std::string(1000, 'x'));
     }();
     EXPECT_FALSE(wasWritten);
@@ -112,7 +96,7 @@ TEST_F(FileAccess, AFailedWriteSaysWhyAndLeavesTheOldFileAlone) {
         const auto cause = failure();
         return writeFileSafelyTellingWhy(path, std::string(1000, 'x'));
     };
-    EXPECT_EQ(outcomeOf([] { return std::make_unique<FileSizeLimit>(100); }), WriteOutcome::NoRoom);
+    EXPECT_EQ(outcomeOf([] { return std::make_unique<FullDisk>(100); }), WriteOutcome::NoRoom);
     EXPECT_EQ(outcomeOf([&] { return std::make_unique<ReadOnlyFolderForThisThread>(folder.path()); }),
               WriteOutcome::NoPermission);
     EXPECT_EQ(writeFileSafelyTellingWhy(folder.path("missing/file"), "x"), WriteOutcome::Failed);

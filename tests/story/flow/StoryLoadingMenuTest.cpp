@@ -2,9 +2,12 @@
 #include <functional>
 #include <memory>
 
+#include "backend/downloads/DownloadChapterController.h"
 #include "core/app/AppPaths.h"
 #include "desktop/java/DesktopJava.h"
 #include "menus/hud/HudLayer.h"
+#include "model/save/SaveGameController.h"
+#include "model/save/SaveReason.h"
 #include "model/state/ReadingNotifications.h"
 #include "platform/base/EngineNotificationCenter.h"
 #include "platform/render/EngineProgressTimer.h"
@@ -15,12 +18,14 @@
 #include "story/flow/ChapterStartPreparation.h"
 #include "story/flow/StoryLoadingMenu.h"
 #include "support/Instrumented.h"
+#include "support/NotificationLog.h"
 #include "support/ReadingTest.h"
 #include "support/StorageFailures.h"
 
 namespace {
 
 constexpr int kSecondChapter = Sample::kFirstChapter + 1;
+constexpr const char* kProgressNotSaved = "Progress not saved";
 
 class ChapterLoading : public ReadingTest {
 protected:
@@ -41,6 +46,12 @@ protected:
             const EngineTexture* picture = EngineTextureCache::get().getTextureForKey(file);
             return picture && picture->isUploaded();
         });
+    }
+
+    /// The title of the dialog on screen; empty when there is none.
+    std::string shownTitle() {
+        const std::optional<DialogTexts> shown = java().getDialogs().getShownTexts();
+        return shown ? shown->title : std::string();
     }
 
     void launchBeforeChapter(int index) {
@@ -173,6 +184,9 @@ TEST_F(ChapterLoading, PicturesThatDoNotComeHoldTheChapterBackOnlySoLongAndLeave
 
 TEST_F(ChapterLoading, ADownloadThatIsGivenUpSaysWhyLeadsHomeAndCanBeTriedAgain) {
     launchBeforeChapter(1);
+    // The full disk would stop the saves too, whose alert could come first: the timer's, and the one that leaving the
+    // chapter makes, which is still being written as the next case begins.
+    SaveGameController::get()->unscheduleSaving();
     const auto losing = [this](const char* part) {
         return [this, part] {
             server.loseFiles(part, 100);
@@ -199,10 +213,11 @@ TEST_F(ChapterLoading, ADownloadThatIsGivenUpSaysWhyLeadsHomeAndCanBeTriedAgain)
          "The game isn’t allowed to write to its folder, so we can’t download this chapter. Once it is, try again."},
     };
     for (const auto& [name, failure, title, told] : cases) {
+        SaveGameController::get()->finishWriting();
         {
             const std::shared_ptr<void> cause = failure();
             player.tap("resumeButton");
-            player.waitUntil([this] { return java().getDialogs().getShownTexts().has_value(); });
+            player.waitUntil([this] { return !shownTitle().empty(); });
             player.wait(1);
         }
         const DialogTexts shown = java().getDialogs().getShownTexts().value();
@@ -218,6 +233,24 @@ TEST_F(ChapterLoading, ADownloadThatIsGivenUpSaysWhyLeadsHomeAndCanBeTriedAgain)
     player.tap("resumeButton");
     waitForTurn();
     EXPECT_TRUE(isLineWaiting());
+}
+
+TEST_F(ChapterLoading, TheAlertThatLeadsHomeWaitsForADialogThatIsUpAlready) {
+    launchBeforeChapter(1);
+    const NotificationLog dismissed{kNotificationStoryLoadingDismissed};
+    {
+        // The same full disk stops a save, whose alert is up while the chapter is downloaded.
+        const StorageFailures::FullDisk disk;
+        SaveGameController::get()->save(SaveReason::kTimer, true, true);
+        player.waitUntil([this] { return shownTitle() == kProgressNotSaved; });
+        reader().setupStoryReading(Sample::kSeason);
+        player.waitUntil([&] { return !dismissed.names().empty(); });
+    }
+    player.tapText("Ok");
+    player.waitUntil([this] { return shownTitle() == "Chapter not downloaded"; });
+    player.tapText("Ok");
+    player.waitUntil([] { return !reader().isActive(); });
+    EXPECT_TRUE(state().isMainMenuActivated);
 }
 
 TEST_F(ChapterLoading, ADownloadThatEndsInTheBackgroundWaitsForTheReturn) {
