@@ -21,6 +21,7 @@ protected:
     void playAndClose() {
         launchToMainScreen([](GameState& state) { state.chaptersRead = 3; });
         folder = playerFolder();
+        key = SaveGameController::getEncryptionKey();
         store = server.store();
         close();
         server.forgetRequests();
@@ -35,6 +36,7 @@ protected:
     StoredSave playAndCloseBehindAnotherDevice() {
         launchToMainScreen([](GameState& state) { state.chaptersRead = 3; });
         folder = playerFolder();
+        key = SaveGameController::getEncryptionKey();
         store = server.store();
         playOnAnotherDevice(5, IosFunctions::getBundleVersion());
         StoredSave later = store->getSave().value();
@@ -48,7 +50,17 @@ protected:
         ASSERT_TRUE(store->putSave(save));
     }
 
-    std::string localRecord(const char* name) { return SaveGameController::getSavegameData(folder + name); }
+    /// Also while the game is closed.
+    std::string localRecord(const std::string& name) { return SaveGameController::getSavegameData(folder + name, key); }
+
+    /// The same player's folder on another device, which `switchDevice` swaps with this one's while the game is closed.
+    std::string otherDevice() const { return folder.substr(0, folder.size() - 1) + ".other"; }
+    void switchDevice() {
+        const std::string parked = otherDevice() + ".parked";
+        std::filesystem::rename(folder, parked);
+        std::filesystem::rename(otherDevice(), folder);
+        std::filesystem::rename(parked, otherDevice());
+    }
 
     /// Returns to a running game without the exit steps, as when a dialog has had the screen.
     void returnFromADialog() {
@@ -59,6 +71,8 @@ protected:
     }
 
     std::string folder;
+    /// What the player's saves are enciphered with.
+    std::string key;
     std::optional<SaveStore> store;
 };
 
@@ -165,6 +179,41 @@ TEST_F(SavegameLoading, ADamagedServerSaveGivesWayToTheLocalOneAndTheNextUploadR
     }
 }
 
+TEST_F(SavegameLoading, AServerSaveFromAnotherDeviceSetsAsideTheCopiesThatItReplaces) {
+    playAndClose();
+    std::filesystem::copy(folder, otherDevice(), std::filesystem::copy_options::recursive);
+    // This device reaches five chapters in both copies and uploads them; then the server's copy is damaged.
+    launch();
+    state().chaptersRead = 5;
+    SaveGameController::get()->save(SaveReason::kTimer, false, true);
+    state().lastChapterId = 1;
+    close();
+    const StoredSave reached = store->getSave().value();
+    ASSERT_THAT(SaveGameController::extractSavegame(reached.payload), HasSubstr(R"("chaptersRead":5,)"));
+    StoredSave damaged = reached;
+    damaged.payload = reached.payload.substr(0, reached.payload.size() / 2);
+    putOnServer(damaged);
+
+    // The other device goes on from its own save, and uploads it with a later time.
+    switchDevice();
+    launch();
+    EXPECT_EQ(state().chaptersRead, 3);
+    close();
+    ASSERT_THAT(SaveGameController::extractSavegame(store->getSave().value().payload),
+                HasSubstr(R"("chaptersRead":3,)"));
+
+    switchDevice();
+    for (const char* name : {"game_1.sav", "game_2.sav"}) {
+        ASSERT_THAT(localRecord(name), HasSubstr(R"("chaptersRead":5,)"));
+    }
+    launch();
+    EXPECT_EQ(state().chaptersRead, 3) << "the server's save still wins";
+    SaveGameController::get()->finishWriting();
+    for (const char* name : {"game_1.sav", "game_2.sav"}) {
+        EXPECT_THAT(localRecord(std::string("SetAside/Replaced/") + name), HasSubstr(R"("chaptersRead":5,)")) << name;
+    }
+}
+
 TEST_F(SavegameLoading, AServerSaveTakesThePlaceOfBothCopiesAndSetsAsideOneThatCannotBeRead) {
     putOnServer(playAndCloseBehindAnotherDevice());
     ASSERT_TRUE(writeFileSafely(folder + "game_1.sav", "damaged"));
@@ -174,6 +223,7 @@ TEST_F(SavegameLoading, AServerSaveTakesThePlaceOfBothCopiesAndSetsAsideOneThatC
     EXPECT_THAT(localRecord("game_1.sav"), HasSubstr(R"("chaptersRead":5,)"));
     EXPECT_THAT(localRecord("game_2.sav"), HasSubstr(R"("chaptersRead":5,)"));
     EXPECT_EQ(readWholeFile(folder + "SetAside/Replaced/game_1.sav"), "damaged");
+    EXPECT_THAT(localRecord("SetAside/Replaced/game_2.sav"), HasSubstr(R"("chaptersRead":3,)"));
 }
 
 TEST_F(SavegameLoading, AServerSaveThatCannotBeReadIsAskedForAgainWhenNoLocalSaveCanBe) {

@@ -133,6 +133,8 @@ void SaveGameController::writeBothCopies() {
     std::string json = GameState::get() ? jsonOf(*this) : std::string();
     if (json.empty()) return;
     const SavegameInfo state{getHash(json, true), std::move(json), SaveFormat::newRecordTime()};
+    // The copies may hold a later game of this device, which a save from another one must not destroy.
+    if (!setAsideCopiesOtherThan(state.hash)) return;
     // Each write goes over the older copy, which the one before has just made the other.
     if (!writeToOlderCopy(state) || !writeToOlderCopy(state)) return;
     lastSaveHash = state.hash;

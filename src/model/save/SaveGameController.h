@@ -56,7 +56,8 @@ public:
     bool loadLocal(const std::string& json) { return load(json); }
     /// When it fails, the next save is uploaded in place of what the server holds.
     bool loadServer(const std::string& payload);
-    /// Writes the state over both copies, as when a save from the server has taken the place of what either held.
+    /// Writes the state over both copies, as when a save from the server has taken the place of what either held. A
+    /// copy that holds another save is set aside first, and while it cannot be, neither is written.
     void writeBothCopies();
     bool loadSaveGame(Decoder& decoder);
     /// The result of the last load.
@@ -163,6 +164,9 @@ private:
     /// Tells the player in an alert that their progress cannot be saved, and why: once in a run, at the first write
     /// that fails. GL thread.
     static void tellOfFailedWrite(WriteNews& news);
+    /// Sets aside each copy that holds a save other than the one with this digest. False when one could not be, and so
+    /// still stands where a write would go.
+    bool setAsideCopiesOtherThan(const std::string& digest);
     bool amendNewerCopy(const SavegameInfo& save);
     void forgetSaves();
     void writePendingChapterSaves();
