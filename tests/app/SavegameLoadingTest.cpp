@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <random>
 
@@ -170,7 +171,7 @@ TEST_F(SavegameLoading, ADamagedServerSaveGivesWayToTheLocalOneAndTheNextUploadR
         launch();
         EXPECT_EQ(state().chaptersRead, 3);
         EXPECT_FALSE(state().needsDownloadCheck) << "it goes on as from a local save";
-        EXPECT_EQ(server.count(Request::SavegameDownload), 1);
+        EXPECT_EQ(server.count(Request::SavegameDownload), 2) << "it is asked for once more first";
 
         close();
         EXPECT_THAT(SaveGameController::extractSavegame(store->getSave().value().payload),
@@ -214,6 +215,27 @@ TEST_F(SavegameLoading, AServerSaveFromAnotherDeviceSetsAsideTheCopiesThatItRepl
     }
 }
 
+TEST_F(SavegameLoading, AServerSaveThatArrivesDamagedOnceIsAskedForAgainAndNothingIsUploadedOverIt) {
+    const StoredSave later = playAndCloseBehindAnotherDevice();
+    putOnServer(later);
+    server.answer(Request::SavegameDownload, [later, answers = std::make_shared<std::atomic<int>>()](auto& request) {
+        const bool isFirst = (*answers)++ == 0;
+        const std::string sent = isFirst ? later.payload.substr(0, later.payload.size() / 2) : later.payload;
+        return Messages{makeResponse(Response::Savegame, request.id, {{"savegame", sent}})};
+    });
+    launch();
+    EXPECT_EQ(state().chaptersRead, 5);
+    EXPECT_EQ(server.count(Request::SavegameDownload), 2);
+
+    close();
+    EXPECT_THAT(SaveGameController::extractSavegame(store->getSave().value().payload),
+                HasSubstr(R"("chaptersRead":5,)"));
+    for (const ClientRequest& upload : server.requests(Request::SavegameUpload)) {
+        EXPECT_THAT(SaveGameController::extractSavegame(upload.data()["savegame"].get<std::string>()),
+                    Not(HasSubstr(R"("chaptersRead":3,)")));
+    }
+}
+
 TEST_F(SavegameLoading, AServerSaveTakesThePlaceOfBothCopiesAndSetsAsideOneThatCannotBeRead) {
     putOnServer(playAndCloseBehindAnotherDevice());
     ASSERT_TRUE(writeFileSafely(folder + "game_1.sav", "damaged"));
@@ -236,7 +258,7 @@ TEST_F(SavegameLoading, AServerSaveThatCannotBeReadIsAskedForAgainWhenNoLocalSav
     server.behave();
     player.tapText("Try again");
     finishLoading();
-    EXPECT_EQ(server.count(Request::SavegameDownload), 2);
+    EXPECT_EQ(server.count(Request::SavegameDownload), 3);
     EXPECT_EQ(state().chaptersRead, 3);
 }
 

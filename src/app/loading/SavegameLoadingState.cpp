@@ -124,8 +124,7 @@ void SavegameLoadingState::loadLocalSavegame() {
 void SavegameLoadingState::loadOnWorker(Source source, std::function<bool()> load) {
     const auto report = whileCurrent([this, source](bool loaded) {
         if (loaded) return onSavegameLoaded(source);
-        // A server's save that cannot be read must not keep the player from the local one, which is uploaded next.
-        if (source == Source::Server && localSaveInfo) return loadLocalSavegame();
+        if (source == Source::Server) return onServerSavegameUnreadable();
         showLoadGameErrorAlert();
     });
     // The save takes the place of the seasons, whose open chapters hold their engines and reading screens. Those
@@ -137,6 +136,14 @@ void SavegameLoadingState::loadOnWorker(Source source, std::function<bool()> loa
         runOnGLThread([report, loaded, replaced = std::move(replaced)] { report(loaded); });
     };
     backgroundJob = runInBackground(std::move(work));
+}
+
+void SavegameLoadingState::onServerSavegameUnreadable() {
+    // Going on without it would upload over what may be a sound copy on the server.
+    if (!std::exchange(askedServerAgain, true)) return getSavegame(false);
+    // A server's save that cannot be read must not keep the player from the local one, which is uploaded next.
+    if (localSaveInfo) return loadLocalSavegame();
+    showLoadGameErrorAlert();
 }
 
 void SavegameLoadingState::onSavegameLoaded(Source source) {

@@ -27,6 +27,7 @@ private:
     void loadLocalSavegame();
     void loadOnWorker(Source source, std::function<bool()> load);
     void onSavegameLoaded(Source source);
+    void onServerSavegameUnreadable();
 
     void showLoadGameErrorAlert();
     void showIncompatibleVersionAlert(const std::string& appVersion, const std::string& savedVersion);
@@ -34,5 +35,7 @@ private:
     std::optional<SavegameInfo> localSaveInfo;
     std::string serverSaveText;
     std::optional<std::size_t> backgroundJob;
+    /// A copy from the server that could not be read is asked for once more, since one transfer may have damaged it.
+    bool askedServerAgain = false;
     bool playerWantsNewGame = false;
 };
