@@ -172,6 +172,7 @@ TEST_F(SavegameLoading, ADamagedServerSaveGivesWayToTheLocalOneAndTheNextUploadR
         EXPECT_EQ(state().chaptersRead, 3);
         EXPECT_FALSE(state().needsDownloadCheck) << "it goes on as from a local save";
         EXPECT_EQ(server.count(Request::SavegameDownload), 2) << "it is asked for once more first";
+        EXPECT_EQ(readWholeFile(folder + "SetAside/Replaced/server.sav"), damaged) << "it is kept as it came";
 
         close();
         EXPECT_THAT(SaveGameController::extractSavegame(store->getSave().value().payload),

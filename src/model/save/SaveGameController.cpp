@@ -125,8 +125,10 @@ bool SaveGameController::loadServer(const std::string& payload) {
     const std::string record = extractSavegame(payload);
     const std::size_t jsonStart = record.find('{');
     const bool loaded = jsonStart != std::string::npos && load(record.substr(jsonStart));
-    if (!loaded) lastUploadHash.clear();
-    return loaded;
+    if (loaded) return true;
+    lastUploadHash.clear();
+    keepUnreadableServerCopy(payload);
+    return false;
 }
 
 void SaveGameController::writeBothCopies() {

@@ -54,7 +54,7 @@ public:
     /// Each decodes into the current game state, which stays untouched when the result is false.
     bool load(const std::string& json);
     bool loadLocal(const std::string& json) { return load(json); }
-    /// When it fails, the next save is uploaded in place of what the server holds.
+    /// When it fails, the next save is uploaded in place of what the server holds, which is kept aside as it came.
     bool loadServer(const std::string& payload);
     /// Writes the state over both copies, as when a save from the server has taken the place of what either held. A
     /// copy that holds another save is set aside first, and while it cannot be, neither is written.
@@ -167,6 +167,7 @@ private:
     /// Sets aside each copy that holds a save other than the one with this digest. False when one could not be, and so
     /// still stands where a write would go.
     bool setAsideCopiesOtherThan(const std::string& digest);
+    static void keepUnreadableServerCopy(const std::string& payload);
     bool amendNewerCopy(const SavegameInfo& save);
     void forgetSaves();
     void writePendingChapterSaves();

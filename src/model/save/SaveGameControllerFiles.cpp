@@ -224,6 +224,13 @@ bool SaveGameController::setAsideCopiesOtherThan(const std::string& digest) {
     return true;
 }
 
+// Whatever the next upload replaces may still be rescued by hand. Losing it costs nothing that could be read.
+void SaveGameController::keepUnreadableServerCopy(const std::string& payload) {
+    const std::string path = pathInPlayerFolder(kUnreadableServerCopy);
+    if (payload.empty() || path.empty() || !createDirectories(std::string(directoryOf(path)))) return;
+    std::ignore = writeFileSafely(path, payload);
+}
+
 /// The file keeps its time of change: one later than its record's would mark it as edited.
 bool SaveGameController::amendNewerCopy(const SavegameInfo& save) {
     finishWriting();
