@@ -249,17 +249,46 @@ TEST_F(SavegameLoading, AServerSaveTakesThePlaceOfBothCopiesAndSetsAsideOneThatC
     EXPECT_THAT(localRecord("SetAside/Replaced/game_2.sav"), HasSubstr(R"("chaptersRead":3,)"));
 }
 
-TEST_F(SavegameLoading, AServerSaveThatCannotBeReadIsAskedForAgainWhenNoLocalSaveCanBe) {
+TEST_F(SavegameLoading, WithNoCopyThatCanBeReadANewGameBeginsAndWhatCouldNotBeReadIsKept) {
+    // The local copies are damaged, or gone as on a new phone.
+    for (const bool isNewPhone : {false, true}) {
+        SCOPED_TRACE(isNewPhone);
+        playAndClose();
+        StoredSave damaged = store->getSave().value();
+        damaged.payload = damaged.payload.substr(0, damaged.payload.size() / 2);
+        putOnServer(damaged);
+        if (isNewPhone) std::filesystem::remove_all(folder);
+        if (!isNewPhone) damageLocalSaves();
+        launch();
+
+        EXPECT_EQ(state().chaptersRead, 0);
+        EXPECT_THAT(uploadReasons(), Contains("newGame"));
+        EXPECT_EQ(server.count(Request::SavegameDownload), 2);
+        EXPECT_EQ(readWholeFile(folder + "SetAside/Replaced/server.sav"), damaged.payload);
+        EXPECT_EQ(readWholeFile(folder + "SetAside/1/game_1.sav"),
+                  isNewPhone ? std::nullopt : std::optional<std::string>("game_1.sav"));
+
+        relaunch();
+        EXPECT_EQ(state().chaptersRead, 0) << "the new game goes on";
+        close();
+        std::filesystem::remove_all(folder);
+        ASSERT_TRUE(store->removeSave());
+    }
+}
+
+TEST_F(SavegameLoading, TryingAgainReadsTheLocalCopiesAgainAsWellAsAskingTheServer) {
     playAndClose();
+    const std::string sound = readWholeFile(folder + "game_1.sav").value();
     damageLocalSaves();
     server.answerWith(Request::SavegameDownload, Response::Savegame, {{"savegame", "rubbish"}});
+    ASSERT_TRUE(writeFileSafely(folder + "SetAside", "in the way"));
     beginLaunch();
     player.waitForText("Something went wrong with your game.");
 
-    server.behave();
+    ASSERT_TRUE(writeFileSafely(folder + "game_1.sav", sound));
     player.tapText("Try again");
     finishLoading();
-    EXPECT_EQ(server.count(Request::SavegameDownload), 3);
+    EXPECT_EQ(server.count(Request::SavegameDownload), 4);
     EXPECT_EQ(state().chaptersRead, 3);
 }
 

@@ -60,6 +60,13 @@ void SavegameLoadingState::readLocalSavegameData() {
     getSavegame(false);
 }
 
+void SavegameLoadingState::tryAgain() {
+    askedServerAgain = false;
+    // A copy may have been mended while the alert was up.
+    localSaveInfo.reset();
+    readLocalSavegameData();
+}
+
 void SavegameLoadingState::getSavegame(bool forceNew) {
     setPercentageAndMessage(kAsking, "Checking server savegame");
     observe(kNotificationSaveGameReceived, &SavegameLoadingState::onSaveDataReceived);
@@ -106,8 +113,6 @@ void SavegameLoadingState::startNewGame() {
     onSavegameLoaded(Source::NewGame);
 }
 
-// A retry asks the server again, and without the digest of a local save that has failed.
-
 void SavegameLoadingState::loadServerSavegame() {
     {
         // The scene's nodes die here and now, not at the end of the frame beside the worker.
@@ -141,9 +146,10 @@ void SavegameLoadingState::loadOnWorker(Source source, std::function<bool()> loa
 void SavegameLoadingState::onServerSavegameUnreadable() {
     // Going on without it would upload over what may be a sound copy on the server.
     if (!std::exchange(askedServerAgain, true)) return getSavegame(false);
-    // A server's save that cannot be read must not keep the player from the local one, which is uploaded next.
+    // A server's save that cannot be read must not keep the player from the local one, which is uploaded next, nor
+    // from a new game when no copy can be read.
     if (localSaveInfo) return loadLocalSavegame();
-    showLoadGameErrorAlert();
+    startNewGame();
 }
 
 void SavegameLoadingState::onSavegameLoaded(Source source) {
@@ -176,7 +182,7 @@ void SavegameLoadingState::onSavegameLoaded(Source source) {
 }
 
 void SavegameLoadingState::showLoadGameErrorAlert() {
-    showAlert("Oops!", "Something went wrong with your game.", {"Try again", [this] { getSavegame(false); }});
+    showAlert("Oops!", "Something went wrong with your game.", {"Try again", [this] { tryAgain(); }});
 }
 
 void SavegameLoadingState::showIncompatibleVersionAlert(const std::string& appVersion,
