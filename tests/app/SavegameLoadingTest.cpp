@@ -18,6 +18,17 @@ namespace {
 
 class SavegameLoading : public LoadingTest {
 protected:
+    static constexpr std::string_view kNewGameNews = "We couldn’t read your saved game, so a new game has begun.";
+
+    /// Launches into a new game that has taken the place of a save that could not be read, as the player is told.
+    void launchIntoANewGame() {
+        beginLaunch();
+        player.waitForText(kNewGameNews);
+        player.tapText("Ok");
+        finishLoading();
+        player.waitUntil([] { return state().introCutsceneShown; });
+    }
+
     /// Leaves the game closed, with a save of three chapters read, here and on the server.
     void playAndClose() {
         launchToMainScreen([](GameState& state) { state.chaptersRead = 3; });
@@ -116,7 +127,7 @@ TEST_F(SavegameLoading, UnreadableSavesAreKeptAsideWhenANewGameStarts) {
     playAndClose();
     damageLocalSaves();
     ASSERT_TRUE(store->removeSave());
-    launch();
+    launchIntoANewGame();
 
     EXPECT_EQ(state().chaptersRead, 0);
     EXPECT_THAT(uploadReasons(), Contains("newGame"));
@@ -135,6 +146,8 @@ TEST_F(SavegameLoading, NoNewGameOverwritesSavesThatCannotBeSetAside) {
 
     std::filesystem::remove(folder + "SetAside");
     player.tapText("Try again");
+    player.waitForText(kNewGameNews);
+    player.tapText("Ok");
     finishLoading();
 }
 
@@ -148,6 +161,7 @@ TEST_F(SavegameLoading, ANewGameThatThePlayerAskedForClearsTheServersSave) {
     EXPECT_EQ(state().chaptersRead, 0);
     EXPECT_FALSE(EngineSettingsStore::get().getBoolForKey(SaveSettings::kForceNewKey));
     EXPECT_FALSE(isDirectory(folder + "SetAside"));
+    EXPECT_FALSE(player.sees(kNewGameNews));
 }
 
 TEST_F(SavegameLoading, ADamagedServerSaveGivesWayToTheLocalOneAndTheNextUploadReplacesIt) {
@@ -259,7 +273,7 @@ TEST_F(SavegameLoading, WithNoCopyThatCanBeReadANewGameBeginsAndWhatCouldNotBeRe
         putOnServer(damaged);
         if (isNewPhone) std::filesystem::remove_all(folder);
         if (!isNewPhone) damageLocalSaves();
-        launch();
+        launchIntoANewGame();
 
         EXPECT_EQ(state().chaptersRead, 0);
         EXPECT_THAT(uploadReasons(), Contains("newGame"));
@@ -270,10 +284,27 @@ TEST_F(SavegameLoading, WithNoCopyThatCanBeReadANewGameBeginsAndWhatCouldNotBeRe
 
         relaunch();
         EXPECT_EQ(state().chaptersRead, 0) << "the new game goes on";
+        EXPECT_FALSE(player.sees(kNewGameNews)) << "the player has been told";
         close();
         std::filesystem::remove_all(folder);
         ASSERT_TRUE(store->removeSave());
     }
+}
+
+TEST_F(SavegameLoading, AFirstLaunchBeginsItsNewGameWithoutAWord) {
+    launch();
+    EXPECT_FALSE(player.sees(kNewGameNews));
+}
+
+TEST_F(SavegameLoading, TheNewsOfANewGameInPlaceOfOneThatCouldNotBeReadIsTranslated) {
+    launchToMainScreen([](GameState& state) { state.languageCode = "es"; });
+    folder = playerFolder();
+    store = server.store();
+    close();
+    damageLocalSaves();
+    ASSERT_TRUE(store->removeSave());
+    beginLaunch();
+    player.waitForText("No hemos podido leer tu partida guardada, así que empiezas una nueva.");
 }
 
 TEST_F(SavegameLoading, TryingAgainReadsTheLocalCopiesAgainAsWellAsAskingTheServer) {

@@ -4,6 +4,7 @@
 #include "backend/client/OrbNotifications.h"
 #include "backend/requests/OrbGame.h"
 #include "backend/requests/OrbLoading.h"
+#include "core/alerts/NativeAlertHandler.h"
 #include "core/app/AppPaths.h"
 #include "core/app/AppSettings.h"
 #include "core/device/IosFunctions.h"
@@ -61,7 +62,7 @@ void SavegameLoadingState::readLocalSavegameData() {
 }
 
 void SavegameLoadingState::tryAgain() {
-    askedServerAgain = false;
+    serverCopyFailed = false;
     // A copy may have been mended while the alert was up.
     localSaveInfo.reset();
     readLocalSavegameData();
@@ -102,14 +103,17 @@ void SavegameLoadingState::loadGame() {
 }
 
 void SavegameLoadingState::startNewGame() {
-    // Files that cannot be read today may still be rescued, so a game that would overwrite them does not start.
     const std::string folder = AppPaths::get().rootPath;
+    const bool replacesUnreadableSave =
+        !playerWantsNewGame && (serverCopyFailed || SaveGameController::saveGameExists());
+    // Files that cannot be read today may still be rescued, so a game that would overwrite them does not start.
     if (!playerWantsNewGame && !saves().setSavegameAside(folder)) return showLoadGameErrorAlert();
 
     saves().deleteSavegame(folder);
     application().popGameScene();
     application().createGameState();
     saves().save(SaveReason::kNewGame, true, true);
+    if (replacesUnreadableSave) showNewGameAlert();
     onSavegameLoaded(Source::NewGame);
 }
 
@@ -145,7 +149,7 @@ void SavegameLoadingState::loadOnWorker(Source source, std::function<bool()> loa
 
 void SavegameLoadingState::onServerSavegameUnreadable() {
     // Going on without it would upload over what may be a sound copy on the server.
-    if (!std::exchange(askedServerAgain, true)) return getSavegame(false);
+    if (!std::exchange(serverCopyFailed, true)) return getSavegame(false);
     // A server's save that cannot be read must not keep the player from the local one, which is uploaded next, nor
     // from a new game when no copy can be read.
     if (localSaveInfo) return loadLocalSavegame();
@@ -183,6 +187,12 @@ void SavegameLoadingState::onSavegameLoaded(Source source) {
 
 void SavegameLoadingState::showLoadGameErrorAlert() {
     showAlert("Oops!", "Something went wrong with your game.", {"Try again", [this] { tryAgain(); }});
+}
+
+// The player is told once, whatever follows this state, so the alert is not the state's own.
+void SavegameLoadingState::showNewGameAlert() {
+    NativeAlertHandler::get()->show(
+        {"Oops!", "We couldn’t read your saved game, so a new game has begun.", {{"Ok", nullptr}}, std::nullopt});
 }
 
 void SavegameLoadingState::showIncompatibleVersionAlert(const std::string& appVersion,

@@ -33,12 +33,14 @@ private:
     void onServerSavegameUnreadable();
 
     void showLoadGameErrorAlert();
+    static void showNewGameAlert();
     void showIncompatibleVersionAlert(const std::string& appVersion, const std::string& savedVersion);
 
     std::optional<SavegameInfo> localSaveInfo;
     std::string serverSaveText;
     std::optional<std::size_t> backgroundJob;
-    /// A copy from the server that could not be read is asked for once more, since one transfer may have damaged it.
-    bool askedServerAgain = false;
+    /// A copy from the server could not be read since the last try. The first is asked for once more, since one
+    /// transfer may have damaged it.
+    bool serverCopyFailed = false;
     bool playerWantsNewGame = false;
 };
