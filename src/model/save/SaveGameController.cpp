@@ -125,14 +125,18 @@ bool SaveGameController::loadServer(const std::string& payload) {
     const std::string record = extractSavegame(payload);
     const std::size_t jsonStart = record.find('{');
     const bool loaded = jsonStart != std::string::npos && load(record.substr(jsonStart));
-    if (!loaded) lastUploadHash.clear();
-    return loaded;
+    if (loaded) return true;
+    lastUploadHash.clear();
+    keepUnreadableServerCopy(payload);
+    return false;
 }
 
 void SaveGameController::writeBothCopies() {
     std::string json = GameState::get() ? jsonOf(*this) : std::string();
     if (json.empty()) return;
     const SavegameInfo state{getHash(json, true), std::move(json), SaveFormat::newRecordTime()};
+    // The copies may hold a later game of this device, which a save from another one must not destroy.
+    if (!setAsideCopiesOtherThan(state.hash)) return;
     // Each write goes over the older copy, which the one before has just made the other.
     if (!writeToOlderCopy(state) || !writeToOlderCopy(state)) return;
     lastSaveHash = state.hash;
