@@ -230,6 +230,37 @@ TEST_F(SavegameLoading, AServerSaveFromAnotherDeviceSetsAsideTheCopiesThatItRepl
     }
 }
 
+TEST_F(SavegameLoading, AServerSaveDoesNotGoOnOverCopiesOfAnotherGameThatCannotBeSetAside) {
+    playAndClose();
+    launch();
+    state().chaptersRead = 5;
+    SaveGameController::get()->save(SaveReason::kTimer, false, true);
+    state().lastChapterId = 1;
+    playOnAnotherDevice(3, IosFunctions::getBundleVersion());
+    const StoredSave other = store->getSave().value();
+    close();
+    putOnServer(other);
+    ASSERT_TRUE(writeFileSafely(folder + "SetAside", "in the way"));
+
+    beginLaunch();
+    player.waitForText("Something went wrong with your game.");
+    player.phone().enterBackground();
+    player.phone().enterForeground();
+    player.waitForText("Something went wrong with your game.");
+    for (const char* name : {"game_1.sav", "game_2.sav"}) {
+        EXPECT_THAT(localRecord(name), HasSubstr(R"("chaptersRead":5,)")) << name;
+    }
+
+    std::filesystem::remove(folder + "SetAside");
+    player.tapText("Try again");
+    finishLoading();
+    EXPECT_EQ(state().chaptersRead, 3);
+    SaveGameController::get()->finishWriting();
+    for (const char* name : {"game_1.sav", "game_2.sav"}) {
+        EXPECT_THAT(localRecord(std::string("SetAside/Replaced/") + name), HasSubstr(R"("chaptersRead":5,)")) << name;
+    }
+}
+
 TEST_F(SavegameLoading, AServerSaveThatArrivesDamagedOnceIsAskedForAgainAndNothingIsUploadedOverIt) {
     const StoredSave later = playAndCloseBehindAnotherDevice();
     putOnServer(later);

@@ -171,7 +171,11 @@ void SavegameLoadingState::onSavegameLoaded(Source source) {
     }
 
     if (source == Source::Server) {
-        saves().writeBothCopies();
+        // Going on would save over a game of this device that could not be set aside.
+        if (!saves().writeBothCopies()) {
+            application().setGameStarted(false);
+            return showLoadGameErrorAlert();
+        }
         saves().save(SaveReason::kLoadServerSave, false, true);
         EngineSettingsStore::get().setBoolForKey(SaveSettings::kUsernameChangedKey, false);
     }

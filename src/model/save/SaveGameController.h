@@ -57,8 +57,9 @@ public:
     /// When it fails, the next save is uploaded in place of what the server holds, which is kept aside as it came.
     bool loadServer(const std::string& payload);
     /// Writes the state over both copies, as when a save from the server has taken the place of what either held. A
-    /// copy that holds another save is set aside first, and while it cannot be, neither is written.
-    void writeBothCopies();
+    /// copy that holds another save is set aside first, and while it cannot be, neither is written and the result is
+    /// false: no game may go on over it.
+    [[nodiscard]] bool writeBothCopies();
     bool loadSaveGame(Decoder& decoder);
     /// The result of the last load.
     bool isSaveLoaded() const { return saveLoaded; }
