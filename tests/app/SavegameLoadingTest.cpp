@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <random>
 
@@ -17,10 +18,22 @@ namespace {
 
 class SavegameLoading : public LoadingTest {
 protected:
+    static constexpr std::string_view kNewGameNews = "We couldn’t read your saved game, so a new game has begun.";
+
+    /// Launches into a new game that has taken the place of a save that could not be read, as the player is told.
+    void launchIntoANewGame() {
+        beginLaunch();
+        player.waitForText(kNewGameNews);
+        player.tapText("Ok");
+        finishLoading();
+        player.waitUntil([] { return state().introCutsceneShown; });
+    }
+
     /// Leaves the game closed, with a save of three chapters read, here and on the server.
     void playAndClose() {
         launchToMainScreen([](GameState& state) { state.chaptersRead = 3; });
         folder = playerFolder();
+        key = SaveGameController::getEncryptionKey();
         store = server.store();
         close();
         server.forgetRequests();
@@ -35,6 +48,7 @@ protected:
     StoredSave playAndCloseBehindAnotherDevice() {
         launchToMainScreen([](GameState& state) { state.chaptersRead = 3; });
         folder = playerFolder();
+        key = SaveGameController::getEncryptionKey();
         store = server.store();
         playOnAnotherDevice(5, IosFunctions::getBundleVersion());
         StoredSave later = store->getSave().value();
@@ -48,7 +62,17 @@ protected:
         ASSERT_TRUE(store->putSave(save));
     }
 
-    std::string localRecord(const char* name) { return SaveGameController::getSavegameData(folder + name); }
+    /// Also while the game is closed.
+    std::string localRecord(const std::string& name) { return SaveGameController::getSavegameData(folder + name, key); }
+
+    /// The same player's folder on another device, which `switchDevice` swaps with this one's while the game is closed.
+    std::string otherDevice() const { return folder.substr(0, folder.size() - 1) + ".other"; }
+    void switchDevice() {
+        const std::string parked = otherDevice() + ".parked";
+        std::filesystem::rename(folder, parked);
+        std::filesystem::rename(otherDevice(), folder);
+        std::filesystem::rename(parked, otherDevice());
+    }
 
     /// Returns to a running game without the exit steps, as when a dialog has had the screen.
     void returnFromADialog() {
@@ -59,6 +83,8 @@ protected:
     }
 
     std::string folder;
+    /// What the player's saves are enciphered with.
+    std::string key;
     std::optional<SaveStore> store;
 };
 
@@ -101,7 +127,7 @@ TEST_F(SavegameLoading, UnreadableSavesAreKeptAsideWhenANewGameStarts) {
     playAndClose();
     damageLocalSaves();
     ASSERT_TRUE(store->removeSave());
-    launch();
+    launchIntoANewGame();
 
     EXPECT_EQ(state().chaptersRead, 0);
     EXPECT_THAT(uploadReasons(), Contains("newGame"));
@@ -120,6 +146,8 @@ TEST_F(SavegameLoading, NoNewGameOverwritesSavesThatCannotBeSetAside) {
 
     std::filesystem::remove(folder + "SetAside");
     player.tapText("Try again");
+    player.waitForText(kNewGameNews);
+    player.tapText("Ok");
     finishLoading();
 }
 
@@ -133,6 +161,7 @@ TEST_F(SavegameLoading, ANewGameThatThePlayerAskedForClearsTheServersSave) {
     EXPECT_EQ(state().chaptersRead, 0);
     EXPECT_FALSE(EngineSettingsStore::get().getBoolForKey(SaveSettings::kForceNewKey));
     EXPECT_FALSE(isDirectory(folder + "SetAside"));
+    EXPECT_FALSE(player.sees(kNewGameNews));
 }
 
 TEST_F(SavegameLoading, ADamagedServerSaveGivesWayToTheLocalOneAndTheNextUploadReplacesIt) {
@@ -156,12 +185,100 @@ TEST_F(SavegameLoading, ADamagedServerSaveGivesWayToTheLocalOneAndTheNextUploadR
         launch();
         EXPECT_EQ(state().chaptersRead, 3);
         EXPECT_FALSE(state().needsDownloadCheck) << "it goes on as from a local save";
-        EXPECT_EQ(server.count(Request::SavegameDownload), 1);
+        EXPECT_EQ(server.count(Request::SavegameDownload), 2) << "it is asked for once more first";
+        EXPECT_EQ(readWholeFile(folder + "SetAside/Replaced/server.sav"), damaged) << "it is kept as it came";
 
         close();
         EXPECT_THAT(SaveGameController::extractSavegame(store->getSave().value().payload),
                     HasSubstr(R"("chaptersRead":3,)"));
         server.forgetRequests();
+    }
+}
+
+TEST_F(SavegameLoading, AServerSaveFromAnotherDeviceSetsAsideTheCopiesThatItReplaces) {
+    playAndClose();
+    std::filesystem::copy(folder, otherDevice(), std::filesystem::copy_options::recursive);
+    // This device reaches five chapters in both copies and uploads them; then the server's copy is damaged.
+    launch();
+    state().chaptersRead = 5;
+    SaveGameController::get()->save(SaveReason::kTimer, false, true);
+    state().lastChapterId = 1;
+    close();
+    const StoredSave reached = store->getSave().value();
+    ASSERT_THAT(SaveGameController::extractSavegame(reached.payload), HasSubstr(R"("chaptersRead":5,)"));
+    StoredSave damaged = reached;
+    damaged.payload = reached.payload.substr(0, reached.payload.size() / 2);
+    putOnServer(damaged);
+
+    // The other device goes on from its own save, and uploads it with a later time.
+    switchDevice();
+    launch();
+    EXPECT_EQ(state().chaptersRead, 3);
+    close();
+    ASSERT_THAT(SaveGameController::extractSavegame(store->getSave().value().payload),
+                HasSubstr(R"("chaptersRead":3,)"));
+
+    switchDevice();
+    for (const char* name : {"game_1.sav", "game_2.sav"}) {
+        ASSERT_THAT(localRecord(name), HasSubstr(R"("chaptersRead":5,)"));
+    }
+    launch();
+    EXPECT_EQ(state().chaptersRead, 3) << "the server's save still wins";
+    SaveGameController::get()->finishWriting();
+    for (const char* name : {"game_1.sav", "game_2.sav"}) {
+        EXPECT_THAT(localRecord(std::string("SetAside/Replaced/") + name), HasSubstr(R"("chaptersRead":5,)")) << name;
+    }
+}
+
+TEST_F(SavegameLoading, AServerSaveDoesNotGoOnOverCopiesOfAnotherGameThatCannotBeSetAside) {
+    playAndClose();
+    launch();
+    state().chaptersRead = 5;
+    SaveGameController::get()->save(SaveReason::kTimer, false, true);
+    state().lastChapterId = 1;
+    playOnAnotherDevice(3, IosFunctions::getBundleVersion());
+    const StoredSave other = store->getSave().value();
+    close();
+    putOnServer(other);
+    ASSERT_TRUE(writeFileSafely(folder + "SetAside", "in the way"));
+
+    beginLaunch();
+    player.waitForText("Something went wrong with your game.");
+    player.phone().enterBackground();
+    player.phone().enterForeground();
+    player.waitForText("Something went wrong with your game.");
+    for (const char* name : {"game_1.sav", "game_2.sav"}) {
+        EXPECT_THAT(localRecord(name), HasSubstr(R"("chaptersRead":5,)")) << name;
+    }
+
+    std::filesystem::remove(folder + "SetAside");
+    player.tapText("Try again");
+    finishLoading();
+    EXPECT_EQ(state().chaptersRead, 3);
+    SaveGameController::get()->finishWriting();
+    for (const char* name : {"game_1.sav", "game_2.sav"}) {
+        EXPECT_THAT(localRecord(std::string("SetAside/Replaced/") + name), HasSubstr(R"("chaptersRead":5,)")) << name;
+    }
+}
+
+TEST_F(SavegameLoading, AServerSaveThatArrivesDamagedOnceIsAskedForAgainAndNothingIsUploadedOverIt) {
+    const StoredSave later = playAndCloseBehindAnotherDevice();
+    putOnServer(later);
+    server.answer(Request::SavegameDownload, [later, answers = std::make_shared<std::atomic<int>>()](auto& request) {
+        const bool isFirst = (*answers)++ == 0;
+        const std::string sent = isFirst ? later.payload.substr(0, later.payload.size() / 2) : later.payload;
+        return Messages{makeResponse(Response::Savegame, request.id, {{"savegame", sent}})};
+    });
+    launch();
+    EXPECT_EQ(state().chaptersRead, 5);
+    EXPECT_EQ(server.count(Request::SavegameDownload), 2);
+
+    close();
+    EXPECT_THAT(SaveGameController::extractSavegame(store->getSave().value().payload),
+                HasSubstr(R"("chaptersRead":5,)"));
+    for (const ClientRequest& upload : server.requests(Request::SavegameUpload)) {
+        EXPECT_THAT(SaveGameController::extractSavegame(upload.data()["savegame"].get<std::string>()),
+                    Not(HasSubstr(R"("chaptersRead":3,)")));
     }
 }
 
@@ -174,19 +291,66 @@ TEST_F(SavegameLoading, AServerSaveTakesThePlaceOfBothCopiesAndSetsAsideOneThatC
     EXPECT_THAT(localRecord("game_1.sav"), HasSubstr(R"("chaptersRead":5,)"));
     EXPECT_THAT(localRecord("game_2.sav"), HasSubstr(R"("chaptersRead":5,)"));
     EXPECT_EQ(readWholeFile(folder + "SetAside/Replaced/game_1.sav"), "damaged");
+    EXPECT_THAT(localRecord("SetAside/Replaced/game_2.sav"), HasSubstr(R"("chaptersRead":3,)"));
 }
 
-TEST_F(SavegameLoading, AServerSaveThatCannotBeReadIsAskedForAgainWhenNoLocalSaveCanBe) {
+TEST_F(SavegameLoading, WithNoCopyThatCanBeReadANewGameBeginsAndWhatCouldNotBeReadIsKept) {
+    // The local copies are damaged, or gone as on a new phone.
+    for (const bool isNewPhone : {false, true}) {
+        SCOPED_TRACE(isNewPhone);
+        playAndClose();
+        StoredSave damaged = store->getSave().value();
+        damaged.payload = damaged.payload.substr(0, damaged.payload.size() / 2);
+        putOnServer(damaged);
+        if (isNewPhone) std::filesystem::remove_all(folder);
+        if (!isNewPhone) damageLocalSaves();
+        launchIntoANewGame();
+
+        EXPECT_EQ(state().chaptersRead, 0);
+        EXPECT_THAT(uploadReasons(), Contains("newGame"));
+        EXPECT_EQ(server.count(Request::SavegameDownload), 2);
+        EXPECT_EQ(readWholeFile(folder + "SetAside/Replaced/server.sav"), damaged.payload);
+        EXPECT_EQ(readWholeFile(folder + "SetAside/1/game_1.sav"),
+                  isNewPhone ? std::nullopt : std::optional<std::string>("game_1.sav"));
+
+        relaunch();
+        EXPECT_EQ(state().chaptersRead, 0) << "the new game goes on";
+        EXPECT_FALSE(player.sees(kNewGameNews)) << "the player has been told";
+        close();
+        std::filesystem::remove_all(folder);
+        ASSERT_TRUE(store->removeSave());
+    }
+}
+
+TEST_F(SavegameLoading, AFirstLaunchBeginsItsNewGameWithoutAWord) {
+    launch();
+    EXPECT_FALSE(player.sees(kNewGameNews));
+}
+
+TEST_F(SavegameLoading, TheNewsOfANewGameInPlaceOfOneThatCouldNotBeReadIsTranslated) {
+    launchToMainScreen([](GameState& state) { state.languageCode = "es"; });
+    folder = playerFolder();
+    store = server.store();
+    close();
+    damageLocalSaves();
+    ASSERT_TRUE(store->removeSave());
+    beginLaunch();
+    player.waitForText("No hemos podido leer tu partida guardada, así que empiezas una nueva.");
+}
+
+TEST_F(SavegameLoading, TryingAgainReadsTheLocalCopiesAgainAsWellAsAskingTheServer) {
     playAndClose();
+    const std::string sound = readWholeFile(folder + "game_1.sav").value();
     damageLocalSaves();
     server.answerWith(Request::SavegameDownload, Response::Savegame, {{"savegame", "rubbish"}});
+    ASSERT_TRUE(writeFileSafely(folder + "SetAside", "in the way"));
     beginLaunch();
     player.waitForText("Something went wrong with your game.");
 
-    server.behave();
+    ASSERT_TRUE(writeFileSafely(folder + "game_1.sav", sound));
     player.tapText("Try again");
     finishLoading();
-    EXPECT_EQ(server.count(Request::SavegameDownload), 2);
+    EXPECT_EQ(server.count(Request::SavegameDownload), 4);
     EXPECT_EQ(state().chaptersRead, 3);
 }
 

@@ -4,6 +4,7 @@
 #include "backend/client/OrbNotifications.h"
 #include "backend/requests/OrbGame.h"
 #include "backend/requests/OrbLoading.h"
+#include "core/alerts/NativeAlertHandler.h"
 #include "core/app/AppPaths.h"
 #include "core/app/AppSettings.h"
 #include "core/device/IosFunctions.h"
@@ -60,6 +61,13 @@ void SavegameLoadingState::readLocalSavegameData() {
     getSavegame(false);
 }
 
+void SavegameLoadingState::tryAgain() {
+    serverCopyFailed = false;
+    // A copy may have been mended while the alert was up.
+    localSaveInfo.reset();
+    readLocalSavegameData();
+}
+
 void SavegameLoadingState::getSavegame(bool forceNew) {
     setPercentageAndMessage(kAsking, "Checking server savegame");
     observe(kNotificationSaveGameReceived, &SavegameLoadingState::onSaveDataReceived);
@@ -95,18 +103,19 @@ void SavegameLoadingState::loadGame() {
 }
 
 void SavegameLoadingState::startNewGame() {
-    // Files that cannot be read today may still be rescued, so a game that would overwrite them does not start.
     const std::string folder = AppPaths::get().rootPath;
+    const bool replacesUnreadableSave =
+        !playerWantsNewGame && (serverCopyFailed || SaveGameController::saveGameExists());
+    // Files that cannot be read today may still be rescued, so a game that would overwrite them does not start.
     if (!playerWantsNewGame && !saves().setSavegameAside(folder)) return showLoadGameErrorAlert();
 
     saves().deleteSavegame(folder);
     application().popGameScene();
     application().createGameState();
     saves().save(SaveReason::kNewGame, true, true);
+    if (replacesUnreadableSave) showNewGameAlert();
     onSavegameLoaded(Source::NewGame);
 }
-
-// A retry asks the server again, and without the digest of a local save that has failed.
 
 void SavegameLoadingState::loadServerSavegame() {
     {
@@ -124,8 +133,7 @@ void SavegameLoadingState::loadLocalSavegame() {
 void SavegameLoadingState::loadOnWorker(Source source, std::function<bool()> load) {
     const auto report = whileCurrent([this, source](bool loaded) {
         if (loaded) return onSavegameLoaded(source);
-        // A server's save that cannot be read must not keep the player from the local one, which is uploaded next.
-        if (source == Source::Server && localSaveInfo) return loadLocalSavegame();
+        if (source == Source::Server) return onServerSavegameUnreadable();
         showLoadGameErrorAlert();
     });
     // The save takes the place of the seasons, whose open chapters hold their engines and reading screens. Those
@@ -137,6 +145,15 @@ void SavegameLoadingState::loadOnWorker(Source source, std::function<bool()> loa
         runOnGLThread([report, loaded, replaced = std::move(replaced)] { report(loaded); });
     };
     backgroundJob = runInBackground(std::move(work));
+}
+
+void SavegameLoadingState::onServerSavegameUnreadable() {
+    // Going on without it would upload over what may be a sound copy on the server.
+    if (!std::exchange(serverCopyFailed, true)) return getSavegame(false);
+    // A server's save that cannot be read must not keep the player from the local one, which is uploaded next, nor
+    // from a new game when no copy can be read.
+    if (localSaveInfo) return loadLocalSavegame();
+    startNewGame();
 }
 
 void SavegameLoadingState::onSavegameLoaded(Source source) {
@@ -154,7 +171,11 @@ void SavegameLoadingState::onSavegameLoaded(Source source) {
     }
 
     if (source == Source::Server) {
-        saves().writeBothCopies();
+        // Going on would save over a game of this device that could not be set aside.
+        if (!saves().writeBothCopies()) {
+            application().setGameStarted(false);
+            return showLoadGameErrorAlert();
+        }
         saves().save(SaveReason::kLoadServerSave, false, true);
         EngineSettingsStore::get().setBoolForKey(SaveSettings::kUsernameChangedKey, false);
     }
@@ -169,7 +190,13 @@ void SavegameLoadingState::onSavegameLoaded(Source source) {
 }
 
 void SavegameLoadingState::showLoadGameErrorAlert() {
-    showAlert("Oops!", "Something went wrong with your game.", {"Try again", [this] { getSavegame(false); }});
+    showAlert("Oops!", "Something went wrong with your game.", {"Try again", [this] { tryAgain(); }});
+}
+
+// The player is told once, whatever follows this state, so the alert is not the state's own.
+void SavegameLoadingState::showNewGameAlert() {
+    NativeAlertHandler::get()->show(
+        {"Oops!", "We couldn’t read your saved game, so a new game has begun.", {{"Ok", nullptr}}, std::nullopt});
 }
 
 void SavegameLoadingState::showIncompatibleVersionAlert(const std::string& appVersion,

@@ -6,7 +6,8 @@
 #include "model/save/SaveGameController.h"
 
 /// The fourth loading state: goes on from the server's save if it sends one that can be read, else from the local one,
-/// else with a new game. A save is decoded on a worker, and never while a game scene exists.
+/// else with a new game, for which whatever could not be read is set aside. A save is decoded on a worker, and never
+/// while a game scene exists.
 class SavegameLoadingState : public LoadingState {
 public:
     std::string getName() const override { return "savegame loading state"; }
@@ -18,6 +19,8 @@ private:
 
     void run() override;
     void readLocalSavegameData();
+    /// Reads the local copies again, and asks the server again.
+    void tryAgain();
     void getSavegame(bool forceNew);
     void onSaveDataReceived(EngineRef* answer);
 
@@ -27,12 +30,17 @@ private:
     void loadLocalSavegame();
     void loadOnWorker(Source source, std::function<bool()> load);
     void onSavegameLoaded(Source source);
+    void onServerSavegameUnreadable();
 
     void showLoadGameErrorAlert();
+    static void showNewGameAlert();
     void showIncompatibleVersionAlert(const std::string& appVersion, const std::string& savedVersion);
 
     std::optional<SavegameInfo> localSaveInfo;
     std::string serverSaveText;
     std::optional<std::size_t> backgroundJob;
+    /// A copy from the server could not be read since the last try. The first is asked for once more, since one
+    /// transfer may have damaged it.
+    bool serverCopyFailed = false;
     bool playerWantsNewGame = false;
 };

@@ -19,6 +19,8 @@ inline constexpr const char* kChapterSavesFolder = "ChapterSaves/";
 inline constexpr const char* kSetAsideFolder = "SetAside/";
 /// The latest copy of each file that could not be read when another save was written in its place.
 inline constexpr const char* kReplacedCopiesFolder = "SetAside/Replaced/";
+/// The latest save from the server that could not be read, as it came.
+inline constexpr const char* kUnreadableServerCopy = "SetAside/Replaced/server.sav";
 
 /// The members of the JSON's root.
 inline constexpr const char* kGameStateKey = "GameState";

@@ -125,18 +125,24 @@ bool SaveGameController::loadServer(const std::string& payload) {
     const std::string record = extractSavegame(payload);
     const std::size_t jsonStart = record.find('{');
     const bool loaded = jsonStart != std::string::npos && load(record.substr(jsonStart));
-    if (!loaded) lastUploadHash.clear();
-    return loaded;
+    if (loaded) return true;
+    lastUploadHash.clear();
+    keepUnreadableServerCopy(payload);
+    return false;
 }
 
-void SaveGameController::writeBothCopies() {
+bool SaveGameController::writeBothCopies() {
     std::string json = GameState::get() ? jsonOf(*this) : std::string();
-    if (json.empty()) return;
+    if (json.empty()) return true;
     const SavegameInfo state{getHash(json, true), std::move(json), SaveFormat::newRecordTime()};
-    // Each write goes over the older copy, which the one before has just made the other.
-    if (!writeToOlderCopy(state) || !writeToOlderCopy(state)) return;
+    // The copies may hold a later game of this device, which a save from another one must not destroy.
+    if (!setAsideCopiesOtherThan(state.hash)) return false;
+    // Each write goes over the older copy, which the one before has just made the other. One that fails is told of,
+    // and written again by the next save.
+    if (!writeToOlderCopy(state) || !writeToOlderCopy(state)) return true;
     lastSaveHash = state.hash;
     writeLastSaveHashes();
+    return true;
 }
 
 const char* SaveGameController::encodeType() const {

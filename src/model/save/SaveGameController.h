@@ -54,10 +54,12 @@ public:
     /// Each decodes into the current game state, which stays untouched when the result is false.
     bool load(const std::string& json);
     bool loadLocal(const std::string& json) { return load(json); }
-    /// When it fails, the next save is uploaded in place of what the server holds.
+    /// When it fails, the next save is uploaded in place of what the server holds, which is kept aside as it came.
     bool loadServer(const std::string& payload);
-    /// Writes the state over both copies, as when a save from the server has taken the place of what either held.
-    void writeBothCopies();
+    /// Writes the state over both copies, as when a save from the server has taken the place of what either held. A
+    /// copy that holds another save is set aside first, and while it cannot be, neither is written and the result is
+    /// false: no game may go on over it.
+    [[nodiscard]] bool writeBothCopies();
     bool loadSaveGame(Decoder& decoder);
     /// The result of the last load.
     bool isSaveLoaded() const { return saveLoaded; }
@@ -149,6 +151,10 @@ private:
     static WriteOutcome writeToOlderCopyNow(const CopyToWrite& copy);
     /// After a write that failed on the worker, the next save writes a copy again, even if nothing has changed.
     void forgetFailedWrite();
+    /// Sets aside each copy that holds a save other than the one with this digest. False when one could not be, and so
+    /// still stands where a write would go.
+    bool setAsideCopiesOtherThan(const std::string& digest);
+    static void keepUnreadableServerCopy(const std::string& payload);
     bool amendNewerCopy(const SavegameInfo& save);
     void forgetSaves();
     void writePendingChapterSaves();

@@ -247,6 +247,28 @@ WriteOutcome SaveGameController::writeToOlderCopyNow(const CopyToWrite& copy) {
     return outcome;
 }
 
+// A copy that holds the same save as one that survives, written or set aside, is no loss.
+bool SaveGameController::setAsideCopiesOtherThan(const std::string& digest) {
+    finishWriting();
+    const TwoCopies copies = TwoCopies::ofPlayer();
+    std::vector<std::string> survivors{digest};
+    for (const SaveFile* copy : {&copies.newer, &copies.older}) {
+        if (!copy->save) continue;
+        std::string held = getHash(copy->save->data, true);
+        if (std::ranges::find(survivors, held) != survivors.end()) continue;
+        if (!isOutOfTheWay(setCopyAside(copy->path))) return false;
+        survivors.push_back(std::move(held));
+    }
+    return true;
+}
+
+// Whatever the next upload replaces may still be rescued by hand. Losing it costs nothing that could be read.
+void SaveGameController::keepUnreadableServerCopy(const std::string& payload) {
+    const std::string path = pathInPlayerFolder(kUnreadableServerCopy);
+    if (payload.empty() || path.empty() || !createDirectories(std::string(directoryOf(path)))) return;
+    std::ignore = writeFileSafely(path, payload);
+}
+
 /// The file keeps its time of change: one later than its record's would mark it as edited.
 bool SaveGameController::amendNewerCopy(const SavegameInfo& save) {
     finishWriting();

@@ -701,6 +701,11 @@ TEST_F(Saves, TheServersCopyLoadsAndADamagedOneNeverLoadsAsSomethingElse) {
         game.saves->loadServer(veskutils::encryption::base64Encode(damaged));
         ASSERT_EQ(game.encoded(), saved) << index;
     }
+    std::string lastDamaged = archive;
+    lastDamaged.back() ^= 1;
+    EXPECT_EQ(data.read(playerFile("SetAside/Replaced/server.sav")), veskutils::encryption::base64Encode(lastDamaged));
+    const fs::directory_iterator replaced(data.path(playerFile("SetAside/Replaced")));
+    EXPECT_EQ(std::distance(replaced, fs::directory_iterator()), 1) << "only the latest is kept";
     game.state->chaptersRead = 0;
     EXPECT_TRUE(game.saves->loadServer(server.saves[0].payload));
     EXPECT_EQ(game.encoded(), saved);
