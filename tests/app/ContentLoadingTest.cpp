@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "app/LoadingTest.h"
 #include "app/loading/RequiredItems.h"
@@ -11,6 +13,7 @@
 #include "model/records/CharacterProfile.h"
 #include "model/records/SeasonProfile.h"
 #include "platform/base/EngineBoxes.h"
+#include "support/StorageFailures.h"
 
 using namespace testing;
 
@@ -44,6 +47,42 @@ TEST_F(GameDataLoading, AnUpdateThatNeverArrivesOffersAReload) {
     player.tapText("Try again");
     finishLoading();
     EXPECT_EQ(intForKey(Parameters::getParameters(), "notificationDelay"), 7);
+}
+
+TEST_F(GameDataLoading, AnUpdateThatTheDeviceCannotKeepSaysWhyUntilItCan) {
+    launch();
+    const std::string folder = AppPaths::get().profilesPath;
+    close();
+    publishChanged("parameters", R"({"notificationDelay": 7})");
+    const struct {
+        const char* name;
+        std::function<std::shared_ptr<void>()> failure;
+        std::string told;
+    } cases[] = {
+        {"update_no_room", [] { return std::make_shared<StorageFailures::FullDisk>(); },
+         "Your device is out of space, so we can’t update your game. Free up some space and try again."},
+        {"update_read_only", [&folder] { return std::make_shared<StorageFailures::ReadOnlyFolder>(folder); },
+         "The game isn’t allowed to write to its folder, so we can’t update your game. Once it is, try again."},
+    };
+    for (const auto& [name, failure, told] : cases) {
+        {
+            const std::shared_ptr<void> cause = failure();
+            beginLaunch();
+            player.waitForText(told);
+            // As long as the device cannot keep it, trying again tells the same.
+            player.tapText("Try again");
+            player.waitUntil([&] { return !player.sees(told); });
+            player.waitForText(told);
+        }
+        EXPECT_TRUE(player.sees("Game not updated")) << name;
+        player.wait(2);
+        player.screenshot(name);
+        player.tapText("Try again");
+        finishLoading();
+        EXPECT_EQ(intForKey(Parameters::getParameters(), "notificationDelay"), 7) << name;
+        close();
+        std::filesystem::remove(folder + "parameters.json");
+    }
 }
 
 TEST_F(GameDataLoading, ANameThatLeadsOutOfTheFolderIsGivenUp) {
@@ -165,6 +204,30 @@ TEST_F(DownloadLoading, WithVerificationFourPassesEndInAnAlertThatTriesAgain) {
     EXPECT_THAT(java().calls(JavaPalvex::leaveBreadcrumb), Contains(breadcrumb).Times(4));
 
     server.behave();
+    player.tapText("Try again");
+    finishLoading();
+    EXPECT_TRUE(player.data().holds("downloads/extra_seasons.json"));
+}
+
+TEST_F(DownloadLoading, WithVerificationFilesThatTheDeviceCannotKeepSayWhyUntilItCan) {
+    demandEveryFile();
+    // From then on the parameters that demand every file are on the device, and the design data asks for nothing.
+    launch();
+    close();
+    std::filesystem::remove(player.data().path("downloads/extra_seasons.json"));
+    const std::string told = "Your device is out of space, so we can’t update your game. Free up some space and try "
+                             "again.";
+    {
+        const StorageFailures::FullDisk full;
+        beginLaunch();
+        player.waitForText(told);
+        EXPECT_EQ(machine().getStateIndex(), State::Download);
+        player.tapText("Try again");
+        player.waitUntil([&] { return !player.sees(told); });
+        player.waitForText(told);
+    }
+    player.wait(2);
+    player.screenshot("start_items_no_room");
     player.tapText("Try again");
     finishLoading();
     EXPECT_TRUE(player.data().holds("downloads/extra_seasons.json"));

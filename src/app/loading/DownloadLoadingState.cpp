@@ -5,6 +5,7 @@
 #include "backend/downloads/DownloadItemsHelper.h"
 #include "backend/downloads/DownloaderController.h"
 #include "backend/requests/OrbGame.h"
+#include "core/alerts/StorageAlerts.h"
 #include "core/publisher/PalvexController.h"
 #include "core/threads/ThreadController.h"
 #include "model/data/Parameters.h"
@@ -46,6 +47,7 @@ void DownloadLoadingState::dismiss() {
 void DownloadLoadingState::startDownload() {
     phase = Phase::Checking;
     dismissedFiles.clear();
+    notStored.reset();
     downloadBlockingItemsInBackground(getAllRequiredItems());
 }
 
@@ -89,6 +91,9 @@ void DownloadLoadingState::earlyRespondToFileDownloaded(const std::string& name)
 
 void DownloadLoadingState::respondToFileDismissed(EngineRef* file) {
     dismissedFiles.insert(downloadedFileName(file));
+    if (const auto* dismissed = dynamic_cast<DismissedFile*>(file); dismissed && !notStored) {
+        notStored = dismissed->notStored;
+    }
     checkIfDownloadFinished();
 }
 
@@ -126,6 +131,10 @@ void DownloadLoadingState::finishWithEverythingChecked() {
 
 void DownloadLoadingState::showDownloadFailedAlert() {
     phase = Phase::Idle;
+    if (notStored) {
+        const NativeAlert alert = StorageAlerts::updateNotStored(*notStored);
+        return showAlert(alert.title, alert.text, {alert.buttons.front().text, [this] { run(); }});
+    }
     showAlert("Oops!",
               "There was a problem updating your game. Please check your internet connection and set time settings to "
               "automatic.",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "app/loading/LoadingState.h"
@@ -40,6 +41,8 @@ private:
     std::size_t missingCount = 0;
     FileNames missingFiles;
     FileNames dismissedFiles;
+    /// Why the device would not keep a file of this pass that arrived, when one did.
+    std::optional<WriteOutcome> notStored;
     /// Those that arrived while a check was still running.
     FileNames earlyDownloadedFiles;
 };

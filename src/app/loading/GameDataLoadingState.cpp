@@ -138,6 +138,12 @@ void GameDataLoadingState::onServerDataItemDownloaded(EngineRef* file) {
     if (serverDataFiles.empty()) onServerDataDownloadCompleted();
 }
 
+void GameDataLoadingState::onServerDataItemDismissed(EngineRef* file) {
+    const auto* dismissed = dynamic_cast<DismissedFile*>(file);
+    if (dismissed && dismissed->notStored) return failStoring(*dismissed->notStored);
+    failVerification();
+}
+
 void GameDataLoadingState::onServerDataDownloadCompleted() {
     stopObserving(kNotificationFileDownloaded);
     stopObserving(kNotificationFileDownloadDismissed);

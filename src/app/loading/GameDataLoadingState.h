@@ -22,7 +22,7 @@ private:
     void softReloadLongDelayCheck();
     void onServerDataInfoReceived(EngineRef* answer);
     void onServerDataItemDownloaded(EngineRef* file);
-    void onServerDataItemDismissed() { failVerification(); }
+    void onServerDataItemDismissed(EngineRef* file);
     void onServerDataDownloadCompleted();
 
     void loadParameters();

@@ -4,6 +4,7 @@
 #include "backend/client/OrbNotifications.h"
 #include "backend/downloads/DownloaderController.h"
 #include "core/alerts/NativeAlertHandler.h"
+#include "core/alerts/StorageAlerts.h"
 #include "core/app/AppSettings.h"
 #include "core/threads/ThreadController.h"
 #include "platform/scene/EngineDirector.h"
@@ -67,6 +68,12 @@ void LoadingState::connectionLost() {
 void LoadingState::failVerification() {
     giveUp();
     offerReload(DownloaderController::getVerificationFailedText());
+}
+
+void LoadingState::failStoring(WriteOutcome why) {
+    giveUp();
+    const NativeAlert alert = StorageAlerts::updateNotStored(why);
+    showAlert(alert.title, alert.text, {alert.buttons.front().text, [] { application().reloadGame(); }});
 }
 
 void LoadingState::giveUp() {

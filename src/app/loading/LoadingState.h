@@ -7,6 +7,7 @@
 #include "core/alerts/NativeAlert.h"
 #include "platform/base/AutoManagedPtr.h"
 #include "platform/base/EngineNotificationCenter.h"
+#include "platform/files/FileAccess.h"
 
 class GameApplication;
 
@@ -66,6 +67,8 @@ protected:
     void showAlert(const std::string& title, const std::string& text, NativeAlertButton button);
     /// Gives up: back on the loading screen, an alert offers a hard reload.
     void failVerification();
+    /// Gives up in the same way when a file that arrived could not be kept on the device, and says why.
+    void failStoring(WriteOutcome why);
 
 private:
     void connectionLost();

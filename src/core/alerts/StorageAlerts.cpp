@@ -33,6 +33,12 @@ constexpr TextsByCause kChapterTexts{
     "Something stopped us from keeping this chapter on your device. Please try again.",
 };
 
+constexpr TextsByCause kUpdateTexts{
+    "Your device is out of space, so we can’t update your game. Free up some space and try again.",
+    "The game isn’t allowed to write to its folder, so we can’t update your game. Once it is, try again.",
+    "Something stopped us from keeping your game’s update on your device. Please try again.",
+};
+
 }  // namespace
 
 NativeAlert StorageAlerts::progressNotSaved(WriteOutcome why) {
@@ -41,4 +47,8 @@ NativeAlert StorageAlerts::progressNotSaved(WriteOutcome why) {
 
 NativeAlert StorageAlerts::chapterNotStored(WriteOutcome why) {
     return {"Chapter not downloaded", std::string(kChapterTexts.of(why)), {{"Ok"}}};
+}
+
+NativeAlert StorageAlerts::updateNotStored(WriteOutcome why) {
+    return {"Game not updated", std::string(kUpdateTexts.of(why)), {{"Try again"}}};
 }

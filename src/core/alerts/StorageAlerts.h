@@ -11,5 +11,8 @@ namespace StorageAlerts {
 NativeAlert progressNotSaved(WriteOutcome why);
 /// A chapter's file arrived but could not be stored, so the chapter cannot open.
 NativeAlert chapterNotStored(WriteOutcome why);
+/// A file that the game needs before it starts, its design data among them, arrived but could not be stored. Its one
+/// button offers to try again.
+NativeAlert updateNotStored(WriteOutcome why);
 
 }  // namespace StorageAlerts

@@ -122,7 +122,8 @@ TEST_F(SampleLanguages, SpanishChangesRecordsAndTextsAndEnglishBringsThemBack) {
 TEST_F(SampleLanguages, EveryStorageAlertSpeaksSpanish) {
     sample.loadIn("es");
     for (const WriteOutcome why : {WriteOutcome::NoRoom, WriteOutcome::NoPermission, WriteOutcome::Failed}) {
-        for (const NativeAlert& alert : {StorageAlerts::progressNotSaved(why), StorageAlerts::chapterNotStored(why)}) {
+        for (const NativeAlert& alert : {StorageAlerts::progressNotSaved(why), StorageAlerts::chapterNotStored(why),
+                                         StorageAlerts::updateNotStored(why)}) {
             EXPECT_NE(translate(alert.title), alert.title);
             EXPECT_NE(translate(alert.text), alert.text);
         }
@@ -131,6 +132,9 @@ TEST_F(SampleLanguages, EveryStorageAlertSpeaksSpanish) {
         translate(StorageAlerts::chapterNotStored(WriteOutcome::NoRoom).text),
         "Tu dispositivo se ha quedado sin espacio y no podemos descargar este capítulo. Libera un poco de espacio "
         "y vuelve a intentarlo.");
+    EXPECT_EQ(translate(StorageAlerts::updateNotStored(WriteOutcome::NoRoom).text),
+              "Tu dispositivo se ha quedado sin espacio y no podemos actualizar el juego. Libera un poco de espacio y "
+              "vuelve a intentarlo.");
 }
 
 }  // namespace
