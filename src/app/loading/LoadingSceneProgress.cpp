@@ -57,6 +57,7 @@ void LoadingSceneProgress::setAppearance() {
     progressTimer = layoutNode<EngineProgressTimer>("loadingProgress");
     progressNode = layoutNode("progressNode");
     logo = layoutNode<EngineSprite>("logo");
+    logoScale = logo->getScale();
     copyrightLabel = layoutNode<EngineLabel>("copyrightLabel");
 
     setLabel("versionLabel", "v." + IosFunctions::getBundleVersion());
@@ -117,6 +118,7 @@ void LoadingSceneProgress::onExit() {
 
 void LoadingSceneProgress::onUILocalizationReady() {
     logo->setLocalizedTexture("logo_big.png");
+    fitLogo();
     logo->setVisible(true);
 
     loadTipsFromDisk();
@@ -127,6 +129,15 @@ void LoadingSceneProgress::onUILocalizationReady() {
     }
     copyrightLabel->setVisible(true);
     showProgress();
+}
+
+// A narrow screen gives the logo less room than its picture takes.
+void LoadingSceneProgress::fitLogo() {
+    logo->setScale(logoScale);
+    const EngineSize room = logo->getParent()->getContentSize();
+    const EngineSize picture = logo->getContentSize() * logoScale;
+    if (picture.width <= 0 || picture.height <= 0) return;
+    logo->setScale(logoScale * std::min({1.0f, room.width / picture.width, room.height / picture.height}));
 }
 
 void LoadingSceneProgress::loadTipsFromDisk() {
