@@ -79,6 +79,17 @@ TEST_F(Launch, TheSplashGivesWayToTheLogoAndChangingTips) {
     player.screenshot("launch-loading");
 }
 
+TEST_F(Launch, ItsCopyrightLineSpeaksThePlayersLanguage) {
+    launchToMainScreen();
+    application().changeLanguageAndReloadGame("es");
+    player.waitForText("© Palvex. Todos los derechos reservados.");
+    player.screenshot("launch-loading-es");
+    finishLoading();
+
+    application().changeLanguageAndReloadGame("en");
+    player.waitForText("© Palvex. All rights reserved.");
+}
+
 TEST_F(Launch, AQuickLoadLeavesNoSplashOverLaterReloads) {
     launchToMainScreen();
     application().reloadGame();
@@ -116,7 +127,7 @@ protected:
     LaunchOn() : LoadingTest(GetParam().size, GetParam().locale) {}
 };
 
-TEST_P(LaunchOn, AScreenThatHoldsTheWholeLogo) {
+TEST_P(LaunchOn, AScreenThatHoldsTheWholeLogoAndCopyrightLine) {
     server.beSilent();
     beginLaunch();
     const EngineNode* logo = player.waitFor("logo");
@@ -131,6 +142,8 @@ TEST_P(LaunchOn, AScreenThatHoldsTheWholeLogo) {
     for (const EngineVec2& corner : corners) {
         EXPECT_TRUE(screen.containsPoint(corner)) << "a corner at " << corner.x << ", " << corner.y;
     }
+    const auto* copyright = static_cast<const EngineLabel*>(player.find("copyrightLabel"));
+    EXPECT_FLOAT_EQ(copyright->getRenderedFontSize(), copyright->getSystemFontSize()) << "it is shrunk to fit";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LaunchOn,

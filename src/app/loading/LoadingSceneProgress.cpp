@@ -61,7 +61,6 @@ void LoadingSceneProgress::setAppearance() {
     copyrightLabel = layoutNode<EngineLabel>("copyrightLabel");
 
     setLabel("versionLabel", "v." + IosFunctions::getBundleVersion());
-    copyrightLabel->setStringWithoutTranslation(AppSettings::get().copyrightLine);
     progressTimer->setPercentage(0);
     progressNode->setVisible(false);
     logo->setVisible(false);
@@ -127,6 +126,8 @@ void LoadingSceneProgress::onUILocalizationReady() {
         changeLabel();
         schedule(&LoadingSceneProgress::changeLabel, ScheduleTiming::every(kTipSeconds));
     }
+    // The line is the publisher's, in English; a language may have its own words for it.
+    copyrightLabel->setString(AppSettings::get().copyrightLine);
     copyrightLabel->setVisible(true);
     showProgress();
 }
