@@ -79,6 +79,17 @@ TEST_F(Launch, TheSplashGivesWayToTheLogoAndChangingTips) {
     player.screenshot("launch-loading");
 }
 
+TEST_F(Launch, ItsCopyrightLineSpeaksThePlayersLanguage) {
+    launchToMainScreen();
+    application().changeLanguageAndReloadGame("es");
+    player.waitForText("© Palvex. Todos los derechos reservados.");
+    player.screenshot("launch-loading-es");
+    finishLoading();
+
+    application().changeLanguageAndReloadGame("en");
+    player.waitForText("© Palvex. All rights reserved.");
+}
+
 TEST_F(Launch, AQuickLoadLeavesNoSplashOverLaterReloads) {
     launchToMainScreen();
     application().reloadGame();
@@ -98,6 +109,49 @@ TEST(Splash, TheSmallerImageWinsUnlessTheLargerIsMuchNearer) {
         EXPECT_THAT(LoadingSceneProgress::getSplashImageName(width), HasSubstr(image)) << width;
     }
 }
+
+struct Screen {
+    EngineSize size;
+    const char* locale;
+};
+
+std::string nameOf(const TestParamInfo<Screen>& info) {
+    const EngineSize& size = info.param.size;
+    return std::to_string(std::lround(size.width)) + 'x' + std::to_string(std::lround(size.height)) + '_' +
+           info.param.locale;
+}
+
+/// The loading screen on a small phone, the reference screen, a large phone and a tablet, in each language.
+class LaunchOn : public LoadingTest, public WithParamInterface<Screen> {
+protected:
+    LaunchOn() : LoadingTest(GetParam().size, GetParam().locale) {}
+};
+
+TEST_P(LaunchOn, AScreenThatHoldsTheWholeLogoAndCopyrightLine) {
+    server.beSilent();
+    beginLaunch();
+    const EngineNode* logo = player.waitFor("logo");
+    player.wait(1.6f);
+    player.screenshot("launch-logo_" + nameOf({GetParam(), 0}));
+
+    const EngineSize& picture = logo->getContentSize();
+    const EngineVec2 corners[] = {logo->convertToWorldSpace({0, 0}),
+                                  logo->convertToWorldSpace({picture.width, picture.height})};
+    const EngineRect screen{{0, 0}, EngineDirector::get().getWinSize()};
+    ASSERT_GT(picture.width, 0);
+    for (const EngineVec2& corner : corners) {
+        EXPECT_TRUE(screen.containsPoint(corner)) << "a corner at " << corner.x << ", " << corner.y;
+    }
+    const auto* copyright = static_cast<const EngineLabel*>(player.find("copyrightLabel"));
+    EXPECT_FLOAT_EQ(copyright->getRenderedFontSize(), copyright->getSystemFontSize()) << "it is shrunk to fit";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LaunchOn,
+                         Values(Screen{{375, 667}, "en_US"}, Screen{{375, 667}, "es_ES"}, Screen{{750, 1448}, "en_US"},
+                                Screen{{750, 1448}, "es_ES"}, Screen{{1080, 1920}, "en_US"},
+                                Screen{{1080, 1920}, "es_ES"}, Screen{{1536, 2048}, "en_US"},
+                                Screen{{1536, 2048}, "es_ES"}),
+                         nameOf);
 
 TEST_F(Launch, WaitsForTheAnswerAboutNotificationsAndAsksOnlyOnce) {
     Activity::updateNotificationStatus(false);

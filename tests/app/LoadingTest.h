@@ -21,7 +21,9 @@ protected:
     using Request = OrbRequestType;
     using Response = OrbResponseType;
 
-    LoadingTest() {
+    explicit LoadingTest(const EngineSize& screenSize = TestPlayer::kReferenceScreen,
+                         const std::string& locale = "en_US")
+        : GameTest(screenSize, locale) {
         EngineNotificationCenter::get().addObserver(this, &LoadingTest::onProgress,
                                                     LoadingState::kProgressNotification);
     }

@@ -57,10 +57,10 @@ void LoadingSceneProgress::setAppearance() {
     progressTimer = layoutNode<EngineProgressTimer>("loadingProgress");
     progressNode = layoutNode("progressNode");
     logo = layoutNode<EngineSprite>("logo");
+    logoScale = logo->getScale();
     copyrightLabel = layoutNode<EngineLabel>("copyrightLabel");
 
     setLabel("versionLabel", "v." + IosFunctions::getBundleVersion());
-    copyrightLabel->setStringWithoutTranslation(AppSettings::get().copyrightLine);
     progressTimer->setPercentage(0);
     progressNode->setVisible(false);
     logo->setVisible(false);
@@ -117,6 +117,7 @@ void LoadingSceneProgress::onExit() {
 
 void LoadingSceneProgress::onUILocalizationReady() {
     logo->setLocalizedTexture("logo_big.png");
+    fitLogo();
     logo->setVisible(true);
 
     loadTipsFromDisk();
@@ -125,8 +126,19 @@ void LoadingSceneProgress::onUILocalizationReady() {
         changeLabel();
         schedule(&LoadingSceneProgress::changeLabel, ScheduleTiming::every(kTipSeconds));
     }
+    // The line is the publisher's, in English; a language may have its own words for it.
+    copyrightLabel->setString(AppSettings::get().copyrightLine);
     copyrightLabel->setVisible(true);
     showProgress();
+}
+
+// A narrow screen gives the logo less room than its picture takes.
+void LoadingSceneProgress::fitLogo() {
+    logo->setScale(logoScale);
+    const EngineSize room = logo->getParent()->getContentSize();
+    const EngineSize picture = logo->getContentSize() * logoScale;
+    if (picture.width <= 0 || picture.height <= 0) return;
+    logo->setScale(logoScale * std::min({1.0f, room.width / picture.width, room.height / picture.height}));
 }
 
 void LoadingSceneProgress::loadTipsFromDisk() {

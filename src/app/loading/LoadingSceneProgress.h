@@ -37,6 +37,7 @@ private:
     void resetLanguageElements();
     void loadTipsFromDisk();
     void changeLabel(float = 0);
+    void fitLogo();
 
     EngineValueVector tips;
     std::size_t tipIndex = 0;
@@ -45,6 +46,8 @@ private:
     AutoManagedPtr<EngineProgressTimer> progressTimer;
     AutoManagedPtr<EngineNode> progressNode;
     AutoManagedPtr<EngineSprite> logo;
+    /// The logo's scale where its picture has room to show whole.
+    float logoScale = 1;
     AutoManagedPtr<EngineLabel> copyrightLabel;
     /// The backdrop, while the game covers this screen.
     HiddenPictures hiddenPictures;

@@ -1,14 +1,18 @@
+#include <filesystem>
+
 #include "core/alerts/StorageAlerts.h"
 #include "core/app/ApplicationShell.h"
 #include "core/device/UserLocale.h"
 #include "model/host/ModelServer.h"
 #include "model/records/CharacterProfile.h"
 #include "model/records/SeasonProfile.h"
+#include "platform/files/FileAccess.h"
 #include "platform/files/PropertyList.h"
 #include "support/EngineTest.h"
 #include "support/JavaSideTest.h"
 #include "support/Json.h"
 #include "support/SampleData.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -117,6 +121,41 @@ TEST_F(SampleLanguages, SpanishChangesRecordsAndTextsAndEnglishBringsThemBack) {
     sample.loadIn("en");
     EXPECT_EQ(GameProfile::find<CharacterProfile>(Cast::Imani)->country, "Kenya");
     EXPECT_EQ(translate("Crush"), "Crush");
+}
+
+/// The texts of a property list, without its keys, which can be the English texts.
+void collectTexts(const EngineValue& value, std::vector<std::string>& texts) {
+    if (value.isString()) texts.push_back(value.asString());
+    for (const EngineValue& item : value.asValueVector()) collectTexts(item, texts);
+    for (const auto& [key, item] : value.asValueMap()) collectTexts(item, texts);
+    for (const auto& [key, item] : value.asIntKeyMap()) collectTexts(item, texts);
+}
+
+/// Every text of the sample in Spanish: its interface, its records, its notes and its tips.
+std::vector<std::string> spanishTexts() {
+    std::vector<std::string> texts;
+    for (const std::string& root : {TestPaths::content(), TestPaths::serverContent()}) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(root)) {
+            const std::string name = file.path().filename().string();
+            const bool isSpanish = name.ends_with("_es.plist") || name.find("_es_") != std::string::npos;
+            if (!isSpanish || !name.ends_with(".plist")) continue;
+            collectTexts(PropertyList::parse(readWholeFile(file.path().string()).value()), texts);
+        }
+    }
+    return texts;
+}
+
+TEST_F(SampleLanguages, SpanishCallsEveryPlaceByItsSpanishName) {
+    sample.loadIn("es");
+    EXPECT_EQ(translate("An evening at Lantern Cove"), "Una noche en Cala Farolillo");
+
+    const std::vector<std::string> texts = spanishTexts();
+    ASSERT_THAT(texts, testing::Contains(testing::HasSubstr("Cala Farolillo")));
+    for (const std::string& text : texts) {
+        for (const char* english : {"Lantern Cove", "Lantern Terrace", "Driftwood Beach", "Stargazer Deck"}) {
+            EXPECT_THAT(text, testing::Not(testing::HasSubstr(english)));
+        }
+    }
 }
 
 TEST_F(SampleLanguages, EveryStorageAlertSpeaksSpanish) {
