@@ -13,13 +13,9 @@ namespace {
 /// A file that is newer than its record counts as edited, so the record leaves time for the write.
 constexpr double kSecondsAllowedForWriting = 2;
 
-WriteOutcome writeCopySafely(const std::string& path, const SavegameInfo& /*save*/, std::string_view bytes,
-                             std::optional<double> editTime) {
-    return writeFileSafelyTellingWhy(path, bytes, editTime);
-}
-
-CopyWrite& copyWrite() {
-    static CopyWrite write = writeCopySafely;
+/// Empty unless a test has put one in place.
+CopyWrite& replacedCopyWrite() {
+    static CopyWrite write;
     return write;
 }
 
@@ -49,11 +45,12 @@ WriteOutcome writeRecord(const std::string& path, const SavegameInfo& save, cons
     // A file later than its record counts as edited, and loses the time that ranks it against the server's save.
     const std::optional<double> editTime =
         save.timestamp > 0 ? std::optional(save.timestamp - kSecondsAllowedForWriting) : std::nullopt;
-    return copyWrite()(path, save, bytes, editTime);
+    const CopyWrite& replaced = replacedCopyWrite();
+    return replaced ? replaced(path, save, bytes, editTime) : writeFileSafelyTellingWhy(path, bytes, editTime);
 }
 
 void replaceCopyWrite(CopyWrite write) {
-    copyWrite() = write ? std::move(write) : writeCopySafely;
+    replacedCopyWrite() = std::move(write);
 }
 
 bool enterRootObject(Decoder& decoder, const char* key) {
