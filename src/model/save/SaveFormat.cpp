@@ -19,6 +19,11 @@ CopyWrite& replacedCopyWrite() {
     return write;
 }
 
+OlderCopyStep& replacedOlderCopyStep() {
+    static OlderCopyStep step;
+    return step;
+}
+
 }  // namespace
 
 std::string pathInPlayerFolder(std::string_view name) {
@@ -51,6 +56,16 @@ WriteOutcome writeRecord(const std::string& path, const SavegameInfo& save, cons
 
 void replaceCopyWrite(CopyWrite write) {
     replacedCopyWrite() = std::move(write);
+}
+
+WriteOutcome stepOverOlderCopy(const SavegameInfo& save, const std::string& first, const std::string& second,
+                               const std::function<WriteOutcome()>& ownStep) {
+    const OlderCopyStep& replaced = replacedOlderCopyStep();
+    return replaced ? replaced(save, first, second, ownStep) : ownStep();
+}
+
+void replaceOlderCopyStep(OlderCopyStep step) {
+    replacedOlderCopyStep() = std::move(step);
 }
 
 bool enterRootObject(Decoder& decoder, const char* key) {
