@@ -1,11 +1,11 @@
 // Plays the sample season by touches, over a data folder that outlives it, until it is killed; tools/kills kills it
 // at random moments and starts it again. It tells on stdout where each save that it sees on the disk stands, and
 // where the game stands once it has resumed, so that the killer can hold the one against the other. It tells too of
-// each copy that the game says that it has written, once the write has returned, so that the killer can tell whether
-// the copies on the disk keep up with it:
+// each save that the game has set out to write over the older copy, once the game's step for it has returned, so that
+// the killer can tell whether the copies on the disk keep up with it, whatever the game says became of the write:
 //
 //     saved chapters=2 season=100002 reading=1 chapter=7003 index=2 money=49500 points=... trace=1,2,3 ...
-//     written chapters=2 season=100002 ... file=game_2.sav digest=... saveTime=...
+//     written chapters=2 season=100002 ... digest=... saveTime=...
 //     resumed chapters=2 season=100002 reading=1 chapter=7003 index=2 money=49500 points=... trace=1,2,3,4 ...
 //     player folder=.../ name=ABCD-1234 clock=...
 //     finished clock=...
@@ -19,11 +19,15 @@
 //     newest file=game_1.sav
 //
 // With MARVANE_AUTOPLAY_NEVER_SAVES set, it stands for a game that never saves: it says that it has resumed, and then
-// waits, writing nothing. That is how the killer's own test shows that it fails when it has nothing to check. Two more
-// stand for games whose copies are written with a fault that the killer must find:
+// waits, writing nothing. That is how the killer's own test shows that it fails when it has nothing to check. The
+// others stand for games whose copies are written with a fault that the killer must find, planted in the controller's
+// step that chooses the copy or in the copy's write below it:
 //
-//     MARVANE_AUTOPLAY_SKIPS_SECOND_COPY    a write of game_2.sav does nothing, and says that it has written it
-//     MARVANE_AUTOPLAY_WRITES_IN_PLACE      a copy is written over itself, a piece at a time, with no temporary file
+//     MARVANE_AUTOPLAY_CONTROLLER_SKIPS_SECOND_COPY  the controller's step skips game_2.sav, saying it wrote it
+//     MARVANE_AUTOPLAY_SKIPS_SECOND_COPY             a write of game_2.sav does nothing, saying that it wrote it
+//     MARVANE_AUTOPLAY_WRITES_IN_PLACE               a copy is written over itself, with no temporary file
+//     MARVANE_AUTOPLAY_SKIPS_SYNCS                   a copy is renamed into place, neither it nor its folder synced
+//     MARVANE_AUTOPLAY_SKIPS_FOLDER_SYNC             the same with the copy synced, but not its folder
 //
 // Usage: marvane_autoplay DATA_FOLDER SEED [WALL_CLOCK_SECONDS]
 //        marvane_autoplay --copies PLAYER_FOLDER [PLAYER_NAME]
@@ -32,6 +36,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -64,6 +69,9 @@ namespace {
 constexpr const char* kNeverSavesVariable = "MARVANE_AUTOPLAY_NEVER_SAVES";
 constexpr const char* kSkipsSecondCopyVariable = "MARVANE_AUTOPLAY_SKIPS_SECOND_COPY";
 constexpr const char* kWritesInPlaceVariable = "MARVANE_AUTOPLAY_WRITES_IN_PLACE";
+constexpr const char* kSkipsSyncsVariable = "MARVANE_AUTOPLAY_SKIPS_SYNCS";
+constexpr const char* kSkipsFolderSyncVariable = "MARVANE_AUTOPLAY_SKIPS_FOLDER_SYNC";
+constexpr const char* kControllerSkipsSecondCopyVariable = "MARVANE_AUTOPLAY_CONTROLLER_SKIPS_SECOND_COPY";
 constexpr std::string_view kCopiesMode = "--copies";
 
 /// A report of the game's clock at least this often, in the game's seconds, so that the next run can go on from it.
@@ -108,69 +116,101 @@ std::string standingOf(const std::string& json) {
            " trace=" + traceOf("conversations") + " checkpoint=" + traceOf("conversationsWithCheckpoint");
 }
 
-/// A write in place takes a phone's storage a while for each piece. Flushing each one here, and a pause after it, give
-/// it as long a while, on a fast disk too and whatever else the machine is doing, so that a kill aimed at it lands.
-constexpr std::size_t kPieceBytes = 1024;
-constexpr auto kPiecePause = std::chrono::milliseconds(5);
 constexpr mode_t kFileMode = 0666;
 constexpr double kNanosecondsPerSecond = 1e9;
 
-/// Truncates the copy, then writes it a piece at a time, each flushed: a kill on the way leaves it damaged.
+void setTime(int file, double seconds) {
+    const double whole = std::floor(seconds);
+    const timespec time{static_cast<time_t>(whole), static_cast<long>((seconds - whole) * kNanosecondsPerSecond)};
+    const timespec times[] = {time, time};
+    futimens(file, times);
+}
+
+/// Truncates the copy and writes it over itself, as one write: a kill or a loss of power on the way leaves it damaged.
 WriteOutcome writeInPlace(const std::string& path, std::string_view bytes, std::optional<double> editTime) {
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
     if (file < 0) return writeOutcomeOf(errno);
-    bool isWritten = true;
-    for (std::size_t start = 0; isWritten && start < bytes.size(); start += kPieceBytes) {
-        const std::string_view piece = bytes.substr(start, kPieceBytes);
-        isWritten = write(file, piece.data(), piece.size()) == static_cast<ssize_t>(piece.size()) && fsync(file) == 0;
-        std::this_thread::sleep_for(kPiecePause);
-    }
-    if (isWritten && editTime) {
-        const double whole = std::floor(*editTime);
-        const timespec time{static_cast<time_t>(whole), static_cast<long>((*editTime - whole) * kNanosecondsPerSecond)};
-        const timespec times[] = {time, time};
-        futimens(file, times);
-    }
+    const bool isWritten =
+        write(file, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && fsync(file) == 0;
+    if (isWritten && editTime) setTime(file, *editTime);
     return close(file) == 0 && isWritten ? WriteOutcome::Written : WriteOutcome::Failed;
 }
 
-/// The copies that the game says that it has written, in the order of the writes, until the GL thread tells of them.
+enum class Syncs { None, FileOnly };
+
+/// Writes a temporary file and renames it over the copy, but syncs neither the file nor the folder, or only the file: a
+/// kill cannot tell, but a loss of power can leave the copy empty or as it was.
+WriteOutcome writeWithoutSyncs(const std::string& path, std::string_view bytes, std::optional<double> editTime,
+                               Syncs syncs) {
+    static std::atomic<unsigned> writes{0};
+    const std::string temporary = path + '.' + std::to_string(getpid()) + '-' + std::to_string(writes++) + ".partial";
+    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
+    if (file < 0) return writeOutcomeOf(errno);
+    bool isWritten = write(file, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+                     (syncs == Syncs::None || fsync(file) == 0);
+    if (isWritten && editTime) setTime(file, *editTime);
+    isWritten = close(file) == 0 && isWritten && std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!isWritten) unlink(temporary.c_str());
+    return isWritten ? WriteOutcome::Written : WriteOutcome::Failed;
+}
+
+/// The saves that the game has been through writing over the older copy, in the order of the writes, until the GL
+/// thread tells of them: what it set out to write, once its step has returned, whatever it says became of it. The
+/// killer holds the disk to them. It puts the faults that the environment asks for in the game's steps.
 class WrittenCopies {
 public:
-    /// Puts the game's write of the copies, with the fault that the environment asks for, if any, in their place.
     WrittenCopies() {
-        SaveFormat::replaceCopyWrite(
-            [this](const std::string& path, const SavegameInfo& save, std::string_view bytes,
-                   std::optional<double> editTime) { return write(path, save, bytes, editTime); });
+        SaveFormat::replaceOlderCopyStep(
+            [this](const SavegameInfo& save, const std::string& first, const std::string& second,
+                   const std::function<WriteOutcome()>& own) { return step(save, first, second, own); });
+        if (skipsSecondCopy || writesInPlace || skipsSyncs || skipsFolderSync) {
+            SaveFormat::replaceCopyWrite(
+                [this](const std::string& path, const SavegameInfo& /*save*/, std::string_view bytes,
+                       std::optional<double> editTime) { return write(path, bytes, editTime); });
+        }
     }
     WrittenCopies(const WrittenCopies&) = delete;
     WrittenCopies& operator=(const WrittenCopies&) = delete;
-    ~WrittenCopies() { SaveFormat::replaceCopyWrite({}); }
+    ~WrittenCopies() {
+        SaveFormat::replaceCopyWrite({});
+        SaveFormat::replaceOlderCopyStep({});
+    }
 
-    std::vector<std::pair<std::string, SavegameInfo>> take() {
+    std::vector<SavegameInfo> take() {
         const std::lock_guard lock(mutex);
         return std::exchange(untold, {});
     }
 
 private:
-    WriteOutcome write(const std::string& path, const SavegameInfo& save, std::string_view bytes,
-                       std::optional<double> editTime) {
-        std::string name(std::string_view(path).substr(directoryOf(path).size()));
-        const bool isSkipped = skipsSecondCopy && name == SaveFormat::kSecondCopy;
-        const WriteOutcome outcome = isSkipped       ? WriteOutcome::Written
-                                     : writesInPlace ? writeInPlace(path, bytes, editTime)
-                                                     : writeFileSafelyTellingWhy(path, bytes, editTime);
-        if (outcome == WriteOutcome::Written) {
-            const std::lock_guard lock(mutex);
-            untold.emplace_back(std::move(name), save);
-        }
+    /// The controller's step, or, where the controller is to skip the second copy, one that says that it has written
+    /// it when that is the older one.
+    WriteOutcome step(const SavegameInfo& save, const std::string& first, const std::string& second,
+                      const std::function<WriteOutcome()>& own) {
+        const bool isSkipped =
+            controllerSkipsSecondCopy && SaveGameController::getFileName(true, first, second) == second;
+        const WriteOutcome outcome = isSkipped ? WriteOutcome::Written : own();
+        const std::lock_guard lock(mutex);
+        untold.push_back(save);
         return outcome;
     }
 
+    /// The copy's write, with the fault that the environment asks for.
+    WriteOutcome write(const std::string& path, std::string_view bytes, std::optional<double> editTime) const {
+        if (skipsSecondCopy && path.ends_with(SaveFormat::kSecondCopy)) return WriteOutcome::Written;
+        if (writesInPlace) return writeInPlace(path, bytes, editTime);
+        if (skipsSyncs || skipsFolderSync) {
+            return writeWithoutSyncs(path, bytes, editTime, skipsSyncs ? Syncs::None : Syncs::FileOnly);
+        }
+        return writeFileSafelyTellingWhy(path, bytes, editTime);
+    }
+
+    const bool controllerSkipsSecondCopy = std::getenv(kControllerSkipsSecondCopyVariable) != nullptr;
     const bool skipsSecondCopy = std::getenv(kSkipsSecondCopyVariable) != nullptr;
     const bool writesInPlace = std::getenv(kWritesInPlaceVariable) != nullptr;
+    const bool skipsSyncs = std::getenv(kSkipsSyncsVariable) != nullptr;
+    const bool skipsFolderSync = std::getenv(kSkipsFolderSyncVariable) != nullptr;
     std::mutex mutex;
-    std::vector<std::pair<std::string, SavegameInfo>> untold;
+    std::vector<SavegameInfo> untold;
 };
 
 class AutoPlayer : public HomeTest {
@@ -270,8 +310,8 @@ private:
     }
 
     void reportWrittenCopies() {
-        for (const auto& [name, save] : written.take()) {
-            say("written " + standingOf(save.data) + " file=" + name + " digest=" + save.hash +
+        for (const SavegameInfo& save : written.take()) {
+            say("written " + standingOf(save.data) + " digest=" + save.hash +
                 " saveTime=" + formatFixed(save.timestamp));
         }
     }
@@ -386,8 +426,8 @@ int main(int argc, char** argv) {
     try {
         if (argv[1] == kCopiesMode) return describeCopies(argv[2], argc > 3 ? argv[3] : "");
         if (std::getenv(kNeverSavesVariable)) neverSave();
-        const std::optional<double> wallSeconds =
-            argc > 3 ? std::optional(std::strtod(argv[3], nullptr)) : std::nullopt;
+        std::optional<double> wallSeconds;
+        if (argc > 3) wallSeconds = std::strtod(argv[3], nullptr);
         AutoPlayer(argv[1], static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)), wallSeconds).playOn();
     } catch (const std::exception& error) {
         std::cout << "error " << error.what() << std::endl;

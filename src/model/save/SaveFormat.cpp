@@ -13,14 +13,15 @@ namespace {
 /// A file that is newer than its record counts as edited, so the record leaves time for the write.
 constexpr double kSecondsAllowedForWriting = 2;
 
-WriteOutcome writeCopySafely(const std::string& path, const SavegameInfo& /*save*/, std::string_view bytes,
-                             std::optional<double> editTime) {
-    return writeFileSafelyTellingWhy(path, bytes, editTime);
+/// Empty unless a test has put one in place.
+CopyWrite& replacedCopyWrite() {
+    static CopyWrite write;
+    return write;
 }
 
-CopyWrite& copyWrite() {
-    static CopyWrite write = writeCopySafely;
-    return write;
+OlderCopyStep& replacedOlderCopyStep() {
+    static OlderCopyStep step;
+    return step;
 }
 
 }  // namespace
@@ -49,11 +50,22 @@ WriteOutcome writeRecord(const std::string& path, const SavegameInfo& save, cons
     // A file later than its record counts as edited, and loses the time that ranks it against the server's save.
     const std::optional<double> editTime =
         save.timestamp > 0 ? std::optional(save.timestamp - kSecondsAllowedForWriting) : std::nullopt;
-    return copyWrite()(path, save, bytes, editTime);
+    const CopyWrite& replaced = replacedCopyWrite();
+    return replaced ? replaced(path, save, bytes, editTime) : writeFileSafelyTellingWhy(path, bytes, editTime);
 }
 
 void replaceCopyWrite(CopyWrite write) {
-    copyWrite() = write ? std::move(write) : writeCopySafely;
+    replacedCopyWrite() = std::move(write);
+}
+
+WriteOutcome stepOverOlderCopy(const SavegameInfo& save, const std::string& first, const std::string& second,
+                               const std::function<WriteOutcome()>& ownStep) {
+    const OlderCopyStep& replaced = replacedOlderCopyStep();
+    return replaced ? replaced(save, first, second, ownStep) : ownStep();
+}
+
+void replaceOlderCopyStep(OlderCopyStep step) {
+    replacedOlderCopyStep() = std::move(step);
 }
 
 bool enterRootObject(Decoder& decoder, const char* key) {

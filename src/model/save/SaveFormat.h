@@ -46,6 +46,19 @@ using CopyWrite = std::function<WriteOutcome(const std::string& path, const Save
 /// An empty one puts the game's own back.
 void replaceCopyWrite(CopyWrite write);
 
+/// How the worker takes a save to the older copy, the step above the copy's write that chooses the copy and sets aside
+/// what cannot be read: the controller's own step, unless a test has put a step of its own around it, to plant a fault
+/// above the copy's write or to learn which saves the game set out to write. The test's step is given the game's own,
+/// to call if it will. The game never replaces it. Set before the first save.
+using OlderCopyStep =
+    std::function<WriteOutcome(const SavegameInfo& save, const std::string& first, const std::string& second,
+                               const std::function<WriteOutcome()>& ownStep)>;
+/// An empty one puts the game's own back.
+void replaceOlderCopyStep(OlderCopyStep step);
+/// Takes the game's own step, or the one that a test has put around it.
+WriteOutcome stepOverOlderCopy(const SavegameInfo& save, const std::string& first, const std::string& second,
+                               const std::function<WriteOutcome()>& ownStep);
+
 /// Makes the root's member the decoder's current value, provided that it is an object.
 bool enterRootObject(Decoder& decoder, const char* key);
 

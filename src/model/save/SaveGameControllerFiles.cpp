@@ -221,13 +221,16 @@ std::string SaveGameController::getFileName(bool forWriting, const std::string& 
 bool SaveGameController::writeToOlderCopy(const SavegameInfo& save) {
     CopyToWrite copy{save, pathInPlayerFolder(kFirstCopy), pathInPlayerFolder(kSecondCopy), getEncryptionKey()};
     if (!ThreadController::get()) {
-        const WriteOutcome outcome = writeToOlderCopyNow(copy);
+        const WriteOutcome outcome =
+            stepOverOlderCopy(copy.save, copy.first, copy.second, [&copy] { return writeToOlderCopyNow(copy); });
         writeFailures->record(outcome);
         writeFailures->tellPlayer();
         return outcome == WriteOutcome::Written;
     }
     writer.write([copy = std::move(copy), failures = writeFailures] {
-        if (failures->record(writeToOlderCopyNow(copy))) runOnGLThread([failures] { failures->tellPlayer(); });
+        const WriteOutcome outcome =
+            stepOverOlderCopy(copy.save, copy.first, copy.second, [&copy] { return writeToOlderCopyNow(copy); });
+        if (failures->record(outcome)) runOnGLThread([failures] { failures->tellPlayer(); });
     });
     return true;
 }
