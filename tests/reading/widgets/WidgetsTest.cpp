@@ -394,6 +394,76 @@ TEST_F(Widgets, AStatusThatADateReachesIsGreetedWholeOnceItsClosingCardHasGone) 
     readUntil("After.");
 }
 
+// The player leaves by the back key while the closing card is up, 0.3 s after the points have lifted Imani over the
+// first status's limit, before its card has come.
+TEST_F(Widgets, AStatusThatADateReachesIsGreetedOnceWholeWhenThePlayerLeftBeforeItsCardCame) {
+    openScript(kDate, [](GameState& game) {
+        CharacterState& imani = *game.getCharacterStateForSeason(Sample::kSeason, Cast::Imani);
+        imani.relationshipPoints = 5;
+        imani.relationshipPointsType = RelationshipPointsType::Default;
+    });
+    choose("Six");
+    choose("Five");
+    player.waitForText("+8");
+    player.wait(0.5f);
+    player.tapAt(kPage);
+    player.waitUntil([] { return pointsWith(Cast::Imani) == 13; });
+    player.wait(0.3f);
+    ASSERT_NE(player.find<EndDateOverlay>(), nullptr);
+    player.pressBackKey();
+    player.waitUntil([] { return !reader().isActive(); });
+    EXPECT_EQ(player.find<RelationshipStatusChangeOverlay>(), nullptr);
+
+    reader().continueReadingLastReadSeason();
+    player.waitFor<RelationshipStatusChangeOverlay>();
+    player.wait(1);
+    player.screenshot("date_status_after_leaving");
+    EXPECT_TRUE(player.sees("CRUSH"));
+    EXPECT_NEAR(1 + waitUntilGone<RelationshipStatusChangeOverlay>(), 2.08, 0.08);
+    EXPECT_THAT(chapter().statusCardsOwed, testing::IsEmpty());
+
+    // Once greeted, it is not greeted again.
+    player.pressBackKey();
+    player.waitUntil([] { return !reader().isActive(); });
+    const auto framesWithCard = std::make_shared<int>(0);
+    player.afterEachFrame([this, framesWithCard] {
+        if (player.find<RelationshipStatusChangeOverlay>()) ++*framesWithCard;
+    });
+    reader().continueReadingLastReadSeason();
+    readUntil("After.");
+    player.wait(3);
+    EXPECT_EQ(*framesWithCard, 0);
+}
+
+// The status card plays when the date's opening card comes over it.
+TEST_F(Widgets, AStatusCardThatADatesOpeningCardCoversPlaysWholeOnceThatHasGone) {
+    openScript(R"([
+        {"type": "choice", "relationshipInterestId": 5001, "text": "First?",
+         "options": [{"text": "Closer", "gainRelationshipPoints": 12}]},
+        {"type": "delay", "timeDelay": 1.5},
+        {"type": "start_date", "characterId": 5001, "maxPoints": 8},
+        {"type": "narration", "text": "Dating."}])",
+               [](GameState& game) {
+                   game.getCharacterStateForSeason(Sample::kSeason, Cast::Imani)->relationshipPointsType =
+                       RelationshipPointsType::Default;
+               });
+    readUntilChoice();
+    player.tapText("Closer");
+    player.waitFor<RelationshipStatusChangeOverlay>();
+    const auto framesUnderDateCard = std::make_shared<int>(0);
+    player.afterEachFrame([this, framesUnderDateCard] {
+        if (player.find<RelationshipStatusChangeOverlay>() && player.find<DateOverlay>()) ++*framesUnderDateCard;
+    });
+    player.waitFor<StartDateOverlay>();
+    EXPECT_EQ(player.find<RelationshipStatusChangeOverlay>(), nullptr);
+
+    player.waitUntil([this] { return !player.find<DateOverlay>(); });
+    player.waitFor<RelationshipStatusChangeOverlay>();
+    EXPECT_NEAR(waitUntilGone<RelationshipStatusChangeOverlay>(), 2.08, 0.08);
+    EXPECT_EQ(*framesUnderDateCard, 0);
+    EXPECT_THAT(chapter().statusCardsOwed, testing::IsEmpty());
+}
+
 TEST_F(Widgets, LeavingWhileTheHeartFillsKeepsThePointsAndTheTouches) {
     openScript(kDate);
     readUntilChoice();
