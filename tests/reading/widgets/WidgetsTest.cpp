@@ -3,6 +3,7 @@
 #include "model/cast/PlayerCastState.h"
 #include "model/prompts/TutorialController.h"
 #include "model/season/SeasonState.h"
+#include "platform/render/EngineRenderTexture.h"
 #include "platform/text/EngineLabel.h"
 #include "reading/banners/InGameNotificationController.h"
 #include "reading/bubbles/SpeechChoice.h"
@@ -359,6 +360,49 @@ TEST_F(Widgets, ADateCollectsPointsUpToItsLimitAndPaysThemInItsClosingCard) {
     EXPECT_LT(seen->flight.front().distance(seen->counterAtTakeOff), 1);
     const float way = seen->counterAtTakeOff.distance(seen->picture);
     EXPECT_LT(seen->flight.back().distance(seen->picture), way / 20) << way;
+}
+
+// Below the troughs of its waves the fill is one colour in every frame, as the waves speed while it rises and falls.
+TEST_F(Widgets, TheHeartsFillShowsNoSeamBetweenItsWaves) {
+    openScript(kDate);
+    // Layout units below the fill's level where both waves cover it in full.
+    constexpr float kBelowTroughs = 8;
+    struct Fill {
+        int framesSeen = 0;
+        std::vector<std::string> seams;
+    };
+    const auto seen = std::make_shared<Fill>();
+    player.afterEachFrame([this, seen] {
+        EngineNode* fill = player.find("fillNode");
+        if (!fill || fill->getPositionY() < 2 * kBelowTroughs || fill->getDisplayedOpacity() < EngineNode::kOpaque)
+            return;
+        const EngineSize area = fill->getParent()->getContentSize();
+        const EngineRenderTexture* drawn = fill->renderToTexture({}, area, EngineColor4F::CLEAR);
+        ASSERT_NE(drawn, nullptr);
+        const EngineImage picture = drawn->readImage();
+        const int firstDeepRow = static_cast<int>(area.height - fill->getPositionY() + kBelowTroughs);
+        const EngineColor4B colour = picture.getPixel(0, firstDeepRow);
+        for (int y = firstDeepRow; y < picture.getHeight(); ++y) {
+            for (int x = 0; x < picture.getWidth(); ++x) {
+                const EngineColor4B other = picture.getPixel(x, y);
+                if (std::max({std::abs(other.r - colour.r), std::abs(other.g - colour.g), std::abs(other.b - colour.b),
+                              std::abs(other.a - colour.a)}) > 2) {
+                    seen->seams.push_back(std::to_string(seen->framesSeen) + ": column " + std::to_string(x));
+                    y = picture.getHeight();
+                    break;
+                }
+            }
+        }
+        ++seen->framesSeen;
+    });
+    choose("Six");
+    choose("Five");
+    player.waitForText("+8");
+    player.wait(0.5f);
+    player.tapAt(kPage);
+    readUntil("After.");
+    EXPECT_GT(seen->framesSeen, 60);
+    EXPECT_THAT(seen->seams, testing::IsEmpty()) << seen->framesSeen;
 }
 
 // From 5 points the date's 8 lift Imani over the first status's limit of 10, while its closing card hides the story.
