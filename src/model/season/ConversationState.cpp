@@ -64,6 +64,7 @@ void ConversationState::members(auto& coder, auto& self) {
     coder.member("greenWatchCharacters", self.greenWatchCharacters);
     coder.member("redWatchCharacter", self.redWatchCharacter);
     coder.member("infoShownCharacter", self.infoShownCharacter);
+    coder.member("statusCardsOwed", self.statusCardsOwed);
     coder.member("isBonus", self.isBonus);
     coder.member("scoredRelationshipPoints", self.scoredRelationshipPoints);
     coder.member("scoredPersonalityPoints", self.scoredPersonalityPoints);

@@ -55,6 +55,10 @@ public:
     std::optional<std::vector<int>> greenWatchCharacters;
     std::optional<int> redWatchCharacter;
     std::optional<int> infoShownCharacter;
+    /// The cards of statuses reached in this chapter that have not yet played whole, by character: the points that
+    /// each greets. A status counts as seen as soon as it is reached, so a card that the player leaves before it has
+    /// played comes again when the chapter is resumed.
+    std::map<int, int> statusCardsOwed;
     AutoManagedPtr<ConversationEngine> engine;
     /// The index of the option picked, by choice id.
     std::map<std::string, int> dialogChoices;

@@ -136,23 +136,35 @@ void DateMeter::animateWaves(float speedFactor) {
         EngineNode* trailing = layoutNode("progress_" + std::to_string(first + 1));
         if (trailing->getPositionX() * direction > leading->getPositionX() * direction) std::swap(leading, trailing);
 
-        trailing->setPositionX(leading->getPositionX() - direction * width);
-        for (EngineNode* strip : {leading, trailing})
-            animateWave(strip, direction, speedFactor * kWavePointsPerSecond, width);
+        animateWave(leading, direction, speedFactor * kWavePointsPerSecond, width);
+        followWave(trailing, leading, direction, width);
     }
+}
+
+/// Were each strip to run on its own, each would lose the rest of the frame in which its first move ends, each a
+/// different share, and the two would part by up to a frame's travel: a line of what lies beneath would run through
+/// the fill. So the one keeps a width behind the other in every frame, and comes round to the front as the other does.
+/// Its action must start after the other's.
+void DateMeter::followWave(EngineNode* strip, EngineNode* leader, float direction, float width) {
+    const auto keepBehind = [=] {
+        const float behind = leader->getPositionX() - direction * width;
+        strip->setPositionX(behind * direction < -width ? behind + 2 * direction * width : behind);
+    };
+    strip->stopAllActions();
+    keepBehind();
+    strip->runAction(UpdateWithLambda::create(keepBehind));
 }
 
 void DateMeter::animateWave(EngineNode* strip, float direction, float speed, float width) {
     const EngineVec2 start{-direction * width, strip->getPositionY()};
     const EngineVec2 end{direction * width, start.y};
-    const auto keepRunning = [=] {
-        strip->runAction(EngineRepeatForever::create(
-            EngineSequence::create(EngineMoveTo::create(0, start), EngineMoveTo::create(2 * width / speed, end))));
-    };
+    // One action from the first move on, so that the strip that follows, whose action starts after it, follows it
+    // in the same frame.
     strip->stopAllActions();
-    strip->runAction(
-        EngineSequence::create(EngineMoveTo::create((width - strip->getPositionX() * direction) / speed, end),
-                               CallLambda::create(keepRunning)));
+    strip->runAction(DelayedRepeatForever::create(
+        EngineMoveTo::create((width - strip->getPositionX() * direction) / speed, end),
+        EngineRepeatForever::create(
+            EngineSequence::create(EngineMoveTo::create(0, start), EngineMoveTo::create(2 * width / speed, end)))));
 }
 
 void DateMeter::animateGainPointsLabel(int gain) {

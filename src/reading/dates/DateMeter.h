@@ -39,6 +39,7 @@ private:
     void animateProgressMove(EngineNode* fill, float targetY, float duration);
     void animateWaves(float speedFactor);
     static void animateWave(EngineNode* strip, float direction, float speed, float width);
+    static void followWave(EngineNode* strip, EngineNode* leader, float direction, float width);
     void animateGainPointsLabel(int gain);
     float animateHeartBounce();
     void explodeParticlesOnce(float delay);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/device/IosFunctions.h"
 #include "model/localization/Translate.h"
@@ -34,6 +35,7 @@ constexpr float kBanknoteSeconds = 7;
 constexpr float kBanknoteDelay = 1.09f;
 
 constexpr const char* kWaitForDateCard = "waitForDateCard";
+constexpr const char* kWatchForDateCard = "watchForDateCard";
 
 std::string inDollars(double amount) {
     const std::string language = EngineHooks::get().getAppliedLanguageCode();
@@ -117,16 +119,21 @@ void PrizeMoneyOverlay::animateEnter() {
 }
 
 RelationshipStatusChangeOverlay* RelationshipStatusChangeOverlay::create(int points, RelationshipType relationshipType,
-                                                                         RelationshipPointsType pointsType) {
-    return createObjectFunction<RelationshipStatusChangeOverlay>(points, relationshipType, pointsType);
+                                                                         RelationshipPointsType pointsType,
+                                                                         Completion whenPlayed) {
+    return createObjectFunction<RelationshipStatusChangeOverlay>(points, relationshipType, pointsType,
+                                                                 std::move(whenPlayed));
 }
 
 bool RelationshipStatusChangeOverlay::init(int reachedPoints, RelationshipType relationship,
-                                           RelationshipPointsType limits) {
+                                           RelationshipPointsType limits, Completion whenPlayed) {
     points = reachedPoints;
     relationshipType = relationship;
     pointsType = limits;
-    return BaseConversationOverlay::init(Completion());
+    played = std::move(whenPlayed);
+    return BaseConversationOverlay::init([this] {
+        if (const Completion once = std::exchange(played, {})) once();
+    });
 }
 
 void RelationshipStatusChangeOverlay::setAppearance() {
@@ -160,4 +167,17 @@ bool RelationshipStatusChangeOverlay::isUnderDateCard() const {
 void RelationshipStatusChangeOverlay::show() {
     setVisible(true);
     animateEnterEndExit(1);
+    schedule(kWatchForDateCard, [this](float) {
+        if (isUnderDateCard()) startOver();
+    });
+}
+
+void RelationshipStatusChangeOverlay::startOver() {
+    const AutoManagedPtr<RelationshipStatusChangeOverlay> keepAlive(this);
+    EngineNode* parent = getParent();
+    if (auto* again = create(points, relationshipType, pointsType, std::exchange(played, {}))) {
+        again->setName(getName());
+        parent->addChild(again, getLocalZOrder());
+    }
+    removeFromParent();
 }

@@ -97,13 +97,14 @@ private:
 };
 
 /// A relationship reaches a new status. The story does not wait for it. Under a date's card, which hides the story, it
-/// waits unseen until that card has gone.
+/// waits unseen until that card has gone, and one that comes while it plays sends it back to waiting, to play whole.
 class RelationshipStatusChangeOverlay : public BaseConversationOverlay {
 public:
+    /// `whenPlayed`, which may be empty, runs once the card has played whole.
     static RelationshipStatusChangeOverlay* create(int points, RelationshipType relationshipType,
-                                                   RelationshipPointsType pointsType);
+                                                   RelationshipPointsType pointsType, Completion whenPlayed = {});
     using BaseConversationOverlay::init;
-    bool init(int reachedPoints, RelationshipType relationship, RelationshipPointsType limits);
+    bool init(int reachedPoints, RelationshipType relationship, RelationshipPointsType limits, Completion whenPlayed);
 
 private:
     std::string getPlistName() const override { return "RelationshipStatusChangeOverlay.plist"; }
@@ -111,8 +112,11 @@ private:
     void animateEnter() override;
     bool isUnderDateCard() const;
     void show();
+    /// Gives its place to a card like it that waits again.
+    void startOver();
 
     int points = 0;
     RelationshipType relationshipType{};
     RelationshipPointsType pointsType{};
+    Completion played;
 };

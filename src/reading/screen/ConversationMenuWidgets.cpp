@@ -45,6 +45,7 @@ void ConversationMenu::restoreWidgets() {
         }
     }
     if (state.infoShownCharacter) showCharacterInfo(*state.infoShownCharacter, false);
+    RelationshipMeter::showStatusCardsOwed();
     if (ActiveChapter::isBonus()) return;
 
     if (headshots) {

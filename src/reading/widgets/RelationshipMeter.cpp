@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "menus/hud/HudLayer.h"
 #include "model/cast/CharacterState.h"
 #include "model/data/GameProfile.h"
 #include "model/records/CharacterProfile.h"
 #include "model/relationships/RelationshipController.h"
+#include "model/season/ConversationState.h"
 #include "model/state/GameState.h"
 #include "model/state/StateNotifications.h"
 #include "platform/actions/Actions.h"
@@ -38,6 +41,11 @@ constexpr float kBadgeFontSize = 27;
 constexpr float kBadgePulse = 2;
 constexpr float kBurstScale = 0.7f;
 constexpr int kStatusCardZOrder = 12;
+
+/// The name of the card that greets a status of the relationship with that character, in the story node.
+std::string statusCardName(int characterId) {
+    return "statusCard_" + std::to_string(characterId);
+}
 
 // Seconds
 constexpr float kSlideIn = 0.3f;
@@ -176,10 +184,42 @@ void RelationshipMeter::announceStatus(float delay, bool isGain) {
     // card itself greets a status that is new, and a loss reaches none.
     character->lastRelationshipOverlaySeen = status;
     if (!isGain) return;
-    runLater(*this, delay, [this] {
-        auto* card = RelationshipStatusChangeOverlay::create(points + extraPoints, relationshipType, getPointsType());
-        if (card) HudLayer::get()->getStoryNode()->addChild(card, kStatusCardZOrder);
-    });
+
+    // The chapter owes the card from now on, as it may be left before the card comes or has played.
+    const int reached = points + extraPoints;
+    if (ConversationState* chapter = ActiveChapter::state()) chapter->statusCardsOwed[characterId] = reached;
+    runLater(*this, delay, [character = characterId, reached] { showStatusCard(character, reached); });
+}
+
+void RelationshipMeter::showStatusCard(int characterId, int reached) {
+    const int season = ActiveChapter::seasonId();
+    const auto* profile = GameProfile::find<CharacterProfile>(characterId);
+    const CharacterState* character = GameState::get()->getCharacterStateForSeason(season, characterId);
+    const auto paid = [characterId, reached] {
+        ConversationState* chapter = ActiveChapter::state();
+        if (!chapter) return;
+        // A later status may have taken its place meanwhile, and is owed still.
+        if (const auto owed = chapter->statusCardsOwed.find(characterId);
+            owed != chapter->statusCardsOwed.end() && owed->second == reached)
+            chapter->statusCardsOwed.erase(owed);
+    };
+    auto* card = RelationshipStatusChangeOverlay::create(
+        reached, profile ? profile->relationshipType : RelationshipType::None,
+        character ? character->relationshipPointsType : RelationshipPointsType::Default, paid);
+    if (!card) return;
+    card->setName(statusCardName(characterId));
+    HudLayer::get()->getStoryNode()->addChild(card, kStatusCardZOrder);
+}
+
+void RelationshipMeter::showStatusCardsOwed() {
+    const ConversationState* chapter = ActiveChapter::state();
+    if (!chapter) return;
+    // Copied, as a card may be paid for while the others are put up.
+    const std::map<int, int> owed = chapter->statusCardsOwed;
+    for (const auto& [characterId, reached] : owed) {
+        if (!HudLayer::get()->getStoryNode()->getChildByName(statusCardName(characterId)))
+            showStatusCard(characterId, reached);
+    }
 }
 
 void RelationshipMeter::updateProgressPercantage(bool animated, float duration, float highlightDuration) {

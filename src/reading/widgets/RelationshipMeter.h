@@ -34,6 +34,12 @@ public:
     /// The share of the bar that is filled, or being filled, from 0 to 100.
     float getPercentage() const { return percentage; }
 
+    /// Puts up the card that greets the status which `reached` points give the relationship with `characterId`, over
+    /// the chapter that is being read, which owes it until it has played whole.
+    static void showStatusCard(int characterId, int reached);
+    /// The cards that the chapter owes and that are not up: as it is resumed.
+    static void showStatusCardsOwed();
+
 private:
     void setAppearance(const std::string& characterName);
     EngineNode* createBadge(const char* image, EngineVec2 worldPosition);

@@ -3,6 +3,7 @@
 #include "model/cast/PlayerCastState.h"
 #include "model/prompts/TutorialController.h"
 #include "model/season/SeasonState.h"
+#include "platform/render/EngineRenderTexture.h"
 #include "platform/text/EngineLabel.h"
 #include "reading/banners/InGameNotificationController.h"
 #include "reading/bubbles/SpeechChoice.h"
@@ -361,6 +362,49 @@ TEST_F(Widgets, ADateCollectsPointsUpToItsLimitAndPaysThemInItsClosingCard) {
     EXPECT_LT(seen->flight.back().distance(seen->picture), way / 20) << way;
 }
 
+// Below the troughs of its waves the fill is one colour in every frame, as the waves speed while it rises and falls.
+TEST_F(Widgets, TheHeartsFillShowsNoSeamBetweenItsWaves) {
+    openScript(kDate);
+    // Layout units below the fill's level where both waves cover it in full.
+    constexpr float kBelowTroughs = 8;
+    struct Fill {
+        int framesSeen = 0;
+        std::vector<std::string> seams;
+    };
+    const auto seen = std::make_shared<Fill>();
+    player.afterEachFrame([this, seen] {
+        EngineNode* fill = player.find("fillNode");
+        if (!fill || fill->getPositionY() < 2 * kBelowTroughs || fill->getDisplayedOpacity() < EngineNode::kOpaque)
+            return;
+        const EngineSize area = fill->getParent()->getContentSize();
+        const EngineRenderTexture* drawn = fill->renderToTexture({}, area, EngineColor4F::CLEAR);
+        ASSERT_NE(drawn, nullptr);
+        const EngineImage picture = drawn->readImage();
+        const int firstDeepRow = static_cast<int>(area.height - fill->getPositionY() + kBelowTroughs);
+        const EngineColor4B colour = picture.getPixel(0, firstDeepRow);
+        for (int y = firstDeepRow; y < picture.getHeight(); ++y) {
+            for (int x = 0; x < picture.getWidth(); ++x) {
+                const EngineColor4B other = picture.getPixel(x, y);
+                if (std::max({std::abs(other.r - colour.r), std::abs(other.g - colour.g), std::abs(other.b - colour.b),
+                              std::abs(other.a - colour.a)}) > 2) {
+                    seen->seams.push_back(std::to_string(seen->framesSeen) + ": column " + std::to_string(x));
+                    y = picture.getHeight();
+                    break;
+                }
+            }
+        }
+        ++seen->framesSeen;
+    });
+    choose("Six");
+    choose("Five");
+    player.waitForText("+8");
+    player.wait(0.5f);
+    player.tapAt(kPage);
+    readUntil("After.");
+    EXPECT_GT(seen->framesSeen, 60);
+    EXPECT_THAT(seen->seams, testing::IsEmpty()) << seen->framesSeen;
+}
+
 // From 5 points the date's 8 lift Imani over the first status's limit of 10, while its closing card hides the story.
 TEST_F(Widgets, AStatusThatADateReachesIsGreetedWholeOnceItsClosingCardHasGone) {
     openScript(kDate, [](GameState& game) {
@@ -392,6 +436,76 @@ TEST_F(Widgets, AStatusThatADateReachesIsGreetedWholeOnceItsClosingCardHasGone) 
     EXPECT_EQ(*framesUnderDateCard, 0);
     EXPECT_GT(imani.lastRelationshipOverlaySeen, unseen);
     readUntil("After.");
+}
+
+// The player leaves by the back key while the closing card is up, 0.3 s after the points have lifted Imani over the
+// first status's limit, before its card has come.
+TEST_F(Widgets, AStatusThatADateReachesIsGreetedOnceWholeWhenThePlayerLeftBeforeItsCardCame) {
+    openScript(kDate, [](GameState& game) {
+        CharacterState& imani = *game.getCharacterStateForSeason(Sample::kSeason, Cast::Imani);
+        imani.relationshipPoints = 5;
+        imani.relationshipPointsType = RelationshipPointsType::Default;
+    });
+    choose("Six");
+    choose("Five");
+    player.waitForText("+8");
+    player.wait(0.5f);
+    player.tapAt(kPage);
+    player.waitUntil([] { return pointsWith(Cast::Imani) == 13; });
+    player.wait(0.3f);
+    ASSERT_NE(player.find<EndDateOverlay>(), nullptr);
+    player.pressBackKey();
+    player.waitUntil([] { return !reader().isActive(); });
+    EXPECT_EQ(player.find<RelationshipStatusChangeOverlay>(), nullptr);
+
+    reader().continueReadingLastReadSeason();
+    player.waitFor<RelationshipStatusChangeOverlay>();
+    player.wait(1);
+    player.screenshot("date_status_after_leaving");
+    EXPECT_TRUE(player.sees("CRUSH"));
+    EXPECT_NEAR(1 + waitUntilGone<RelationshipStatusChangeOverlay>(), 2.08, 0.08);
+    EXPECT_THAT(chapter().statusCardsOwed, testing::IsEmpty());
+
+    // Once greeted, it is not greeted again.
+    player.pressBackKey();
+    player.waitUntil([] { return !reader().isActive(); });
+    const auto framesWithCard = std::make_shared<int>(0);
+    player.afterEachFrame([this, framesWithCard] {
+        if (player.find<RelationshipStatusChangeOverlay>()) ++*framesWithCard;
+    });
+    reader().continueReadingLastReadSeason();
+    readUntil("After.");
+    player.wait(3);
+    EXPECT_EQ(*framesWithCard, 0);
+}
+
+// The status card plays when the date's opening card comes over it.
+TEST_F(Widgets, AStatusCardThatADatesOpeningCardCoversPlaysWholeOnceThatHasGone) {
+    openScript(R"([
+        {"type": "choice", "relationshipInterestId": 5001, "text": "First?",
+         "options": [{"text": "Closer", "gainRelationshipPoints": 12}]},
+        {"type": "delay", "timeDelay": 1.5},
+        {"type": "start_date", "characterId": 5001, "maxPoints": 8},
+        {"type": "narration", "text": "Dating."}])",
+               [](GameState& game) {
+                   game.getCharacterStateForSeason(Sample::kSeason, Cast::Imani)->relationshipPointsType =
+                       RelationshipPointsType::Default;
+               });
+    readUntilChoice();
+    player.tapText("Closer");
+    player.waitFor<RelationshipStatusChangeOverlay>();
+    const auto framesUnderDateCard = std::make_shared<int>(0);
+    player.afterEachFrame([this, framesUnderDateCard] {
+        if (player.find<RelationshipStatusChangeOverlay>() && player.find<DateOverlay>()) ++*framesUnderDateCard;
+    });
+    player.waitFor<StartDateOverlay>();
+    EXPECT_EQ(player.find<RelationshipStatusChangeOverlay>(), nullptr);
+
+    player.waitUntil([this] { return !player.find<DateOverlay>(); });
+    player.waitFor<RelationshipStatusChangeOverlay>();
+    EXPECT_NEAR(waitUntilGone<RelationshipStatusChangeOverlay>(), 2.08, 0.08);
+    EXPECT_EQ(*framesUnderDateCard, 0);
+    EXPECT_THAT(chapter().statusCardsOwed, testing::IsEmpty());
 }
 
 TEST_F(Widgets, LeavingWhileTheHeartFillsKeepsThePointsAndTheTouches) {
