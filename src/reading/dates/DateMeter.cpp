@@ -7,6 +7,8 @@
 #include "platform/actions/Actions.h"
 #include "platform/base/EngineNotificationCenter.h"
 #include "platform/render/EngineClippingNode.h"
+#include "platform/render/EngineRenderTexture.h"
+#include "platform/scene/EngineDirector.h"
 #include "platform/text/EngineLabel.h"
 #include "reading/widgets/WidgetParts.h"
 #include "ui/animation/AnimationController.h"
@@ -50,6 +52,35 @@ CallLambda* playing(const char* sound) {
     return CallLambda::create([sound] { SoundManager::get()->playMusicEffect(sound); });
 }
 
+/// Fades what it holds as one picture. The strips of the fill overlap, and faded one by one, each would show through
+/// the one above it: bands where the waves cross, and a column where each pair meets.
+class FadingAsOne : public EngineNode {
+public:
+    static FadingAsOne* create() { return createObjectFunction<FadingAsOne>(); }
+
+    void visit(EngineRenderer& renderer, const EngineTransform& parentWorld) override {
+        if (!isVisible() || getDisplayedOpacity() == kOpaque) return EngineNode::visit(renderer, parentWorld);
+
+        if (!picture) {
+            const EngineSize window = EngineDirector::get().getWinSize();
+            picture = EngineRenderTexture::create(static_cast<int>(std::ceil(window.width)),
+                                                  static_cast<int>(std::ceil(window.height)));
+            if (!picture) return EngineNode::visit(renderer, parentWorld);
+        }
+        picture->beginWithClear(EngineColor4F::CLEAR);
+        EngineNode::visit(renderer, parentWorld);
+        picture->end();
+
+        EngineSprite* sprite = picture->getSprite();
+        sprite->setAnchorPoint(EngineVec2::ZERO);
+        sprite->setOpacity(getDisplayedOpacity());
+        sprite->visit(renderer, EngineTransform::IDENTITY);
+    }
+
+private:
+    AutoManagedPtr<EngineRenderTexture> picture;
+};
+
 }  // namespace
 
 bool DateMeter::init(int season) {
@@ -77,7 +108,11 @@ void DateMeter::createClippingProgress() {
     EngineClippingNode* heart = createClippedNode(box, mask, 0, true);
     heart->setContentSize(size);
     heart->setCascadeOpacityEnabled(true);
-    changeNodeParent(layoutNode("fillNode"), heart);
+    // It takes the heart's fade, and keeps its strips opaque.
+    FadingAsOne* fill = FadingAsOne::create();
+    fill->setContentSize(size);
+    heart->addChild(fill);
+    changeNodeParent(layoutNode("fillNode"), fill);
 }
 
 void DateMeter::onEnter() {

@@ -362,22 +362,29 @@ TEST_F(Widgets, ADateCollectsPointsUpToItsLimitAndPaysThemInItsClosingCard) {
     EXPECT_LT(seen->flight.back().distance(seen->picture), way / 20) << way;
 }
 
-// Below the troughs of its waves the fill is one colour in every frame, as the waves speed while it rises and falls.
+// Below the troughs of its waves the fill is one colour in every frame, as the waves speed while it rises and falls,
+// and while the closing card fades it, where the strips that overlap must fade as one.
 TEST_F(Widgets, TheHeartsFillShowsNoSeamBetweenItsWaves) {
     openScript(kDate);
     // Layout units below the fill's level where both waves cover it in full.
     constexpr float kBelowTroughs = 8;
+    // Below this the picture's straight colour is too coarse to compare.
+    constexpr int kFaintest = 40;
     struct Fill {
         int framesSeen = 0;
+        int fadingFramesSeen = 0;
         std::vector<std::string> seams;
     };
     const auto seen = std::make_shared<Fill>();
     player.afterEachFrame([this, seen] {
         EngineNode* fill = player.find("fillNode");
-        if (!fill || fill->getPositionY() < 2 * kBelowTroughs || fill->getDisplayedOpacity() < EngineNode::kOpaque)
-            return;
-        const EngineSize area = fill->getParent()->getContentSize();
-        const EngineRenderTexture* drawn = fill->renderToTexture({}, area, EngineColor4F::CLEAR);
+        if (!fill || fill->getPositionY() < 2 * kBelowTroughs) return;
+        // What draws the fill, as it fades.
+        EngineNode* drawing = fill->getParent();
+        const int opacity = drawing->getDisplayedOpacity();
+        if (opacity < kFaintest) return;
+        const EngineSize area = drawing->getContentSize();
+        const EngineRenderTexture* drawn = drawing->renderToTexture({}, area, EngineColor4F::CLEAR);
         ASSERT_NE(drawn, nullptr);
         const EngineImage picture = drawn->readImage();
         const int firstDeepRow = static_cast<int>(area.height - fill->getPositionY() + kBelowTroughs);
@@ -387,13 +394,15 @@ TEST_F(Widgets, TheHeartsFillShowsNoSeamBetweenItsWaves) {
                 const EngineColor4B other = picture.getPixel(x, y);
                 if (std::max({std::abs(other.r - colour.r), std::abs(other.g - colour.g), std::abs(other.b - colour.b),
                               std::abs(other.a - colour.a)}) > 2) {
-                    seen->seams.push_back(std::to_string(seen->framesSeen) + ": column " + std::to_string(x));
+                    seen->seams.push_back(std::to_string(seen->framesSeen) + " at opacity " + std::to_string(opacity) +
+                                          ": row " + std::to_string(y) + ", column " + std::to_string(x));
                     y = picture.getHeight();
                     break;
                 }
             }
         }
         ++seen->framesSeen;
+        if (opacity < EngineNode::kOpaque) ++seen->fadingFramesSeen;
     });
     choose("Six");
     choose("Five");
@@ -402,6 +411,7 @@ TEST_F(Widgets, TheHeartsFillShowsNoSeamBetweenItsWaves) {
     player.tapAt(kPage);
     readUntil("After.");
     EXPECT_GT(seen->framesSeen, 60);
+    EXPECT_GT(seen->fadingFramesSeen, 10);
     EXPECT_THAT(seen->seams, testing::IsEmpty()) << seen->framesSeen;
 }
 
