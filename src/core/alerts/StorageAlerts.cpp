@@ -33,6 +33,15 @@ constexpr TextsByCause kChapterTexts{
     "Something stopped us from keeping this chapter on your device. Please try again.",
 };
 
+// Its other cause keeps the words that the game has always stopped on.
+constexpr TextsByCause kSwitchTexts{
+    "Your device is out of space, so we can’t put aside the game saved on it before loading your latest one. Free up "
+    "some space and try again.",
+    "The game isn’t allowed to write to its folder, so we can’t put aside the game saved on it before loading your "
+    "latest one. Once it is, try again.",
+    "Something went wrong with your game.",
+};
+
 }  // namespace
 
 NativeAlert StorageAlerts::progressNotSaved(WriteOutcome why) {
@@ -41,4 +50,8 @@ NativeAlert StorageAlerts::progressNotSaved(WriteOutcome why) {
 
 NativeAlert StorageAlerts::chapterNotStored(WriteOutcome why) {
     return {"Chapter not downloaded", std::string(kChapterTexts.of(why)), {{"Ok"}}};
+}
+
+NativeAlert StorageAlerts::deviceGameNotSetAside(WriteOutcome why) {
+    return {"Oops!", std::string(kSwitchTexts.of(why)), {{"Try again"}}};
 }

@@ -11,5 +11,8 @@ namespace StorageAlerts {
 NativeAlert progressNotSaved(WriteOutcome why);
 /// A chapter's file arrived but could not be stored, so the chapter cannot open.
 NativeAlert chapterNotStored(WriteOutcome why);
+/// The game saved on the device could not be set aside, so a save from another one cannot take its place. The caller
+/// gives its one button, "Try again", what it does.
+NativeAlert deviceGameNotSetAside(WriteOutcome why);
 
 }  // namespace StorageAlerts
