@@ -84,7 +84,7 @@ public:
     // Files
 
     /// The newest whole copy; nothing when neither can be read. A copy that cannot be read is set aside, and the other
-    /// is written in its place.
+    /// is written in its place. What a set-aside that was cut off left beside the copies set aside is settled first.
     std::optional<SavegameInfo> loadLocalSaveGameInfo();
     /// `unfiltered` is for chapter saves. A main save must hold a game state to count.
     static std::optional<SavegameInfo> getLocalSavegameInfo(bool unfiltered, const std::string& first,
