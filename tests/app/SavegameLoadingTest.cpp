@@ -541,7 +541,6 @@ TEST_F(SavegameLoading, AGameThatCannotBeSetAsideForAServerSaveIsToldOfByItsCaus
     EXPECT_EQ(java().getDialogs().getShownTexts()->message,
               "The game isn’t allowed to write to its folder, so we can’t put aside the game saved on it "
               "before loading your latest one. Once it is, try again.");
-    player.screenshot("switch_not_set_aside");
     for (const char* name : {"game_1.sav", "game_2.sav"}) {
         EXPECT_THAT(localRecord(name), HasSubstr(R"("chaptersRead":5,)")) << name;
     }
