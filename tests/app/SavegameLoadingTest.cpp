@@ -1,9 +1,12 @@
+#include <sys/fsuid.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <random>
+#include <thread>
 
 #include "app/LoadingTest.h"
 #include "core/crypto/Base64.h"
@@ -226,7 +229,7 @@ TEST_F(SavegameLoading, AServerSaveFromAnotherDeviceSetsAsideTheCopiesThatItRepl
     EXPECT_EQ(state().chaptersRead, 3) << "the server's save still wins";
     SaveGameController::get()->finishWriting();
     for (const char* name : {"game_1.sav", "game_2.sav"}) {
-        EXPECT_THAT(localRecord(std::string("SetAside/Replaced/") + name), HasSubstr(R"("chaptersRead":5,)")) << name;
+        EXPECT_THAT(localRecord(std::string("SetAside/Replaced/1/") + name), HasSubstr(R"("chaptersRead":5,)")) << name;
     }
 }
 
@@ -257,7 +260,7 @@ TEST_F(SavegameLoading, AServerSaveDoesNotGoOnOverCopiesOfAnotherGameThatCannotB
     EXPECT_EQ(state().chaptersRead, 3);
     SaveGameController::get()->finishWriting();
     for (const char* name : {"game_1.sav", "game_2.sav"}) {
-        EXPECT_THAT(localRecord(std::string("SetAside/Replaced/") + name), HasSubstr(R"("chaptersRead":5,)")) << name;
+        EXPECT_THAT(localRecord(std::string("SetAside/Replaced/1/") + name), HasSubstr(R"("chaptersRead":5,)")) << name;
     }
 }
 
@@ -291,7 +294,7 @@ TEST_F(SavegameLoading, AServerSaveTakesThePlaceOfBothCopiesAndSetsAsideOneThatC
     EXPECT_THAT(localRecord("game_1.sav"), HasSubstr(R"("chaptersRead":5,)"));
     EXPECT_THAT(localRecord("game_2.sav"), HasSubstr(R"("chaptersRead":5,)"));
     EXPECT_EQ(readWholeFile(folder + "SetAside/Replaced/game_1.sav"), "damaged");
-    EXPECT_THAT(localRecord("SetAside/Replaced/game_2.sav"), HasSubstr(R"("chaptersRead":3,)"));
+    EXPECT_THAT(localRecord("SetAside/Replaced/1/game_2.sav"), HasSubstr(R"("chaptersRead":3,)"));
 }
 
 TEST_F(SavegameLoading, WithNoCopyThatCanBeReadANewGameBeginsAndWhatCouldNotBeReadIsKept) {
@@ -404,6 +407,150 @@ TEST_F(SavegameLoading, ATranslatedVersionWarningNamesBothVersions) {
     playOnAnotherDevice(5, "99.0");
     player.phone().enterForeground();
     player.waitForText("versión 99.0 y tienes instalada la " + IosFunctions::getBundleVersion());
+}
+
+}  // namespace
+
+namespace {
+
+/// The files under the folder, by their paths in it, whose records have read this many chapters.
+std::vector<std::string> savesWithChapters(const std::string& folder, const std::string& key, int chapters) {
+    const std::string mark = R"("chaptersRead":)" + std::to_string(chapters) + ',';
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() &&
+            SaveGameController::getSavegameData(entry.path(), key).find(mark) != std::string::npos) {
+            found.push_back(entry.path().lexically_relative(folder));
+        }
+    }
+    std::ranges::sort(found);
+    return found;
+}
+
+/// Waits until the server holds the last save that the game of the folder sent, which may reach it once the game has
+/// closed.
+void awaitLastUpload(const std::string& folder, const SaveStore& store) {
+    const std::string digests = readWholeFile(folder + "saveHashes").value_or(std::string());
+    const std::string sent = digests.substr(digests.find(' ') + 1);
+    const auto held = [&] { return store.getSave().value_or(StoredSave{}).hash; };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (held() != sent && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(held(), sent);
+}
+
+TEST_F(SavegameLoading, AGameSetAsideAtOneSwitchOfDevicesOutlastsTheNextOnes) {
+    // This device reaches five chapters, the other stays at three, and the server's copy of the five is damaged.
+    playAndClose();
+    std::filesystem::copy(folder, otherDevice(), std::filesystem::copy_options::recursive);
+    launch();
+    state().chaptersRead = 5;
+    SaveGameController::get()->save(SaveReason::kTimer, false, true);
+    state().lastChapterId = 1;
+    close();
+    awaitLastUpload(folder, *store);
+    StoredSave damaged = store->getSave().value();
+    damaged.payload = damaged.payload.substr(0, damaged.payload.size() / 2);
+    putOnServer(damaged);
+    switchDevice();
+    launch();
+    close();
+    awaitLastUpload(folder, *store);
+    switchDevice();
+    launch();
+    ASSERT_EQ(state().chaptersRead, 3) << "the other device's save, uploaded last, wins";
+    SaveGameController::get()->finishWriting();
+    const std::vector<std::string> rescued = savesWithChapters(folder, key, 5);
+    ASSERT_THAT(rescued, SizeIs(2)) << "both copies are set aside";
+
+    // Each device in turn plays on from the other's save, the last time with no copy of this one's that can be read.
+    for (const int chapters : {4, 6, 7}) {
+        SCOPED_TRACE(chapters);
+        state().lastChapterId = chapters;
+        close();
+        awaitLastUpload(folder, *store);
+        if (chapters == 7) damageLocalSaves();
+        switchDevice();
+        launch();
+        state().chaptersRead = chapters;
+        close();
+        awaitLastUpload(folder, *store);
+        switchDevice();
+        launch();
+        EXPECT_EQ(state().chaptersRead, chapters);
+        SaveGameController::get()->finishWriting();
+        EXPECT_EQ(savesWithChapters(folder, key, 5), rescued);
+    }
+    EXPECT_EQ(readWholeFile(folder + "SetAside/Replaced/game_1.sav"), "game_1.sav");
+}
+
+/// While it lives, nothing can be made in the folder by this thread, which runs the game's frames, not even as the
+/// superuser; the game's workers are free.
+class FolderShutToThisThread {
+public:
+    explicit FolderShutToThisThread(std::string shut) : folder(std::move(shut)) {
+        namespace fs = std::filesystem;
+        for (fs::path above = fs::path(folder).parent_path(); above != above.root_path(); above = above.parent_path()) {
+            fs::permissions(above, fs::perms::others_exec, fs::perm_options::add);
+        }
+        fs::permissions(folder, kReadOnly, fs::perm_options::replace);
+        // In the superuser's group, the folder's group bits would decide instead.
+        setfsgid(kNobody);
+        setfsuid(kNobody);
+    }
+    ~FolderShutToThisThread() {
+        setfsuid(getuid());
+        setfsgid(getgid());
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all | kReadOnly,
+                                     std::filesystem::perm_options::replace);
+    }
+    FolderShutToThisThread(const FolderShutToThisThread&) = delete;
+    FolderShutToThisThread& operator=(const FolderShutToThisThread&) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    static constexpr auto kReadOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                      std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                                      std::filesystem::perms::others_read | std::filesystem::perms::others_exec;
+
+    std::string folder;
+};
+
+TEST_F(SavegameLoading, AGameThatCannotBeSetAsideForAServerSaveIsToldOfByItsCauseUntilItCanBe) {
+    playAndClose();
+    launch();
+    state().chaptersRead = 5;
+    SaveGameController::get()->save(SaveReason::kTimer, false, true);
+    state().lastChapterId = 1;
+    player.waitUntil([this] {
+        return SaveGameController::extractSavegame(store->getSave().value().payload).find(R"("chaptersRead":5,)") !=
+               std::string::npos;
+    });
+    playOnAnotherDevice(3, IosFunctions::getBundleVersion());
+    // However late it comes, the upload of the closing save must not take the other device's place.
+    server.ignore(Request::SavegameUpload);
+    close();
+    ASSERT_TRUE(createDirectories(folder + "SetAside/Replaced"));
+    beginLaunch();
+    player.waitUntil([] { return machine().getCurrentState() && machine().getStateIndex() == State::Savegame; });
+    {
+        const FolderShutToThisThread shut(folder + "SetAside/Replaced");
+        player.waitUntil([this] { return java().getDialogs().getShownTexts().has_value(); });
+    }
+    EXPECT_EQ(java().getDialogs().getShownTexts()->message,
+              "The game isn’t allowed to write to its folder, so we can’t put aside the game saved on it "
+              "before loading your latest one. Once it is, try again.");
+    for (const char* name : {"game_1.sav", "game_2.sav"}) {
+        EXPECT_THAT(localRecord(name), HasSubstr(R"("chaptersRead":5,)")) << name;
+    }
+
+    player.tapText("Try again");
+    finishLoading();
+    EXPECT_EQ(state().chaptersRead, 3);
+    SaveGameController::get()->finishWriting();
+    EXPECT_THAT(savesWithChapters(folder, key, 5),
+                ElementsAre("SetAside/Replaced/1/game_1.sav", "SetAside/Replaced/1/game_2.sav"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "backend/requests/OrbGame.h"
 #include "backend/requests/OrbLoading.h"
 #include "core/alerts/NativeAlertHandler.h"
+#include "core/alerts/StorageAlerts.h"
 #include "core/app/AppPaths.h"
 #include "core/app/AppSettings.h"
 #include "core/device/IosFunctions.h"
@@ -172,9 +173,9 @@ void SavegameLoadingState::onSavegameLoaded(Source source) {
 
     if (source == Source::Server) {
         // Going on would save over a game of this device that could not be set aside.
-        if (!saves().writeBothCopies()) {
+        if (const WriteOutcome aside = saves().writeBothCopies(); aside != WriteOutcome::Written) {
             application().setGameStarted(false);
-            return showLoadGameErrorAlert();
+            return showNotSetAsideAlert(aside);
         }
         saves().save(SaveReason::kLoadServerSave, false, true);
         EngineSettingsStore::get().setBoolForKey(SaveSettings::kUsernameChangedKey, false);
@@ -191,6 +192,12 @@ void SavegameLoadingState::onSavegameLoaded(Source source) {
 
 void SavegameLoadingState::showLoadGameErrorAlert() {
     showAlert("Oops!", "Something went wrong with your game.", {"Try again", [this] { tryAgain(); }});
+}
+
+void SavegameLoadingState::showNotSetAsideAlert(WriteOutcome why) {
+    NativeAlert alert = StorageAlerts::deviceGameNotSetAside(why);
+    alert.buttons.front().callback = [this] { tryAgain(); };
+    showAlert(alert.title, alert.text, std::move(alert.buttons.front()));
 }
 
 // The player is told once, whatever follows this state, so the alert is not the state's own.

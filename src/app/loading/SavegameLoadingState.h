@@ -33,6 +33,8 @@ private:
     void onServerSavegameUnreadable();
 
     void showLoadGameErrorAlert();
+    /// Why the game saved on the device could not be set aside for the server's; "Try again" tries once more.
+    void showNotSetAsideAlert(WriteOutcome why);
     static void showNewGameAlert();
     void showIncompatibleVersionAlert(const std::string& appVersion, const std::string& savedVersion);
 

@@ -39,6 +39,15 @@ constexpr TextsByCause kUpdateTexts{
     "Something stopped us from keeping your game’s update on your device. Please try again.",
 };
 
+// Its other cause keeps the words that the game has always stopped on.
+constexpr TextsByCause kSwitchTexts{
+    "Your device is out of space, so we can’t put aside the game saved on it before loading your latest one. Free up "
+    "some space and try again.",
+    "The game isn’t allowed to write to its folder, so we can’t put aside the game saved on it before loading your "
+    "latest one. Once it is, try again.",
+    "Something went wrong with your game.",
+};
+
 }  // namespace
 
 NativeAlert StorageAlerts::progressNotSaved(WriteOutcome why) {
@@ -51,4 +60,8 @@ NativeAlert StorageAlerts::chapterNotStored(WriteOutcome why) {
 
 NativeAlert StorageAlerts::updateNotStored(WriteOutcome why) {
     return {"Game not updated", std::string(kUpdateTexts.of(why)), {{"Try again"}}};
+}
+
+NativeAlert StorageAlerts::deviceGameNotSetAside(WriteOutcome why) {
+    return {"Oops!", std::string(kSwitchTexts.of(why)), {{"Try again"}}};
 }

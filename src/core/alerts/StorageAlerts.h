@@ -14,5 +14,8 @@ NativeAlert chapterNotStored(WriteOutcome why);
 /// A file that the game needs before it starts, its design data among them, arrived but could not be stored. Its one
 /// button offers to try again.
 NativeAlert updateNotStored(WriteOutcome why);
+/// The game saved on the device could not be set aside, so a save from another one cannot take its place. The caller
+/// gives its one button, "Try again", what it does.
+NativeAlert deviceGameNotSetAside(WriteOutcome why);
 
 }  // namespace StorageAlerts

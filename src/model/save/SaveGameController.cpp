@@ -131,18 +131,18 @@ bool SaveGameController::loadServer(const std::string& payload) {
     return false;
 }
 
-bool SaveGameController::writeBothCopies() {
+WriteOutcome SaveGameController::writeBothCopies() {
     std::string json = GameState::get() ? jsonOf(*this) : std::string();
-    if (json.empty()) return true;
+    if (json.empty()) return WriteOutcome::Written;
     const SavegameInfo state{getHash(json, true), std::move(json), SaveFormat::newRecordTime()};
     // The copies may hold a later game of this device, which a save from another one must not destroy.
-    if (!setAsideCopiesOtherThan(state.hash)) return false;
+    if (const WriteOutcome aside = setAsideCopiesOtherThan(state.hash); aside != WriteOutcome::Written) return aside;
     // Each write goes over the older copy, which the one before has just made the other. One that fails is told of,
     // and written again by the next save.
-    if (!writeToOlderCopy(state) || !writeToOlderCopy(state)) return true;
+    if (!writeToOlderCopy(state) || !writeToOlderCopy(state)) return WriteOutcome::Written;
     lastSaveHash = state.hash;
     writeLastSaveHashes();
-    return true;
+    return WriteOutcome::Written;
 }
 
 const char* SaveGameController::encodeType() const {

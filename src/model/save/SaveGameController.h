@@ -57,9 +57,9 @@ public:
     /// When it fails, the next save is uploaded in place of what the server holds, which is kept aside as it came.
     bool loadServer(const std::string& payload);
     /// Writes the state over both copies, as when a save from the server has taken the place of what either held. A
-    /// copy that holds another save is set aside first, and while it cannot be, neither is written and the result is
-    /// false: no game may go on over it.
-    [[nodiscard]] bool writeBothCopies();
+    /// copy that holds another save is set aside first, and while it cannot be, neither is written and the result
+    /// says why: no game may go on over it. Otherwise it is `Written`, and a write that fails is told of as any other.
+    [[nodiscard]] WriteOutcome writeBothCopies();
     bool loadSaveGame(Decoder& decoder);
     /// The result of the last load.
     bool isSaveLoaded() const { return saveLoaded; }
@@ -84,7 +84,7 @@ public:
     // Files
 
     /// The newest whole copy; nothing when neither can be read. A copy that cannot be read is set aside, and the other
-    /// is written in its place.
+    /// is written in its place. What a set-aside that was cut off left beside the copies set aside is settled first.
     std::optional<SavegameInfo> loadLocalSaveGameInfo();
     /// `unfiltered` is for chapter saves. A main save must hold a game state to count.
     static std::optional<SavegameInfo> getLocalSavegameInfo(bool unfiltered, const std::string& first,
@@ -151,9 +151,9 @@ private:
     static WriteOutcome writeToOlderCopyNow(const CopyToWrite& copy);
     /// After a write that failed on the worker, the next save writes a copy again, even if nothing has changed.
     void forgetFailedWrite();
-    /// Sets aside each copy that holds a save other than the one with this digest. False when one could not be, and so
-    /// still stands where a write would go.
-    bool setAsideCopiesOtherThan(const std::string& digest);
+    /// Sets aside each copy that holds a save other than the one with this digest. Unless it is `Written`, one could
+    /// not be, and so still stands where a write would go.
+    WriteOutcome setAsideCopiesOtherThan(const std::string& digest);
     static void keepUnreadableServerCopy(const std::string& payload);
     bool amendNewerCopy(const SavegameInfo& save);
     void forgetSaves();

@@ -12,11 +12,13 @@
 #include "model/host/ModelServer.h"
 #include "model/records/SeasonProfile.h"
 #include "model/save/SaveFormat.h"
+#include "model/save/SetAside.h"
 #include "model/state/StateNotifications.h"
 #include "platform/base/EngineNotificationCenter.h"
 #include "platform/files/FileAccess.h"
 
 using namespace SaveFormat;
+using namespace SetAside;
 
 namespace {
 
@@ -88,101 +90,12 @@ void keepOlderThan(const SaveFile& previous, const SaveFile& latest) {
     if (!error) std::filesystem::last_write_time(previous.path, latestTime - std::chrono::seconds(1), error);
 }
 
-/// What cannot even be looked at may still hold a save.
-bool mayHoldAnything(const std::string& path) {
-    std::error_code error;
-    const bool isMissing = std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found;
-    return !isMissing && !(isDirectory(path) && std::filesystem::is_empty(path, error));
-}
-
-std::string unusedSetAsideFolder(const std::string& folder) {
-    for (int number = 1;; ++number) {
-        std::string path = folder + kSetAsideFolder + std::to_string(number) + '/';
-        if (!veskutils::file::exists(path)) return path;
-    }
-}
-
-/// Moves what may lie at folder + name, unharmed, to shelter + name.
-bool moveAside(const std::string& folder, const std::string& name, const std::string& shelter) {
-    if (!mayHoldAnything(folder + name)) return true;
-    return createDirectories(shelter) && std::rename((folder + name).c_str(), (shelter + name).c_str()) == 0;
-}
-
-/// What became of a copy that was to be set aside. Unless it was moved or there was nothing to move, it stays in its
-/// place, for want of room, of permission, or for another reason.
-enum class AsideOutcome { MovedAside, NothingToMove, NoRoom, NoPermission, Failed };
-
-AsideOutcome leftInPlaceBy(const std::error_code& error) {
-    switch (writeOutcomeOf(error.value())) {
-        case WriteOutcome::NoRoom: return AsideOutcome::NoRoom;
-        case WriteOutcome::NoPermission: return AsideOutcome::NoPermission;
-        default: return AsideOutcome::Failed;
-    }
-}
-
-/// Why nothing can be written where a copy stays in place.
-WriteOutcome whyNotWritten(AsideOutcome aside) {
-    switch (aside) {
-        case AsideOutcome::NoRoom: return WriteOutcome::NoRoom;
-        case AsideOutcome::NoPermission: return WriteOutcome::NoPermission;
-        default: return WriteOutcome::Failed;
-    }
-}
-
-bool isOutOfTheWay(AsideOutcome aside) {
-    return aside == AsideOutcome::MovedAside || aside == AsideOutcome::NothingToMove;
-}
-
-/// A name beside the path that nothing has taken yet.
-std::string unusedPathBeside(const std::string& path) {
-    for (int number = 1;; ++number) {
-        std::string beside = path + ".before-" + std::to_string(number);
-        if (!veskutils::file::exists(beside)) return beside;
-    }
-}
-
-/// No rename puts a file over a folder, nor a folder over a file or over a folder that holds anything, so what stands
-/// at the target moves under a name of its own first, and goes only once the copy has taken its place. Should the copy
-/// stay, it moves back; should that fail too, it is still kept under that name.
-std::error_code moveOverFolder(const std::string& path, const std::string& target) {
-    const std::string before = unusedPathBeside(target);
-    std::error_code error;
-    std::filesystem::rename(target, before, error);
-    if (error) return error;
-    std::filesystem::rename(path, target, error);
-    std::error_code ignored;
-    if (error) {
-        std::filesystem::rename(before, target, ignored);
-    } else {
-        std::filesystem::remove_all(before, ignored);
-    }
-    return error;
-}
-
-/// Only the latest copy of each file is kept there, so that a copy that keeps failing cannot fill the disk. The one
-/// set aside before goes only once this one has taken its place: a rename over a file is whole or not at all.
-AsideOutcome setCopyAside(const std::string& path) {
-    if (!mayHoldAnything(path)) return AsideOutcome::NothingToMove;
-    const std::string folder(directoryOf(path));
-    const std::string shelter = folder + kReplacedCopiesFolder;
-    const std::string target = shelter + path.substr(folder.size());
-    std::error_code error;
-    std::filesystem::create_directories(shelter, error);
-    if (error) return leftInPlaceBy(error);
-    if (veskutils::file::exists(target) && (isDirectory(path) || isDirectory(target))) {
-        error = moveOverFolder(path, target);
-    } else {
-        std::filesystem::rename(path, target, error);
-    }
-    return error ? leftInPlaceBy(error) : AsideOutcome::MovedAside;
-}
-
 /// Puts the save that was read in the place of the copy that could not be, which is set aside first. That copy
 /// becomes the older of two alike, so that the one that was read is still the last to go.
 void replaceUnreadableCopy(const TwoCopies& copies, const SavegameInfo& save) {
     const std::string& path = copies.older.path;
     if (copies.older.save || !mayHoldAnything(path)) return;
-    if (setCopyAside(path) == AsideOutcome::MovedAside && writeRecord(path, save)) {
+    if (setUnreadableCopyAside(path) == WriteOutcome::Written && writeRecord(path, save)) {
         keepOlderThan(SaveFile::read(path), copies.newer);
     }
 }
@@ -191,6 +104,7 @@ void replaceUnreadableCopy(const TwoCopies& copies, const SavegameInfo& save) {
 
 std::optional<SavegameInfo> SaveGameController::loadLocalSaveGameInfo() {
     finishWriting();
+    tidy(pathInPlayerFolder(""));
     const TwoCopies copies = TwoCopies::ofPlayer();
     std::optional<SavegameInfo> save = checkedForEdits(copies.newer, true);
     if (save) replaceUnreadableCopy(copies, *save);
@@ -243,26 +157,21 @@ WriteOutcome SaveGameController::writeToOlderCopyNow(const CopyToWrite& copy) {
     const auto [older, newer] = TwoCopies::read(copy.first, copy.second, copy.key);
     // What cannot be read today may hold a game that can be rescued.
     if (!older.save) {
-        if (const AsideOutcome aside = setCopyAside(older.path); !isOutOfTheWay(aside)) return whyNotWritten(aside);
+        if (const WriteOutcome aside = setUnreadableCopyAside(older.path); aside != WriteOutcome::Written) return aside;
     }
     const WriteOutcome outcome = writeRecord(older.path, copy.save, copy.key);
     if (outcome == WriteOutcome::Written) keepOlderThan(newer, SaveFile::read(older.path, copy.key));
     return outcome;
 }
 
-// A copy that holds the same save as one that survives, written or set aside, is no loss.
-bool SaveGameController::setAsideCopiesOtherThan(const std::string& digest) {
+WriteOutcome SaveGameController::setAsideCopiesOtherThan(const std::string& digest) {
     finishWriting();
     const TwoCopies copies = TwoCopies::ofPlayer();
-    std::vector<std::string> survivors{digest};
+    std::vector<HeldCopy> held;
     for (const SaveFile* copy : {&copies.newer, &copies.older}) {
-        if (!copy->save) continue;
-        std::string held = getHash(copy->save->data, true);
-        if (std::ranges::find(survivors, held) != survivors.end()) continue;
-        if (!isOutOfTheWay(setCopyAside(copy->path))) return false;
-        survivors.push_back(std::move(held));
+        if (copy->save) held.push_back({copy->path, getHash(copy->save->data, true)});
     }
-    return true;
+    return rescueCopies(pathInPlayerFolder(""), held, digest);
 }
 
 // Whatever the next upload replaces may still be rescued by hand. Losing it costs nothing that could be read.

@@ -16,6 +16,7 @@
 #include "core/threads/ThreadController.h"
 #include "model/host/ModelScreens.h"
 #include "model/save/SaveFormat.h"
+#include "model/save/SetAside.h"
 #include "model/state/StateNotifications.h"
 #include "platform/base/Numbers.h"
 #include "platform/files/FileAccess.h"
@@ -748,6 +749,76 @@ TEST_F(Saves, TheTimerSavesAfterTenSecondsThenEveryMinuteWithTheOpenChapterRefre
     game.saves->unscheduleSaving();
     EXPECT_EQ(savesAfter(200), 2);
     EXPECT_THAT(server.saves, ElementsAre(Field(&FakeModelServer::Upload::reason, "timer")));
+    EXPECT_EQ(versionAfterRelaunch(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Saves, EachGameThatAServerSaveReplacesIsKeptApartAndOnlyTheNewestRescuesStay) {
+    const auto switchDevices = [&](int version) {
+        saveVersion(version);
+        clock.advance(5);
+        saveVersion(version + 1);
+        // The server's save, as it is loaded.
+        game.state->chaptersRead = 1000 + version;
+        ASSERT_EQ(game.saves->writeBothCopies(), WriteOutcome::Written);
+        threads.wait();
+        clock.advance(5);
+    };
+    const int switches = SetAside::kKeptRescues + 2;
+    for (int rescue = 1; rescue <= switches; ++rescue) switchDevices(2 * rescue - 1);
+
+    std::vector<std::string> kept;
+    for (int rescue = 3; rescue <= switches; ++rescue) kept.push_back(std::to_string(rescue));
+    std::ranges::sort(kept);
+    EXPECT_EQ(namesIn("SetAside/Replaced"), kept) << "the two oldest make room";
+    for (int rescue = 3; rescue <= switches; ++rescue) {
+        const std::string folder = "SetAside/Replaced/" + std::to_string(rescue) + '/';
+        const std::string older = std::to_string(2 * rescue - 1);
+        const std::string newer = std::to_string(2 * rescue);
+        EXPECT_THAT(recordIn(playerFile(folder + "game_1.sav")), HasSubstr(R"("chaptersRead":)" + older + ','));
+        EXPECT_THAT(recordIn(playerFile(folder + "game_2.sav")), HasSubstr(R"("chaptersRead":)" + newer + ','));
+    }
+
+    // Neither the server's own game nor one that is kept already is kept again.
+    game.state->chaptersRead = 1000 + 2 * switches - 1;
+    ASSERT_EQ(game.saves->writeBothCopies(), WriteOutcome::Written);
+    threads.wait();
+    const std::string newest = "SetAside/Replaced/" + std::to_string(switches) + '/';
+    for (const char* name : {"game_1.sav", "game_2.sav"}) {
+        fs::copy_file(data.path(playerFile(newest + name)), data.path(playerFile(name)),
+                      fs::copy_options::overwrite_existing);
+    }
+    game.state->chaptersRead = 2000;
+    ASSERT_EQ(game.saves->writeBothCopies(), WriteOutcome::Written);
+    threads.wait();
+    EXPECT_EQ(namesIn("SetAside/Replaced"), kept);
+    EXPECT_EQ(versionAfterRelaunch(), 2000);
+}
+
+TEST_F(Saves, WhatASetAsideCutOffBetweenItsRenamesLeftIsSettledAtTheNextLaunch) {
+    saveBothCopies();
+    // Cut off once the copy had taken its place, the one set aside before is left; before that, the target is empty.
+    data.write(playerFile("SetAside/Replaced/game_1.sav"), "set aside last");
+    data.write(playerFile("SetAside/Replaced/game_1.sav.before-1/inside"), "set aside before");
+    data.write(playerFile("SetAside/Replaced/game_2.sav.before-1"), "set aside long before");
+    data.write(playerFile("SetAside/Replaced/game_2.sav.before-2"), "set aside before");
+
+    EXPECT_EQ(versionAfterRelaunch(), 2);
+    EXPECT_THAT(namesIn("SetAside/Replaced"), ElementsAre("game_1.sav", "game_2.sav"));
+    EXPECT_EQ(data.read(playerFile("SetAside/Replaced/game_1.sav")), "set aside last");
+    EXPECT_EQ(data.read(playerFile("SetAside/Replaced/game_2.sav")), "set aside before");
+}
+
+TEST_F(Saves, ACopyOfAnotherGameThatCannotBeSetAsideSaysWhy) {
+    saveBothCopies();
+    game.state->chaptersRead = 1000;
+    {
+        const ReadOnlyFolder folder;
+        EXPECT_EQ(game.saves->writeBothCopies(), WriteOutcome::NoPermission);
+    }
     EXPECT_EQ(versionAfterRelaunch(), 2);
 }
 

@@ -1,0 +1,201 @@
+#include "model/save/SetAside.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <iterator>
+#include <map>
+#include <span>
+
+#include "core/files/Files.h"
+#include "model/save/SaveFormat.h"
+
+namespace fs = std::filesystem;
+
+namespace SetAside {
+namespace {
+
+constexpr std::string_view kBeforeMark = ".before-";
+
+WriteOutcome outcomeOf(const std::error_code& error) {
+    return error ? writeOutcomeOf(error.value()) : WriteOutcome::Written;
+}
+
+/// The number that a name is made of, or 0.
+int numberIn(std::string_view name) {
+    int number = 0;
+    const auto [end, failure] = std::from_chars(name.data(), name.data() + name.size(), number);
+    return failure == std::errc() && end == name.data() + name.size() && number > 0 ? number : 0;
+}
+
+/// What the folder holds, by name. Nothing when it cannot be read.
+std::vector<fs::directory_entry> entriesOf(const std::string& folder) {
+    std::vector<fs::directory_entry> entries;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        entries.push_back(*entry);
+    }
+    return entries;
+}
+
+/// The numbers of the rescues in the shelter, the oldest first.
+std::vector<int> rescueNumbers(const std::string& shelter) {
+    std::vector<int> numbers;
+    for (const fs::directory_entry& entry : entriesOf(shelter)) {
+        if (const int number = numberIn(entry.path().filename().native()); number > 0) numbers.push_back(number);
+    }
+    std::ranges::sort(numbers);
+    return numbers;
+}
+
+std::string rescueFolder(const std::string& shelter, int number) {
+    return shelter + std::to_string(number) + '/';
+}
+
+/// The digests of the games that the rescues hold.
+std::vector<std::string> rescuedDigests(const std::string& shelter) {
+    std::vector<std::string> digests;
+    for (const int number : rescueNumbers(shelter)) {
+        for (const fs::directory_entry& entry : entriesOf(rescueFolder(shelter, number))) {
+            SavegameInfo info;
+            if (SaveGameController::updateSavegameInfo(SaveGameController::getSavegameData(entry.path()), info)) {
+                digests.push_back(SaveGameController::getHash(info.data, true));
+            }
+        }
+    }
+    return digests;
+}
+
+/// Only once the newest rescue is whole do the oldest make room, so that the disk always holds the number kept.
+void dropOldestRescues(const std::string& shelter) {
+    const std::vector<int> numbers = rescueNumbers(shelter);
+    const auto dropped = std::max<std::ptrdiff_t>(0, std::ssize(numbers) - kKeptRescues);
+    for (const int number : std::span(numbers).first(dropped)) {
+        std::error_code ignored;
+        fs::remove_all(rescueFolder(shelter, number), ignored);
+    }
+}
+
+/// A name beside the path that nothing has taken yet.
+std::string unusedPathBeside(const std::string& path) {
+    for (int number = 1;; ++number) {
+        std::string beside = path + std::string(kBeforeMark) + std::to_string(number);
+        if (!veskutils::file::exists(beside)) return beside;
+    }
+}
+
+/// No rename puts a file over a folder, nor a folder over a file or over a folder that holds anything, so what stands
+/// at the target moves under a name of its own first, and goes only once the copy has taken its place. Should the copy
+/// stay, it moves back; should that fail too, it is still kept under that name, which `tidy` settles.
+std::error_code moveOverFolder(const std::string& path, const std::string& target) {
+    const std::string before = unusedPathBeside(target);
+    std::error_code error;
+    fs::rename(target, before, error);
+    if (error) return error;
+    fs::rename(path, target, error);
+    std::error_code ignored;
+    if (error) {
+        fs::rename(before, target, ignored);
+    } else {
+        fs::remove_all(before, ignored);
+    }
+    return error;
+}
+
+}  // namespace
+
+bool mayHoldAnything(const std::string& path) {
+    std::error_code error;
+    const bool isMissing = fs::status(path, error).type() == fs::file_type::not_found;
+    return !isMissing && !(isDirectory(path) && fs::is_empty(path, error));
+}
+
+std::string unusedSetAsideFolder(const std::string& folder) {
+    for (int number = 1;; ++number) {
+        std::string path = folder + SaveFormat::kSetAsideFolder + std::to_string(number) + '/';
+        if (!veskutils::file::exists(path)) return path;
+    }
+}
+
+bool moveAside(const std::string& folder, const std::string& name, const std::string& shelter) {
+    if (!mayHoldAnything(folder + name)) return true;
+    return createDirectories(shelter) && std::rename((folder + name).c_str(), (shelter + name).c_str()) == 0;
+}
+
+// The one set aside before goes only once this one has taken its place: a rename over a file is whole or not at all.
+WriteOutcome setUnreadableCopyAside(const std::string& path) {
+    if (!mayHoldAnything(path)) return WriteOutcome::Written;
+    const std::string folder(directoryOf(path));
+    tidy(folder);
+    const std::string shelter = folder + SaveFormat::kReplacedCopiesFolder;
+    const std::string target = shelter + path.substr(folder.size());
+    std::error_code error;
+    fs::create_directories(shelter, error);
+    if (error) return outcomeOf(error);
+    if (veskutils::file::exists(target) && (isDirectory(path) || isDirectory(target))) {
+        error = moveOverFolder(path, target);
+    } else {
+        fs::rename(path, target, error);
+    }
+    return outcomeOf(error);
+}
+
+// A copy that holds the same game as the replacing save, or as one kept, is no loss, and so an ordinary switch between
+// devices that brings back what was kept before adds nothing.
+WriteOutcome rescueCopies(const std::string& folder, const std::vector<HeldCopy>& copies,
+                          const std::string& replacingDigest) {
+    std::vector<std::string> kept{replacingDigest};
+    std::vector<const HeldCopy*> moving;
+    for (const HeldCopy& copy : copies) {
+        if (std::ranges::find(kept, copy.digest) != kept.end()) continue;
+        moving.push_back(&copy);
+        kept.push_back(copy.digest);
+    }
+    const std::string shelter = folder + SaveFormat::kReplacedCopiesFolder;
+    // The rescues are read only when something may need one.
+    if (!moving.empty()) {
+        const std::vector<std::string> rescued = rescuedDigests(shelter);
+        std::erase_if(moving,
+                      [&](const HeldCopy* copy) { return std::ranges::find(rescued, copy->digest) != rescued.end(); });
+    }
+    if (moving.empty()) return WriteOutcome::Written;
+
+    const std::vector<int> numbers = rescueNumbers(shelter);
+    const std::string rescue = rescueFolder(shelter, numbers.empty() ? 1 : numbers.back() + 1);
+    std::error_code error;
+    fs::create_directories(rescue, error);
+    for (const HeldCopy* copy : moving) {
+        if (!error) fs::rename(copy->path, rescue + copy->path.substr(folder.size()), error);
+    }
+    // An empty one would count as a rescue, and push out one that holds a game.
+    std::error_code ignored;
+    if (fs::is_empty(rescue, ignored)) fs::remove(rescue, ignored);
+    if (!error) dropOldestRescues(shelter);
+    return outcomeOf(error);
+}
+
+// What stands at the target is the later one. Without it, the one that was to go is put back in its place.
+void tidy(const std::string& folder) {
+    if (folder.empty()) return;
+    const std::string shelter = folder + SaveFormat::kReplacedCopiesFolder;
+    std::map<std::string, std::map<int, std::string>> beforesOfTarget;
+    for (const fs::directory_entry& entry : entriesOf(shelter)) {
+        const std::string name = entry.path().filename();
+        const std::size_t mark = name.rfind(kBeforeMark);
+        const int number =
+            mark == std::string::npos ? 0 : numberIn(std::string_view(name).substr(mark + kBeforeMark.size()));
+        if (number > 0) beforesOfTarget[shelter + name.substr(0, mark)][number] = entry.path();
+    }
+    for (auto& [target, befores] : beforesOfTarget) {
+        std::error_code error;
+        if (!veskutils::file::exists(target)) {
+            const auto latest = std::prev(befores.end());
+            fs::rename(latest->second, target, error);
+            if (error) continue;
+            befores.erase(latest);
+        }
+        for (const auto& [number, before] : befores) fs::remove_all(before, error);
+    }
+}
+
+}  // namespace SetAside

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/files/FileAccess.h"
+
+/// Keeps what a save is about to take the place of, unharmed, under the player's "SetAside/" (docs/saves.md), where it
+/// may still be rescued by hand. Run by whichever thread holds the copies: the GL thread, or the worker that writes
+/// them. Each outcome is `Written` once nothing stands in the way; otherwise what was to move is still in its place.
+namespace SetAside {
+
+/// A copy of the main save that can be read, and the digest of the game that it holds.
+struct HeldCopy {
+    std::string path;
+    std::string digest;
+};
+
+/// How many rescues are kept: a new one drops the oldest beyond these.
+inline constexpr int kKeptRescues = 10;
+
+/// What cannot even be looked at may still hold a save.
+bool mayHoldAnything(const std::string& path);
+/// A new folder under the folder's "SetAside/" for each call, as nothing has taken it yet.
+std::string unusedSetAsideFolder(const std::string& folder);
+/// Moves what may lie at folder + name, unharmed, to shelter + name.
+bool moveAside(const std::string& folder, const std::string& name, const std::string& shelter);
+
+/// Moves a copy that cannot be read to "SetAside/Replaced/", which keeps only the latest of each name, so that a copy
+/// that keeps failing cannot fill the disk.
+WriteOutcome setUnreadableCopyAside(const std::string& path);
+/// Moves the copies, together, into a rescue of their own in the folder: a new "SetAside/Replaced/N/", which no later
+/// one goes over. A copy is left out where its game is the replacing one's, or one that a rescue holds already.
+WriteOutcome rescueCopies(const std::string& folder, const std::vector<HeldCopy>& copies,
+                          const std::string& replacingDigest);
+/// Settles what a set-aside that was cut off between its renames left beside its target.
+void tidy(const std::string& folder);
+
+}  // namespace SetAside
