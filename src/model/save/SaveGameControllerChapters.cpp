@@ -159,7 +159,7 @@ void SaveGameController::keepServerChapterSave(const std::string& udid, const st
     const bool isAnswer = !udid.empty() && udid == OrbDataManager::getUdid();
     const std::string shelter = setAsideFolder + kServerChapterSavesFolder;
     const bool isKept =
-        isAnswer &&
+        isAnswer && !setAsideFolder.empty() &&
         (!ok || payload.empty() ||
          (createDirectories(shelter) && writeFileSafely(shelter + std::to_string(conversationId) + ".sav", payload)));
     keeping->allKept &= isKept;
