@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -407,6 +408,69 @@ TEST_F(SavegameLoading, ATranslatedVersionWarningNamesBothVersions) {
     playOnAnotherDevice(5, "99.0");
     player.phone().enterForeground();
     player.waitForText("versión 99.0 y tienes instalada la " + IosFunctions::getBundleVersion());
+}
+
+TEST_F(SavegameLoading, ANewGameInPlaceOfOneThatCouldNotBeReadKeepsTheServersChapterSavesBeforeTheyGo) {
+    playAndClose();
+    std::map<int, std::string> chapters;
+    for (int id = Sample::kFirstChapter; id < Sample::kFirstChapter + 5; ++id) {
+        chapters[id] = SaveGameController::compressSavegame("chapter " + std::to_string(id));
+        ASSERT_TRUE(store->putChapter(id, {chapters[id], "digest" + std::to_string(id), 1000.0 + id, 1000}));
+    }
+    damageLocalSaves();
+    ASSERT_TRUE(store->removeSave());
+
+    // While the server's chapter saves cannot be fetched, none is deleted, and no new game begins.
+    server.answerWith(Request::ConversationSaveDownload, Response::ConversationSave, {{"status", OrbStatus::kFailed}});
+    beginLaunch();
+    player.waitForText("Something went wrong with your game.");
+    EXPECT_EQ(store->getChapters().size(), chapters.size());
+    EXPECT_EQ(server.count(Request::ConversationSavesDeletion), 0);
+    EXPECT_EQ(readWholeFile(folder + "SetAside/1/game_1.sav"), "game_1.sav");
+
+    server.behave();
+    player.tapText("Try again");
+    player.waitForText(kNewGameNews);
+    player.tapText("Ok");
+    finishLoading();
+    for (const auto& [id, payload] : chapters) {
+        EXPECT_EQ(readWholeFile(folder + "SetAside/2/ServerChapterSaves/" + std::to_string(id) + ".sav"), payload);
+        EXPECT_EQ(SaveGameController::compareServerTableAndLocalChapterState(Sample::kSeason, id),
+                  ChapterSaveComparison::NoSave)
+            << "the new game has none of the old one's";
+    }
+    player.waitUntil([this] { return server.count(Request::ConversationSavesDeletion) > 0; });
+    EXPECT_THAT(store->getChapters(), IsEmpty());
+}
+
+TEST_F(SavegameLoading, ANewGameThatThePlayerAskedForFetchesNoChapterSaveBeforeItDeletesThem) {
+    playAndClose();
+    ASSERT_TRUE(store->putChapter(Sample::kFirstChapter, {"chapter", "digest", 1000, 1000}));
+    damageLocalSaves();
+    EngineSettingsStore::get().setBoolForKey(SaveSettings::kForceNewKey, true);
+    launch();
+    EXPECT_EQ(server.count(Request::ConversationSaveDownload), 0);
+    player.waitUntil([this] { return server.count(Request::ConversationSavesDeletion) > 0; });
+    EXPECT_THAT(store->getChapters(), IsEmpty());
+    EXPECT_FALSE(isDirectory(folder + "SetAside"));
+}
+
+TEST_F(SavegameLoading, AKillAfterTheUnreadableCopiesAreSetAsideStillLeavesThePlayerToBeToldOfTheNewGame) {
+    playAndClose();
+    damageLocalSaves();
+    ASSERT_TRUE(store->removeSave());
+    server.ignore(Request::ConversationSaveDownload);
+    beginLaunch();
+    player.waitUntil([this] { return server.count(Request::ConversationSaveDownload) > 0; });
+    ASSERT_EQ(readWholeFile(folder + "SetAside/1/game_1.sav"), "game_1.sav");
+    ASSERT_FALSE(SaveGameController::saveGameExists()) << "the new game is not written yet";
+    kill();
+
+    server.behave();
+    launchIntoANewGame();
+    EXPECT_EQ(state().chaptersRead, 0);
+    relaunch();
+    EXPECT_FALSE(player.sees(kNewGameNews)) << "the player has been told";
 }
 
 }  // namespace

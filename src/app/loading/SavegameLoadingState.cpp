@@ -105,12 +105,25 @@ void SavegameLoadingState::loadGame() {
 
 void SavegameLoadingState::startNewGame() {
     const std::string folder = AppPaths::get().rootPath;
+    EngineSettingsStore& settings = EngineSettingsStore::get();
     const bool replacesUnreadableSave =
-        !playerWantsNewGame && (serverCopyFailed || SaveGameController::saveGameExists());
-    // Files that cannot be read today may still be rescued, so a game that would overwrite them does not start.
-    if (!playerWantsNewGame && !saves().setSavegameAside(folder)) return showLoadGameErrorAlert();
+        !playerWantsNewGame && (serverCopyFailed || SaveGameController::saveGameExists() ||
+                                settings.getBoolForKey(SaveSettings::kUnreadableSaveReplacedKey));
+    if (playerWantsNewGame) return beginNewGame(false);
 
-    saves().deleteSavegame(folder);
+    // Once the copies are set aside, nothing on the disk would tell a launch after a kill that the player must hear.
+    if (replacesUnreadableSave) settings.setBoolForKey(SaveSettings::kUnreadableSaveReplacedKey, true);
+    // Files that cannot be read today may still be rescued, so a game that would overwrite them does not start.
+    if (!saves().setSavegameAside(folder)) return showLoadGameErrorAlert();
+    // The server's chapter saves are the last readable trace of the game, so none is deleted before it is kept too.
+    saves().keepServerChapterSaves(whileCurrent([this, replacesUnreadableSave](bool allKept) {
+        if (!allKept) return showLoadGameErrorAlert();
+        beginNewGame(replacesUnreadableSave);
+    }));
+}
+
+void SavegameLoadingState::beginNewGame(bool replacesUnreadableSave) {
+    saves().deleteSavegame(AppPaths::get().rootPath);
     application().popGameScene();
     application().createGameState();
     saves().save(SaveReason::kNewGame, true, true);
@@ -186,6 +199,11 @@ void SavegameLoadingState::onSavegameLoaded(Source source) {
         return application().changeLanguageAndReloadGame(language);
     }
 
+    // Whatever game goes on is on the disk now, so no later launch has news of a new one to tell.
+    EngineSettingsStore& settings = EngineSettingsStore::get();
+    if (settings.getBoolForKey(SaveSettings::kUnreadableSaveReplacedKey) && SaveGameController::saveGameExists()) {
+        settings.setBoolForKey(SaveSettings::kUnreadableSaveReplacedKey, false);
+    }
     OrbGame::get()->requestConversationsSavesTable();
     finish();
 }

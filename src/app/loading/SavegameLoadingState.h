@@ -26,6 +26,7 @@ private:
 
     void loadGame();
     void startNewGame();
+    void beginNewGame(bool replacesUnreadableSave);
     void loadServerSavegame();
     void loadLocalSavegame();
     void loadOnWorker(Source source, std::function<bool()> load);

@@ -35,8 +35,10 @@ void takeChapterSavesTable(const OrbResponse& response) {
     if (response.succeeded() && table && !table->empty()) OrbDataManager::chapterSaveStateTable = table;
 }
 
+// One that names no chapter is reported by the request's own node, for the chapter that it asked for.
 void handOverChapterSave(const OrbResponse& response) {
     const EngineDictionary& data = *response.getData();
+    if (data.intForKey("conversationId") <= 0) return;
     if (auto* saves = SaveGameController::get()) {
         saves->onServerChapterStateReceived(data.stringForKey("udid"), data.stringForKey("conversation_savegame"),
                                             data.intForKey("conversationId"), response.succeeded());

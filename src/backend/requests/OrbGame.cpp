@@ -91,7 +91,9 @@ void OrbGame::requestAnswered(const OrbResponse& response, bool inSession) {
     if (isAwaitedUpload(response.getRequestId())) return finishUpload(response.succeeded());
 
     const auto awaited = awaitedChapters.extract(response.getRequestId());
-    const bool reachesSaveController = inSession && response.getResponseType() == OrbResponseType::ConversationSave;
+    // An answer that names no chapter, as a refusal may, cannot say which one it concerns.
+    const bool reachesSaveController = inSession && response.getResponseType() == OrbResponseType::ConversationSave &&
+                                       response.getData()->intForKey("conversationId") > 0;
     if (awaited && !reachesSaveController) reportFailureLater(awaited.mapped());
 }
 

@@ -21,6 +21,8 @@ inline constexpr const char* kSetAsideFolder = "SetAside/";
 inline constexpr const char* kReplacedCopiesFolder = "SetAside/Replaced/";
 /// The latest save from the server that could not be read, as it came.
 inline constexpr const char* kUnreadableServerCopy = "SetAside/Replaced/server.sav";
+/// In a folder of saves that were set aside for a new game: the server's chapter saves, as they came.
+inline constexpr const char* kServerChapterSavesFolder = "ServerChapterSaves/";
 
 /// The members of the JSON's root.
 inline constexpr const char* kGameStateKey = "GameState";

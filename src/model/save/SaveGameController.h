@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,6 +111,10 @@ public:
     /// Moves both copies and the chapter saves, unharmed, into a new folder under "SetAside/". When it gives false,
     /// some of them are still in place and must not be deleted.
     [[nodiscard]] bool setSavegameAside(const std::string& folder);
+    /// Fetches each chapter save that the server holds, as it comes, into the folder that the last `setSavegameAside`
+    /// made, and then calls `done`, in a later frame, with whether every one of them is kept there. Until then no
+    /// chapter save from the server is taken into the game.
+    void keepServerChapterSaves(std::function<void(bool allKept)> done);
 
     // Chapter saves
 
@@ -160,6 +166,7 @@ private:
     void writePendingChapterSaves();
     std::string encodeChapterSave(const ChapterSaveState& snapshot);
     bool adoptServerChapterSave(const std::string& payload, int conversationId);
+    void keepServerChapterSave(const std::string& udid, const std::string& payload, int conversationId, bool ok);
 
     /// By the local clock.
     double nextUploadTime = 0;
@@ -170,6 +177,15 @@ private:
     bool saveLoaded = false;
     bool encodingChapterSave = false;
     bool waitingForChapterSave = false;
+    /// Where the last `setSavegameAside` put what it moved, or would have.
+    std::string setAsideFolder;
+    /// The server's chapter saves that are being fetched to be kept aside.
+    struct ChapterSavesToKeep {
+        std::set<int> awaited;
+        bool allKept = true;
+        std::function<void(bool)> done;
+    };
+    std::optional<ChapterSavesToKeep> keeping;
     /// Kept by the worker; read by the next save too, so no job that may be dropped carries the news alone.
     std::shared_ptr<WriteFailures> writeFailures = std::make_shared<WriteFailures>();
     /// The copies and the digests are written on a worker.

@@ -3,6 +3,7 @@
 #include "core/codec/Decoder.h"
 #include "core/codec/Encoder.h"
 #include "core/identity/OrbDataManager.h"
+#include "core/threads/ThreadController.h"
 #include "model/data/GameProfile.h"
 #include "model/host/ModelServer.h"
 #include "model/records/SeasonProfile.h"
@@ -119,6 +120,9 @@ void SaveGameController::requestChapterSave(int conversationId) {
 
 void SaveGameController::onServerChapterStateReceived(const std::string& udid, const std::string& payload,
                                                       int conversationId, bool ok) {
+    if (keeping && keeping->awaited.contains(conversationId)) {
+        return keepServerChapterSave(udid, payload, conversationId, ok);
+    }
     waitingForChapterSave = false;
     const bool isUsable = ok && conversationId > 0 && udid == OrbDataManager::getUdid();
     const bool refreshed = isUsable && adoptServerChapterSave(payload, conversationId);
@@ -135,6 +139,35 @@ bool SaveGameController::adoptServerChapterSave(const std::string& payload, int 
     // This writes the server's snapshot to the disk, or uploads the local one again.
     saveChapterState(newer, seasonId, conversationId);
     return compareServerTableAndLocalChapterState(seasonId, conversationId) == ChapterSaveComparison::Same;
+}
+
+// The server is asked for every chapter of every season, as deleting them asks it to delete every one.
+void SaveGameController::keepServerChapterSaves(std::function<void(bool allKept)> done) {
+    keeping = ChapterSavesToKeep{{}, true, std::move(done)};
+    for (const SeasonProfile* season : GameProfile::all<SeasonProfile>()) {
+        keeping->awaited.insert(season->conversations.begin(), season->conversations.end());
+    }
+    if (keeping->awaited.empty()) return runOnGLThread([done = std::exchange(keeping, {})->done] { done(true); });
+    for (const int conversationId : std::set(keeping->awaited))
+        ModelServer::get().requestConversationSave(conversationId);
+}
+
+// Only an answer of the server itself says that it holds no save of the chapter; one that was refused, lost or timed
+// out says nothing, and the server may still hold one.
+void SaveGameController::keepServerChapterSave(const std::string& udid, const std::string& payload, int conversationId,
+                                               bool ok) {
+    const bool isAnswer = !udid.empty() && udid == OrbDataManager::getUdid();
+    const std::string shelter = setAsideFolder + kServerChapterSavesFolder;
+    const bool isKept =
+        isAnswer && !setAsideFolder.empty() &&
+        (!ok || payload.empty() ||
+         (createDirectories(shelter) && writeFileSafely(shelter + std::to_string(conversationId) + ".sav", payload)));
+    keeping->allKept &= isKept;
+    keeping->awaited.erase(conversationId);
+    if (keeping->awaited.empty()) {
+        ChapterSavesToKeep kept = *std::exchange(keeping, {});
+        kept.done(kept.allKept);
+    }
 }
 
 int SaveGameController::getSeasonIdFromConversationId(int conversationId) {

@@ -243,6 +243,7 @@ void SaveGameController::deleteSavegame(const std::string& folder) {
 bool SaveGameController::setSavegameAside(const std::string& folder) {
     forgetSaves();
     const std::string shelter = unusedSetAsideFolder(folder);
+    setAsideFolder = shelter;
     const auto moveEach = [&](const char* name) { return moveAside(folder, name, shelter); };
     if (!std::ranges::all_of(std::array{kFirstCopy, kSecondCopy, kChapterSavesFolder}, moveEach)) return false;
     createDirectories(folder + kChapterSavesFolder);

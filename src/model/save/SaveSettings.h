@@ -7,5 +7,8 @@ namespace SaveSettings {
 inline constexpr const char* kForceNewKey = "kUserDefaultSaveForceNew";
 /// Cleared whenever the server's save has been loaded.
 inline constexpr const char* kUsernameChangedKey = "usernameChanged";
+/// A save that could not be read has been set aside, and the new game that takes its place is not written yet: the
+/// player is still to be told of it, also after a kill.
+inline constexpr const char* kUnreadableSaveReplacedKey = "unreadableSaveReplaced";
 
 }  // namespace SaveSettings
