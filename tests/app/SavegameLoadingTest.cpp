@@ -43,8 +43,8 @@ protected:
         for (const char* name : {"game_1.sav", "game_2.sav"}) ASSERT_TRUE(writeFileSafely(folder + name, name));
     }
 
-    /// Plays as `playAndClose` does, and gives what another device had uploaded before, five chapters in. It is not on
-    /// the server, since the closing upload has replaced it.
+    /// Plays as `playAndClose` does, and gives what another device uploaded after this one's last upload, five chapters
+    /// in. The closing upload, made in the same frame, goes before it, so the server keeps it.
     StoredSave playAndCloseBehindAnotherDevice() {
         launchToMainScreen([](GameState& state) { state.chaptersRead = 3; });
         folder = playerFolder();
