@@ -406,4 +406,29 @@ TEST_F(SavegameLoading, ATranslatedVersionWarningNamesBothVersions) {
     player.waitForText("versión 99.0 y tienes instalada la " + IosFunctions::getBundleVersion());
 }
 
+TEST_F(SavegameLoading, TryingAgainReadsACopyThatWasMendedWhileTheAlertWasUpInPlaceOfTheOneReadFirst) {
+    playAndClose();
+    launch();
+    playOnAnotherDevice(7, IosFunctions::getBundleVersion());
+    // This device plays on later than the other one did, and its newest copy is then damaged, which leaves a copy
+    // that is behind the server's save.
+    server.ignore(Request::SavegameUpload);
+    player.clock().advance(2000);
+    state().chaptersRead = 5;
+    SaveGameController::get()->save(SaveReason::kTimer);
+    const std::string newest = SaveGameController::getSavegameFilename(false);
+    kill();
+    server.behave();
+    const std::string mended = readWholeFile(newest).value();
+    ASSERT_TRUE(writeFileSafely(newest, "damaged"));
+    ASSERT_TRUE(writeFileSafely(folder + "SetAside", "in the way"));
+    beginLaunch();
+    player.waitForText("Something went wrong with your game.");
+
+    ASSERT_TRUE(writeFileSafely(newest, mended));
+    player.tapText("Try again");
+    finishLoading();
+    EXPECT_EQ(state().chaptersRead, 5) << "the mended copy is later than the server's save";
+}
+
 }  // namespace
