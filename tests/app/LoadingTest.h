@@ -52,6 +52,9 @@ protected:
 
     /// Leaves a save on the server that is later than the local one, and has read this many chapters.
     void playOnAnotherDevice(int chaptersRead, const std::string& version) {
+        // The server keeps one save, and one thread at a time: an upload of this device still on its way could land
+        // over the other device's.
+        player.awaitBackgroundWork();
         const int ownChapters = std::exchange(state().chaptersRead, chaptersRead);
         std::string json = encodedSave();
         state().chaptersRead = ownChapters;
@@ -59,10 +62,15 @@ protected:
         const std::string versionKey = R"("lastInstallVersion":")";
         const std::size_t start = json.find(versionKey) + versionKey.size();
         json.replace(start, json.find('"', start) - start, version);
-        const double later = Clock::get().wallSeconds() + 1000;
+        const double now = Clock::get().wallSeconds();
+        const double later = now + 1000;
         const std::string hash = SaveGameController::getHash(json, true);
         const std::string payload = SaveGameController::compressSavegame(SaveFormat::joinRecord({hash, json, later}));
-        ASSERT_TRUE(server.store().putSave({payload, hash, later, Clock::get().wallSeconds()}));
+        // The server keeps the upload whose request is the later. The game reckons the time of its own requests from
+        // the server's, through a message that may or may not have waited a frame, so one made in this frame can come
+        // out a hair after `now`. Half a frame on, this one follows every upload of this frame, and goes before those
+        // of the next.
+        ASSERT_TRUE(server.store().putSave({payload, hash, later, now + TestPlayer::kFrameSeconds / 2}));
     }
 
     /// Each new percentage, over all launches.

@@ -47,8 +47,8 @@ protected:
         for (const char* name : {"game_1.sav", "game_2.sav"}) ASSERT_TRUE(writeFileSafely(folder + name, name));
     }
 
-    /// Plays as `playAndClose` does, and gives what another device had uploaded before, five chapters in. It is not on
-    /// the server, since the closing upload has replaced it.
+    /// Plays as `playAndClose` does, and gives what another device uploaded after this one's last upload, five chapters
+    /// in. The closing upload, made in the same frame, goes before it, so the server keeps it.
     StoredSave playAndCloseBehindAnotherDevice() {
         launchToMainScreen([](GameState& state) { state.chaptersRead = 3; });
         folder = playerFolder();
@@ -615,6 +615,31 @@ TEST_F(SavegameLoading, AGameThatCannotBeSetAsideForAServerSaveIsToldOfByItsCaus
     SaveGameController::get()->finishWriting();
     EXPECT_THAT(savesWithChapters(folder, key, 5),
                 ElementsAre("SetAside/Replaced/1/game_1.sav", "SetAside/Replaced/1/game_2.sav"));
+}
+
+TEST_F(SavegameLoading, TryingAgainReadsACopyThatWasMendedWhileTheAlertWasUpInPlaceOfTheOneReadFirst) {
+    playAndClose();
+    launch();
+    playOnAnotherDevice(7, IosFunctions::getBundleVersion());
+    // This device plays on later than the other one did, and its newest copy is then damaged, which leaves a copy
+    // that is behind the server's save.
+    server.ignore(Request::SavegameUpload);
+    player.clock().advance(2000);
+    state().chaptersRead = 5;
+    SaveGameController::get()->save(SaveReason::kTimer);
+    const std::string newest = SaveGameController::getSavegameFilename(false);
+    kill();
+    server.behave();
+    const std::string mended = readWholeFile(newest).value();
+    ASSERT_TRUE(writeFileSafely(newest, "damaged"));
+    ASSERT_TRUE(writeFileSafely(folder + "SetAside", "in the way"));
+    beginLaunch();
+    player.waitForText("Something went wrong with your game.");
+
+    ASSERT_TRUE(writeFileSafely(newest, mended));
+    player.tapText("Try again");
+    finishLoading();
+    EXPECT_EQ(state().chaptersRead, 5) << "the mended copy is later than the server's save";
 }
 
 }  // namespace

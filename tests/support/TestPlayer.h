@@ -57,6 +57,10 @@ public:
     void holdTimeWhile(std::string what, std::function<bool()> isBusy) {
         backgroundWork.push_back({std::move(what), std::move(isBusy)});
     }
+    /// Waits until no work of `holdTimeWhile` is left, as each frame does before it starts: what the game has sent
+    /// has reached the server, and its workers are idle. For a test that goes behind the game's back to what that work
+    /// touches, such as the server's saves.
+    void awaitBackgroundWork() const;
     /// Frames still run while `isWaiting` holds, but no time passes in them: for what a slow build may not give the
     /// game within the time that it allows, when a test is about what comes in time.
     void stopTimeWhile(std::function<bool()> isWaiting) { timeStoppers.push_back(std::move(isWaiting)); }
@@ -120,7 +124,6 @@ private:
 
     bool runUntil(const std::function<bool()>& condition, float patience);
     void tapAtRest(const std::function<EngineNode*()>& findTarget, const std::string& description);
-    void awaitBackgroundWork() const;
     [[noreturn]] void giveUp(const std::string& what);
     /// Does what a touch or a key does, and counts its time as the next frame's.
     void handOver(const std::function<void()>& input);
