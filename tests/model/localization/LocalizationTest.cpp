@@ -161,8 +161,9 @@ TEST_F(SampleLanguages, SpanishCallsEveryPlaceByItsSpanishName) {
 TEST_F(SampleLanguages, EveryStorageAlertSpeaksSpanish) {
     sample.loadIn("es");
     for (const WriteOutcome why : {WriteOutcome::NoRoom, WriteOutcome::NoPermission, WriteOutcome::Failed}) {
-        for (const NativeAlert& alert : {StorageAlerts::progressNotSaved(why), StorageAlerts::chapterNotStored(why),
-                                         StorageAlerts::updateNotStored(why), StorageAlerts::deviceGameNotSetAside(why)}) {
+        for (const NativeAlert& alert :
+             {StorageAlerts::progressNotSaved(why), StorageAlerts::chapterNotStored(why),
+              StorageAlerts::updateNotStored(why), StorageAlerts::deviceGameNotSetAside(why)}) {
             EXPECT_NE(translate(alert.title), alert.title);
             EXPECT_NE(translate(alert.text), alert.text);
             EXPECT_NE(translate(alert.buttons.front().text), alert.buttons.front().text);
