@@ -192,6 +192,8 @@ bool SaveGameController::amendNewerCopy(const SavegameInfo& save) {
 
     std::filesystem::last_write_time(draft, editTime, error);
     if (!error) std::filesystem::rename(draft, path, error);
+    // Like any other write of a copy, the rename must outlast a loss of power.
+    if (!error) flushToDisk(path);
     return !error;
 }
 
