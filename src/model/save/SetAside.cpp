@@ -137,6 +137,7 @@ WriteOutcome setUnreadableCopyAside(const std::string& path) {
     } else {
         fs::rename(path, target, error);
     }
+    if (!error) flushToDisk(target);
     return outcomeOf(error);
 }
 
@@ -165,7 +166,10 @@ WriteOutcome rescueCopies(const std::string& folder, const std::vector<HeldCopy>
     std::error_code error;
     fs::create_directories(rescue, error);
     for (const HeldCopy* copy : moving) {
-        if (!error) fs::rename(copy->path, rescue + copy->path.substr(folder.size()), error);
+        const std::string rescued = rescue + copy->path.substr(folder.size());
+        if (!error) fs::rename(copy->path, rescued, error);
+        // The write that replaces the copy syncs the folder it left, and this the one it reached.
+        if (!error) flushToDisk(rescued);
     }
     // An empty one would count as a rescue, and push out one that holds a game.
     std::error_code ignored;
