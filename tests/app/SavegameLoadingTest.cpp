@@ -1,4 +1,3 @@
-#include <sys/fsuid.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include "core/device/UserLocale.h"
 #include "model/save/SaveSettings.h"
 #include "platform/files/EngineSettingsStore.h"
+#include "support/StorageFailures.h"
 
 using namespace testing;
 
@@ -549,38 +549,6 @@ TEST_F(SavegameLoading, AGameSetAsideAtOneSwitchOfDevicesOutlastsTheNextOnes) {
     EXPECT_EQ(readWholeFile(folder + "SetAside/Replaced/game_1.sav"), "game_1.sav");
 }
 
-/// While it lives, nothing can be made in the folder by this thread, which runs the game's frames, not even as the
-/// superuser; the game's workers are free.
-class FolderShutToThisThread {
-public:
-    explicit FolderShutToThisThread(std::string shut) : folder(std::move(shut)) {
-        namespace fs = std::filesystem;
-        for (fs::path above = fs::path(folder).parent_path(); above != above.root_path(); above = above.parent_path()) {
-            fs::permissions(above, fs::perms::others_exec, fs::perm_options::add);
-        }
-        fs::permissions(folder, kReadOnly, fs::perm_options::replace);
-        // In the superuser's group, the folder's group bits would decide instead.
-        setfsgid(kNobody);
-        setfsuid(kNobody);
-    }
-    ~FolderShutToThisThread() {
-        setfsuid(getuid());
-        setfsgid(getgid());
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all | kReadOnly,
-                                     std::filesystem::perm_options::replace);
-    }
-    FolderShutToThisThread(const FolderShutToThisThread&) = delete;
-    FolderShutToThisThread& operator=(const FolderShutToThisThread&) = delete;
-
-private:
-    static constexpr uid_t kNobody = 65534;
-    static constexpr auto kReadOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
-                                      std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
-                                      std::filesystem::perms::others_read | std::filesystem::perms::others_exec;
-
-    std::string folder;
-};
-
 TEST_F(SavegameLoading, AGameThatCannotBeSetAsideForAServerSaveIsToldOfByItsCauseUntilItCanBe) {
     playAndClose();
     launch();
@@ -599,7 +567,7 @@ TEST_F(SavegameLoading, AGameThatCannotBeSetAsideForAServerSaveIsToldOfByItsCaus
     beginLaunch();
     player.waitUntil([] { return machine().getCurrentState() && machine().getStateIndex() == State::Savegame; });
     {
-        const FolderShutToThisThread shut(folder + "SetAside/Replaced");
+        const StorageFailures::FolderShutToThisThread shut(folder + "SetAside/Replaced");
         player.waitUntil([this] { return java().getDialogs().getShownTexts().has_value(); });
     }
     EXPECT_EQ(java().getDialogs().getShownTexts()->message,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -7,9 +8,15 @@
 #include <filesystem>
 #include <string>
 
-/// Storage that fails for every thread of the process while the object lives, as a phone's would: whichever thread
-/// writes, the game's or the downloader's.
+/// Storage that fails while the object lives, as a phone's would: for every thread of the process, whichever writes,
+/// the game's or the downloader's, unless its name says otherwise.
 namespace StorageFailures {
+
+/// Whom the superuser becomes while a folder is shut to it.
+inline constexpr uid_t kNobody = 65534;
+inline constexpr auto kReadOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                  std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                                  std::filesystem::perms::others_read | std::filesystem::perms::others_exec;
 
 /// Every write stops after this many bytes, as on a full disk.
 class FullDisk {
@@ -51,13 +58,35 @@ public:
     ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
 
 private:
-    static constexpr uid_t kNobody = 65534;
-    static constexpr auto kReadOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
-                                      std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
-                                      std::filesystem::perms::others_read | std::filesystem::perms::others_exec;
-
     std::string folder;
     bool becameNobody = false;
+};
+
+/// While it lives, nothing can be made in the folder by this thread, which runs the game's frames, not even as the
+/// superuser; the game's workers are free.
+class FolderShutToThisThread {
+public:
+    explicit FolderShutToThisThread(std::string shut) : folder(std::move(shut)) {
+        namespace fs = std::filesystem;
+        for (fs::path above = fs::path(folder).parent_path(); above != above.root_path(); above = above.parent_path()) {
+            fs::permissions(above, fs::perms::others_exec, fs::perm_options::add);
+        }
+        fs::permissions(folder, kReadOnly, fs::perm_options::replace);
+        // In the superuser's group, the folder's group bits would decide instead.
+        setfsgid(kNobody);
+        setfsuid(kNobody);
+    }
+    ~FolderShutToThisThread() {
+        setfsuid(getuid());
+        setfsgid(getgid());
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all | kReadOnly,
+                                     std::filesystem::perm_options::replace);
+    }
+    FolderShutToThisThread(const FolderShutToThisThread&) = delete;
+    FolderShutToThisThread& operator=(const FolderShutToThisThread&) = delete;
+
+private:
+    std::string folder;
 };
 
 }  // namespace StorageFailures
