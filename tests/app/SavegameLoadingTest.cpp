@@ -326,9 +326,13 @@ TEST_F(SavegameLoading, WithNoCopyThatCanBeReadANewGameBeginsAndWhatCouldNotBeRe
     }
 }
 
+// Nor does it wait for the server's chapter saves, as no earlier game of the player's left any: not even when the
+// server cannot give them.
 TEST_F(SavegameLoading, AFirstLaunchBeginsItsNewGameWithoutAWord) {
+    server.answerWith(Request::ConversationSaveDownload, Response::ConversationSave, {{"status", OrbStatus::kFailed}});
     launch();
     EXPECT_FALSE(player.sees(kNewGameNews));
+    EXPECT_EQ(server.count(Request::ConversationSaveDownload), 0);
 }
 
 TEST_F(SavegameLoading, TheNewsOfANewGameInPlaceOfOneThatCouldNotBeReadIsTranslated) {

@@ -115,6 +115,8 @@ void SavegameLoadingState::startNewGame() {
     if (replacesUnreadableSave) settings.setBoolForKey(SaveSettings::kUnreadableSaveReplacedKey, true);
     // Files that cannot be read today may still be rescued, so a game that would overwrite them does not start.
     if (!saves().setSavegameAside(folder)) return showLoadGameErrorAlert();
+    // A first launch has no earlier game whose trace the server could hold, and so no reason to wait for it.
+    if (!replacesUnreadableSave) return beginNewGame(false);
     // The server's chapter saves are the last readable trace of the game, so none is deleted before it is kept too.
     saves().keepServerChapterSaves(whileCurrent([this, replacesUnreadableSave](bool allKept) {
         if (!allKept) return showLoadGameErrorAlert();
