@@ -136,7 +136,8 @@ WriteOutcome SaveGameController::writeBothCopies() {
     if (json.empty()) return WriteOutcome::Written;
     const SavegameInfo state{getHash(json, true), std::move(json), SaveFormat::newRecordTime()};
     // The copies may hold a later game of this device, which a save from another one must not destroy.
-    if (const WriteOutcome aside = setAsideCopiesOtherThan(state.hash); aside != WriteOutcome::Written) return aside;
+    const WriteOutcome aside = setAsideCopiesOtherThan(getHash(state.data, false));
+    if (aside != WriteOutcome::Written) return aside;
     // Each write goes over the older copy, which the one before has just made the other. One that fails is told of,
     // and written again by the next save.
     if (!writeToOlderCopy(state) || !writeToOlderCopy(state)) return WriteOutcome::Written;

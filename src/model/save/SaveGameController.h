@@ -157,8 +157,8 @@ private:
     static WriteOutcome writeToOlderCopyNow(const CopyToWrite& copy);
     /// After a write that failed on the worker, the next save writes a copy again, even if nothing has changed.
     void forgetFailedWrite();
-    /// Sets aside each copy that holds a save other than the one with this digest. Unless it is `Written`, one could
-    /// not be, and so still stands where a write would go.
+    /// Sets aside each copy that holds a save other than the one with this whole digest, the count of starts and all.
+    /// Unless it is `Written`, one could not be, and so still stands where a write would go.
     WriteOutcome setAsideCopiesOtherThan(const std::string& digest);
     static void keepUnreadableServerCopy(const std::string& payload);
     bool amendNewerCopy(const SavegameInfo& save);

@@ -169,7 +169,7 @@ WriteOutcome SaveGameController::setAsideCopiesOtherThan(const std::string& dige
     const TwoCopies copies = TwoCopies::ofPlayer();
     std::vector<HeldCopy> held;
     for (const SaveFile* copy : {&copies.newer, &copies.older}) {
-        if (copy->save) held.push_back({copy->path, getHash(copy->save->data, true)});
+        if (copy->save) held.push_back({copy->path, getHash(copy->save->data, false)});
     }
     return rescueCopies(pathInPlayerFolder(""), held, digest);
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <span>
 
 #include "core/files/Files.h"
@@ -52,15 +53,27 @@ std::string rescueFolder(const std::string& shelter, int number) {
     return shelter + std::to_string(number) + '/';
 }
 
+/// The one after the newest.
+std::string newRescueFolder(const std::string& shelter) {
+    const std::vector<int> numbers = rescueNumbers(shelter);
+    return rescueFolder(shelter, numbers.empty() ? 1 : numbers.back() + 1);
+}
+
+/// The whole digest of the game that the file holds, if it can be read.
+std::optional<std::string> digestOfGameIn(const std::string& path) {
+    SavegameInfo info;
+    if (isDirectory(path) || !SaveGameController::updateSavegameInfo(SaveGameController::getSavegameData(path), info)) {
+        return std::nullopt;
+    }
+    return SaveGameController::getHash(info.data, false);
+}
+
 /// The digests of the games that the rescues hold.
 std::vector<std::string> rescuedDigests(const std::string& shelter) {
     std::vector<std::string> digests;
     for (const int number : rescueNumbers(shelter)) {
         for (const fs::directory_entry& entry : entriesOf(rescueFolder(shelter, number))) {
-            SavegameInfo info;
-            if (SaveGameController::updateSavegameInfo(SaveGameController::getSavegameData(entry.path()), info)) {
-                digests.push_back(SaveGameController::getHash(info.data, true));
-            }
+            if (std::optional<std::string> digest = digestOfGameIn(entry.path())) digests.push_back(std::move(*digest));
         }
     }
     return digests;
@@ -132,6 +145,16 @@ WriteOutcome setUnreadableCopyAside(const std::string& path) {
     std::error_code error;
     fs::create_directories(shelter, error);
     if (error) return outcomeOf(error);
+    // Earlier releases kept the copies of another game here too, under the same names: one of those moves into a
+    // rescue of its own before a copy that cannot be read takes its name.
+    if (digestOfGameIn(target)) {
+        const std::string rescued = newRescueFolder(shelter) + path.substr(folder.size());
+        fs::create_directories(directoryOf(rescued), error);
+        if (!error) fs::rename(target, rescued, error);
+        if (error) return outcomeOf(error);
+        flushToDisk(rescued);
+        dropOldestRescues(shelter);
+    }
     if (veskutils::file::exists(target) && (isDirectory(path) || isDirectory(target))) {
         error = moveOverFolder(path, target);
     } else {
@@ -161,8 +184,7 @@ WriteOutcome rescueCopies(const std::string& folder, const std::vector<HeldCopy>
     }
     if (moving.empty()) return WriteOutcome::Written;
 
-    const std::vector<int> numbers = rescueNumbers(shelter);
-    const std::string rescue = rescueFolder(shelter, numbers.empty() ? 1 : numbers.back() + 1);
+    const std::string rescue = newRescueFolder(shelter);
     std::error_code error;
     fs::create_directories(rescue, error);
     for (const HeldCopy* copy : moving) {

@@ -10,7 +10,8 @@
 /// them. Each outcome is `Written` once nothing stands in the way; otherwise what was to move is still in its place.
 namespace SetAside {
 
-/// A copy of the main save that can be read, and the digest of the game that it holds.
+/// A copy of the main save that can be read, and the whole digest of the game that it holds, the count of starts and
+/// all, so that only a game that is kept to the letter is no loss.
 struct HeldCopy {
     std::string path;
     std::string digest;

@@ -756,6 +756,28 @@ TEST_F(Saves, TheTimerSavesAfterTenSecondsThenEveryMinuteWithTheOpenChapterRefre
 
 namespace {
 
+// The count of starts is all that tells the newer copy from the server's save, and its bytes are the device's own.
+TEST_F(Saves, ACopyThatDiffersFromTheServersSaveOnlyInItsCountOfStartsIsKeptToo) {
+    saveBothCopies();
+    ++game.state->sessionNumAll;
+    ASSERT_EQ(game.saves->writeBothCopies(), WriteOutcome::Written);
+    threads.wait();
+    EXPECT_THAT(namesIn("SetAside/Replaced/1"), ElementsAre("game_1.sav", "game_2.sav"));
+}
+
+// An earlier release kept another game's copies in the shelter itself, one of each name.
+TEST_F(Saves, ACopyOfAnotherGameThatAnEarlierReleaseSetAsideOutlastsAnUnreadableCopyOfItsName) {
+    saveBothCopies();
+    const std::string rescued = recordIn(first);
+    writeRecord(before, rescued);
+    data.write(first, "damaged");
+    saveVersion(3);
+    threads.wait();
+    EXPECT_EQ(data.read(before), "damaged");
+    EXPECT_EQ(recordIn(playerFile("SetAside/Replaced/1/game_1.sav")), rescued);
+    EXPECT_EQ(versionAfterRelaunch(), 3);
+}
+
 TEST_F(Saves, EachGameThatAServerSaveReplacesIsKeptApartAndOnlyTheNewestRescuesStay) {
     const auto switchDevices = [&](int version) {
         saveVersion(version);
