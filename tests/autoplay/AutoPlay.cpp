@@ -165,8 +165,9 @@ public:
                    const std::function<WriteOutcome()>& own) { return step(save, first, second, own); });
         if (skipsSecondCopy || writesInPlace || skipsSyncs || skipsFolderSync) {
             SaveFormat::replaceCopyWrite(
-                [this](const std::string& path, const SavegameInfo& /*save*/, std::string_view bytes,
-                       std::optional<double> editTime) { return write(path, bytes, editTime); });
+                [this](const std::string& path, std::string_view bytes, std::optional<double> editTime) {
+                    return write(path, bytes, editTime);
+                });
         }
     }
     WrittenCopies(const WrittenCopies&) = delete;

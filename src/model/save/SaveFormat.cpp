@@ -51,7 +51,7 @@ WriteOutcome writeRecord(const std::string& path, const SavegameInfo& save, cons
     const std::optional<double> editTime =
         save.timestamp > 0 ? std::optional(save.timestamp - kSecondsAllowedForWriting) : std::nullopt;
     const CopyWrite& replaced = replacedCopyWrite();
-    return replaced ? replaced(path, save, bytes, editTime) : writeFileSafelyTellingWhy(path, bytes, editTime);
+    return replaced ? replaced(path, bytes, editTime) : writeFileSafelyTellingWhy(path, bytes, editTime);
 }
 
 void replaceCopyWrite(CopyWrite write) {

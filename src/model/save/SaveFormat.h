@@ -43,8 +43,8 @@ std::string joinRecord(const SavegameInfo& save);
 /// How a copy of the main save reaches the disk once its bytes are made: `writeFileSafelyTellingWhy`, unless a test
 /// has put a write of its own in its place, to plant a fault that the kills must find or to learn what was written.
 /// The game never replaces it. Set before the first save; called by the worker that writes the copies.
-using CopyWrite = std::function<WriteOutcome(const std::string& path, const SavegameInfo& save, std::string_view bytes,
-                                             std::optional<double> editTime)>;
+using CopyWrite =
+    std::function<WriteOutcome(const std::string& path, std::string_view bytes, std::optional<double> editTime)>;
 /// An empty one puts the game's own back.
 void replaceCopyWrite(CopyWrite write);
 
