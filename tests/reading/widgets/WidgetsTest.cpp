@@ -66,6 +66,8 @@ protected:
         return player.waitUntil([this] { return !player.find<Widget>(); });
     }
     float widthOf(std::string_view name) { return player.find(name)->getContentSize().width; }
+    /// From 5 points the date's 8 lift Imani over her first status's limit of 10, and the tap brings its closing card.
+    void closeTheDateThatLiftsImaniOverHerFirstStatus();
 };
 
 constexpr char kBothMeters[] = R"([
@@ -291,6 +293,19 @@ constexpr char kDate[] = R"([
     {"type": "choice", "relationshipInterestId": 5001, "text": "Second?", "options": [{"text": "Five", "gainRelationshipPoints": 5}]},
     {"type": "narration", "text": "Home."}, {"type": "end_date"}, {"type": "narration", "text": "After."}])";
 
+void Widgets::closeTheDateThatLiftsImaniOverHerFirstStatus() {
+    openScript(kDate, [](GameState& game) {
+        CharacterState& imani = *game.getCharacterStateForSeason(Sample::kSeason, Cast::Imani);
+        imani.relationshipPoints = 5;
+        imani.relationshipPointsType = RelationshipPointsType::Default;
+    });
+    choose("Six");
+    choose("Five");
+    player.waitForText("+8");
+    player.wait(0.5f);
+    player.tapAt(kPage);
+}
+
 TEST_F(Widgets, ADateCollectsPointsUpToItsLimitAndPaysThemInItsClosingCard) {
     openScript(kDate);
     player.waitFor("dateLogo");
@@ -417,16 +432,7 @@ TEST_F(Widgets, TheHeartsFillShowsNoSeamBetweenItsWaves) {
 
 // From 5 points the date's 8 lift Imani over the first status's limit of 10, while its closing card hides the story.
 TEST_F(Widgets, AStatusThatADateReachesIsGreetedWholeOnceItsClosingCardHasGone) {
-    openScript(kDate, [](GameState& game) {
-        CharacterState& imani = *game.getCharacterStateForSeason(Sample::kSeason, Cast::Imani);
-        imani.relationshipPoints = 5;
-        imani.relationshipPointsType = RelationshipPointsType::Default;
-    });
-    choose("Six");
-    choose("Five");
-    player.waitForText("+8");
-    player.wait(0.5f);
-    player.tapAt(kPage);
+    closeTheDateThatLiftsImaniOverHerFirstStatus();
     ASSERT_NE(player.find<EndDateOverlay>(), nullptr);
     const auto framesUnderDateCard = std::make_shared<int>(0);
     player.afterEachFrame([this, framesUnderDateCard] {
@@ -451,16 +457,7 @@ TEST_F(Widgets, AStatusThatADateReachesIsGreetedWholeOnceItsClosingCardHasGone) 
 // The player leaves by the back key while the closing card is up, 0.3 s after the points have lifted Imani over the
 // first status's limit, before its card has come.
 TEST_F(Widgets, AStatusThatADateReachesIsGreetedOnceWholeWhenThePlayerLeftBeforeItsCardCame) {
-    openScript(kDate, [](GameState& game) {
-        CharacterState& imani = *game.getCharacterStateForSeason(Sample::kSeason, Cast::Imani);
-        imani.relationshipPoints = 5;
-        imani.relationshipPointsType = RelationshipPointsType::Default;
-    });
-    choose("Six");
-    choose("Five");
-    player.waitForText("+8");
-    player.wait(0.5f);
-    player.tapAt(kPage);
+    closeTheDateThatLiftsImaniOverHerFirstStatus();
     player.waitUntil([] { return pointsWith(Cast::Imani) == 13; });
     player.wait(0.3f);
     ASSERT_NE(player.find<EndDateOverlay>(), nullptr);
