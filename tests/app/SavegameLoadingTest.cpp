@@ -66,6 +66,35 @@ protected:
         ASSERT_TRUE(store->putSave(save));
     }
 
+    /// Waits until the server holds the last save that this device sent, which may reach it once the game has closed.
+    void awaitLastUpload() {
+        const std::string digests = readWholeFile(folder + "saveHashes").value_or(std::string());
+        const std::string sent = digests.substr(digests.find(' ') + 1);
+        const auto held = [&] { return store->getSave().value_or(StoredSave{}).hash; };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (held() != sent && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_EQ(held(), sent);
+    }
+
+    /// Plays as `playAndClose` does, with a copy of this device's folder left on another device at three chapters, and
+    /// then five chapters in here, whose upload the server damages.
+    void reachFiveChaptersHereAndDamageTheServersCopy() {
+        playAndClose();
+        std::filesystem::copy(folder, otherDevice(), std::filesystem::copy_options::recursive);
+        launch();
+        state().chaptersRead = 5;
+        SaveGameController::get()->save(SaveReason::kTimer, false, true);
+        state().lastChapterId = 1;
+        close();
+        awaitLastUpload();
+        StoredSave damaged = store->getSave().value();
+        ASSERT_THAT(SaveGameController::extractSavegame(damaged.payload), HasSubstr(R"("chaptersRead":5,)"));
+        damaged.payload = damaged.payload.substr(0, damaged.payload.size() / 2);
+        putOnServer(damaged);
+    }
+
     /// Also while the game is closed.
     std::string localRecord(const std::string& name) { return SaveGameController::getSavegameData(folder + name, key); }
 
@@ -200,19 +229,8 @@ TEST_F(SavegameLoading, ADamagedServerSaveGivesWayToTheLocalOneAndTheNextUploadR
 }
 
 TEST_F(SavegameLoading, AServerSaveFromAnotherDeviceSetsAsideTheCopiesThatItReplaces) {
-    playAndClose();
-    std::filesystem::copy(folder, otherDevice(), std::filesystem::copy_options::recursive);
     // This device reaches five chapters in both copies and uploads them; then the server's copy is damaged.
-    launch();
-    state().chaptersRead = 5;
-    SaveGameController::get()->save(SaveReason::kTimer, false, true);
-    state().lastChapterId = 1;
-    close();
-    const StoredSave reached = store->getSave().value();
-    ASSERT_THAT(SaveGameController::extractSavegame(reached.payload), HasSubstr(R"("chaptersRead":5,)"));
-    StoredSave damaged = reached;
-    damaged.payload = reached.payload.substr(0, reached.payload.size() / 2);
-    putOnServer(damaged);
+    reachFiveChaptersHereAndDamageTheServersCopy();
 
     // The other device goes on from its own save, and uploads it with a later time.
     switchDevice();
@@ -495,36 +513,13 @@ std::vector<std::string> savesWithChapters(const std::string& folder, const std:
     return found;
 }
 
-/// Waits until the server holds the last save that the game of the folder sent, which may reach it once the game has
-/// closed.
-void awaitLastUpload(const std::string& folder, const SaveStore& store) {
-    const std::string digests = readWholeFile(folder + "saveHashes").value_or(std::string());
-    const std::string sent = digests.substr(digests.find(' ') + 1);
-    const auto held = [&] { return store.getSave().value_or(StoredSave{}).hash; };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (held() != sent && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ASSERT_EQ(held(), sent);
-}
-
 TEST_F(SavegameLoading, AGameSetAsideAtOneSwitchOfDevicesOutlastsTheNextOnes) {
     // This device reaches five chapters, the other stays at three, and the server's copy of the five is damaged.
-    playAndClose();
-    std::filesystem::copy(folder, otherDevice(), std::filesystem::copy_options::recursive);
-    launch();
-    state().chaptersRead = 5;
-    SaveGameController::get()->save(SaveReason::kTimer, false, true);
-    state().lastChapterId = 1;
-    close();
-    awaitLastUpload(folder, *store);
-    StoredSave damaged = store->getSave().value();
-    damaged.payload = damaged.payload.substr(0, damaged.payload.size() / 2);
-    putOnServer(damaged);
+    reachFiveChaptersHereAndDamageTheServersCopy();
     switchDevice();
     launch();
     close();
-    awaitLastUpload(folder, *store);
+    awaitLastUpload();
     switchDevice();
     launch();
     ASSERT_EQ(state().chaptersRead, 3) << "the other device's save, uploaded last, wins";
@@ -537,13 +532,13 @@ TEST_F(SavegameLoading, AGameSetAsideAtOneSwitchOfDevicesOutlastsTheNextOnes) {
         SCOPED_TRACE(chapters);
         state().lastChapterId = chapters;
         close();
-        awaitLastUpload(folder, *store);
+        awaitLastUpload();
         if (chapters == 7) damageLocalSaves();
         switchDevice();
         launch();
         state().chaptersRead = chapters;
         close();
-        awaitLastUpload(folder, *store);
+        awaitLastUpload();
         switchDevice();
         launch();
         EXPECT_EQ(state().chaptersRead, chapters);
