@@ -7,6 +7,7 @@
 #include "backend/downloads/DownloaderController.h"
 #include "core/alerts/Alertcpp_obj.h"
 #include "core/alerts/Native.h"
+#include "core/alerts/NativeAlert.h"
 #include "core/alerts/StorageAlerts.h"
 #include "core/app/AppSettings.h"
 #include "core/app/ApplicationShell.h"
@@ -40,10 +41,15 @@ std::string numbered(const std::string& key, int number) {
     return translateAndReplace(key, "[INDEX]", std::to_string(number));
 }
 
+NativeAlert chapterUnavailableAlert() {
+    return {"Oops", "Something went wrong. This chapter is not available yet. Check again later!", {{"Ok"}}};
+}
+
 }  // namespace
 
 void showChapterUnavailableAlert(AlertViewDelegate* delegate) {
-    showAlert(delegate, "Oops", "Something went wrong. This chapter is not available yet. Check again later!", "Ok");
+    const NativeAlert alert = chapterUnavailableAlert();
+    showAlert(delegate, alert.title, alert.text, alert.buttons.front().text);
 }
 
 StoryLoadingMenu* StoryLoadingMenu::create(int seasonId, int conversationId, int chapterIndex) {
@@ -200,7 +206,8 @@ void StoryLoadingMenu::startChapterAndExitMenu() {
     cancelOfflineAlert();
 
     auto* conversation = GameProfile::find<ConversationProfile>(conversationId);
-    if (!conversation || conversation->getInstructions().empty()) return showChapterUnavailableAlert(this);
+    if (!conversation || conversation->getInstructions().empty())
+        return showAlertLeadingHome(chapterUnavailableAlert());
 
     EngineNotificationCenter::get().postNotification(kNotificationChapterWillStart);
     StoryReadingController* reader = StoryReadingController::get();

@@ -287,4 +287,29 @@ TEST_F(ChapterLoading, AChapterWithoutAScriptOrARecordIsNotAvailableYet) {
     }
 }
 
+TEST_F(ChapterLoading, AChapterThatIsNotAvailableYetWaitsForADialogThatIsUpAlready) {
+    openScript("[]");
+    player.waitForText("This chapter is not available yet");
+    player.tapText("Ok");
+    player.waitUntil([this] { return !reader().isActive() && shownTitle().empty(); });
+    {
+        const StorageFailures::FullDisk disk;
+        SaveGameController::get()->save(SaveReason::kTimer, true, true);
+        player.waitUntil([this] { return shownTitle() == kProgressNotSaved; });
+    }
+    reader().setupStoryReading(Sample::kSeason);
+    player.waitUntil([this] { return player.sees("100 %"); });
+    player.wait(1);
+    EXPECT_EQ(shownTitle(), kProgressNotSaved);
+
+    player.tapText("Ok");
+    player.waitUntil([this] { return player.sees("This chapter is not available yet"); });
+    player.wait(1);
+    player.screenshot("chapter_loading_not_available_after_another_dialog");
+    player.tapText("Ok");
+    player.waitUntil([] { return !reader().isActive(); });
+    EXPECT_TRUE(state().isMainMenuActivated);
+    EXPECT_EQ(player.find<StoryLoadingMenu>(), nullptr);
+}
+
 }  // namespace
