@@ -387,7 +387,7 @@ TEST_F(Saves, AReadOnlyFolderKeepsTheOldSaveUntilItCanBeWrittenAgain) {
         const ReadOnlyFolder folder;
         game.state->chaptersRead = 3;
         game.saves->save(SaveReason::kEndStory, false, true);
-        EXPECT_FALSE(game.saves->setSavegameAside(root));
+        EXPECT_NE(game.saves->setSavegameAside(root), WriteOutcome::Written);
         held->count_down();
     }
     threads.wait();
@@ -613,14 +613,14 @@ TEST_F(Saves, AStateWhoseFileIsLostIsWrittenAgainThoughItsDigestIsRemembered) {
 
 TEST_F(Saves, UnreadableSavesAreSetAsideUnharmedEachTimeInAFolderOfTheirOwn) {
     ASSERT_TRUE(SaveGameController::createSaveDirectories());
-    EXPECT_TRUE(game.saves->setSavegameAside(root));
+    EXPECT_EQ(game.saves->setSavegameAside(root), WriteOutcome::Written);
     EXPECT_FALSE(data.holds(playerFile("SetAside"))) << "a first launch has nothing to keep";
 
     const std::string chapter = "ChapterSaves/3/3_7_ChapterSave.sav";
     for (const std::string round : {"1", "2"}) {
         for (const std::string& file : {first, second, playerFile(chapter)}) data.write(file, round + file);
         ASSERT_FALSE(game.relaunch());
-        ASSERT_TRUE(game.saves->setSavegameAside(root));
+        ASSERT_EQ(game.saves->setSavegameAside(root), WriteOutcome::Written);
         EXPECT_FALSE(SaveGameController::saveGameExists());
         game.saves->deleteSavegame(root);
         saveBothCopies();
@@ -630,6 +630,46 @@ TEST_F(Saves, UnreadableSavesAreSetAsideUnharmedEachTimeInAFolderOfTheirOwn) {
             EXPECT_EQ(data.read(playerFile("SetAside/" + round + '/' + name)), round + playerFile(name));
         }
     }
+}
+
+TEST_F(Saves, ASetAsideForANewGameThatFailsSaysWhyAndLeavesNoEmptyFolder) {
+    data.write(first, "damaged");
+    ASSERT_TRUE(createDirectories(data.path(playerFile("SetAside"))));
+    fs::permissions(data.path(playerFile("SetAside")), fs::perms::all);
+    {
+        const ReadOnlyFolder folder;
+        EXPECT_EQ(game.saves->setSavegameAside(root), WriteOutcome::NoPermission);
+    }
+    EXPECT_THAT(namesIn("SetAside"), IsEmpty());
+    EXPECT_EQ(data.read(first), "damaged");
+}
+
+// As a kill between making a rescue's folder and the first move into it leaves.
+TEST_F(Saves, AnEmptyFolderAmongTheRescuesIsNoneAndTheNextRescueTakesIt) {
+    ASSERT_TRUE(createDirectories(data.path(playerFile("SetAside/1/ServerChapterSaves"))));
+    data.write(first, "damaged");
+    ASSERT_EQ(game.saves->setSavegameAside(root), WriteOutcome::Written);
+    EXPECT_THAT(namesIn("SetAside"), ElementsAre("1"));
+    EXPECT_EQ(data.read(playerFile("SetAside/1/game_1.sav")), "damaged");
+
+    const auto switchDevices = [&](int version) {
+        saveVersion(version);
+        clock.advance(5);
+        saveVersion(version + 1);
+        // The server's save, as it is loaded.
+        game.state->chaptersRead = 1000 + version;
+        ASSERT_EQ(game.saves->writeBothCopies(), WriteOutcome::Written);
+        threads.wait();
+        clock.advance(5);
+    };
+    switchDevices(1);
+    for (int number = 2; number <= 1 + SetAside::kKeptRescues; ++number) {
+        ASSERT_TRUE(createDirectories(data.path(playerFile("SetAside/Replaced/" + std::to_string(number)))));
+    }
+    switchDevices(3);
+    EXPECT_THAT(namesIn("SetAside/Replaced"), ElementsAre("1", "2")) << "none that holds a game makes room for them";
+    EXPECT_THAT(recordIn(playerFile("SetAside/Replaced/1/game_2.sav")), HasSubstr(R"("chaptersRead":2,)"));
+    EXPECT_THAT(recordIn(playerFile("SetAside/Replaced/2/game_2.sav")), HasSubstr(R"("chaptersRead":4,)"));
 }
 
 TEST_F(Saves, ASaveUnderTheDefaultKeyStillLoadsOnceThePlayerHasAName) {
