@@ -1,8 +1,11 @@
 #include <sys/fsuid.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <latch>
 #include <random>
+#include <thread>
 
 #include "core/alerts/Alertcpp_obj.h"
 #include "core/alerts/NativeAlertHandler.h"
@@ -95,6 +98,52 @@ struct FoldersInTheWay {
 
     bool atCopy;
     bool atOneBefore;
+};
+
+/// What the process asks of these system calls while the object lives, as strace sees it from outside, each file
+/// named by its path.
+class TracedCalls {
+public:
+    explicit TracedCalls(const std::string& calls) : traced(getpid()) {
+        const std::string trace = "trace=" + calls;
+        const std::string process = std::to_string(traced);
+        tracer = fork();
+        if (tracer == 0) {
+            execlp("strace", "strace", "-f", "-y", "-qq", "-e", trace.c_str(), "-o", output.c_str(), "-p",
+                   process.c_str(), nullptr);
+            std::_Exit(127);
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!isTraced() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    ~TracedCalls() { stop(); }
+    TracedCalls(const TracedCalls&) = delete;
+    TracedCalls& operator=(const TracedCalls&) = delete;
+
+    static bool isTraced() {
+        std::ifstream file("/proc/self/status");
+        const std::string status{std::istreambuf_iterator<char>(file), {}};
+        const std::size_t tracer = status.find("TracerPid:\t");
+        return tracer != std::string::npos && status.compare(tracer + 11, 2, "0\n") != 0;
+    }
+    /// Everything traced, once the tracer has let go.
+    std::string stop() {
+        if (tracer > 0) {
+            ::kill(tracer, SIGINT);
+            waitpid(std::exchange(tracer, 0), nullptr, 0);
+        }
+        std::string calls = readWholeFile(output).value_or(std::string());
+        std::error_code ignored;
+        fs::remove(output, ignored);
+        return calls;
+    }
+
+private:
+    pid_t traced;
+    pid_t tracer = 0;
+    std::string output = fs::temp_directory_path() / ("calls." + std::to_string(getpid()));
 };
 
 class Saves : public GameStateTest {
@@ -670,6 +719,20 @@ TEST_F(Saves, AnEmptyFolderAmongTheRescuesIsNoneAndTheNextRescueTakesIt) {
     EXPECT_THAT(namesIn("SetAside/Replaced"), ElementsAre("1", "2")) << "none that holds a game makes room for them";
     EXPECT_THAT(recordIn(playerFile("SetAside/Replaced/1/game_2.sav")), HasSubstr(R"("chaptersRead":2,)"));
     EXPECT_THAT(recordIn(playerFile("SetAside/Replaced/2/game_2.sav")), HasSubstr(R"("chaptersRead":4,)"));
+}
+
+// Else a loss of power could take the folder, and the copies in it, away again.
+TEST_F(Saves, TheFolderOfANewRescueIsSyncedInItsParent) {
+    saveBothCopies();
+    const std::string shelter = data.path(playerFile("SetAside/Replaced"));
+    ASSERT_TRUE(createDirectories(shelter));
+    game.state->chaptersRead = 1000;
+    TracedCalls traced("fsync");
+    ASSERT_TRUE(TracedCalls::isTraced());
+    ASSERT_EQ(game.saves->writeBothCopies(), WriteOutcome::Written);
+    threads.wait();
+    const std::string calls = traced.stop();
+    EXPECT_THAT(calls, HasSubstr("<" + fs::canonical(shelter).native() + ">)"));
 }
 
 TEST_F(Saves, ASaveUnderTheDefaultKeyStillLoadsOnceThePlayerHasAName) {
