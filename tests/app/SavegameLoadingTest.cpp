@@ -539,6 +539,28 @@ TEST_F(SavegameLoading, AKillAfterTheUnreadableCopiesAreSetAsideStillLeavesThePl
     EXPECT_FALSE(player.sees(kNewGameNews)) << "the player has been told";
 }
 
+// As on a full disk, which the flags that say so could not reach before the kill.
+TEST_F(SavegameLoading, AKillAfterTheUnreadableCopiesAreSetAsideThatLeftNoFlagStillKeepsTheServersChapterSaves) {
+    playAndClose();
+    const std::string chapter = SaveGameController::compressSavegame("chapter");
+    ASSERT_TRUE(store->putChapter(Sample::kFirstChapter, {chapter, "digest", 1000, 1000}));
+    damageLocalSaves();
+    ASSERT_TRUE(store->removeSave());
+    server.ignore(Request::ConversationSaveDownload);
+    beginLaunch();
+    player.waitUntil([this] { return server.count(Request::ConversationSaveDownload) > 0; });
+    kill();
+    for (const char* flag : {SaveSettings::kUnreadableSaveReplacedKey, SaveSettings::kNewGameRescueKey}) {
+        ASSERT_TRUE(EngineSettingsStore::get().deleteValueForKey(flag));
+    }
+
+    server.behave();
+    launchIntoANewGame();
+    EXPECT_EQ(readWholeFile(folder + "SetAside/2/ServerChapterSaves/" + std::to_string(Sample::kFirstChapter) + ".sav"),
+              chapter);
+    EXPECT_EQ(readWholeFile(folder + "SetAside/1/game_1.sav"), "game_1.sav");
+}
+
 }  // namespace
 
 namespace {

@@ -107,9 +107,11 @@ void SavegameLoadingState::loadGame() {
 void SavegameLoadingState::startNewGame() {
     const std::string folder = AppPaths::get().rootPath;
     EngineSettingsStore& settings = EngineSettingsStore::get();
+    // The flag may not have reached a full disk before a kill, but the digests of the game that was set aside did.
     const bool replacesUnreadableSave =
-        !playerWantsNewGame && (serverCopyFailed || SaveGameController::saveGameExists() ||
-                                settings.getBoolForKey(SaveSettings::kUnreadableSaveReplacedKey));
+        !playerWantsNewGame &&
+        (serverCopyFailed || SaveGameController::saveGameExists() || SaveGameController::hasSavedHere() ||
+         settings.getBoolForKey(SaveSettings::kUnreadableSaveReplacedKey));
     if (playerWantsNewGame) return beginNewGame(false);
 
     // Once the copies are set aside, nothing on the disk would tell a launch after a kill that the player must hear.

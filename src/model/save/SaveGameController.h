@@ -98,6 +98,8 @@ public:
     static std::string getSavegameFilename(bool forWriting);
     static std::string getFileName(bool forWriting, const std::string& a, const std::string& b);
     static bool saveGameExists();
+    /// Whether a save has been written in the player's folder, as the digests that it left tell, copy or none.
+    static bool hasSavedHere();
     static bool createSaveDirectories();
 
     /// Reads and writes the digests of what was last written and uploaded.

@@ -203,6 +203,10 @@ bool SaveGameController::saveGameExists() {
            veskutils::file::exists(pathInPlayerFolder(kSecondCopy));
 }
 
+bool SaveGameController::hasSavedHere() {
+    return !readWholeFile(pathInPlayerFolder(kHashesFile)).value_or(std::string()).empty();
+}
+
 bool SaveGameController::createSaveDirectories() {
     return IosFunctions::createDirectory(pathInPlayerFolder(kChapterSavesFolder));
 }
