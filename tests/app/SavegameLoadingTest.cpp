@@ -455,14 +455,52 @@ TEST_F(SavegameLoading, ANewGameInPlaceOfOneThatCouldNotBeReadKeepsTheServersCha
     player.waitForText(kNewGameNews);
     player.tapText("Ok");
     finishLoading();
+    EXPECT_FALSE(std::filesystem::exists(folder + "SetAside/2")) << "trying again goes on beside the copies";
     for (const auto& [id, payload] : chapters) {
-        EXPECT_EQ(readWholeFile(folder + "SetAside/2/ServerChapterSaves/" + std::to_string(id) + ".sav"), payload);
+        EXPECT_EQ(readWholeFile(folder + "SetAside/1/ServerChapterSaves/" + std::to_string(id) + ".sav"), payload);
         EXPECT_EQ(SaveGameController::compareServerTableAndLocalChapterState(Sample::kSeason, id),
                   ChapterSaveComparison::NoSave)
             << "the new game has none of the old one's";
     }
     player.waitUntil([this] { return server.count(Request::ConversationSavesDeletion) > 0; });
     EXPECT_THAT(store->getChapters(), IsEmpty());
+}
+
+TEST_F(SavegameLoading, ANewGameThatCannotKeepTheServersChapterSavesSaysWhyAndTriedAgainKeepsThemBesideTheCopies) {
+    playAndClose();
+    std::map<int, std::string> chapters;
+    for (int id = Sample::kFirstChapter; id < Sample::kFirstChapter + 3; ++id) {
+        chapters[id] = SaveGameController::compressSavegame("chapter " + std::to_string(id));
+        ASSERT_TRUE(store->putChapter(id, {chapters[id], "digest" + std::to_string(id), 1000.0 + id, 1000}));
+    }
+    damageLocalSaves();
+    ASSERT_TRUE(store->removeSave());
+    const std::string told = "Your device is out of space, so we can’t put aside a copy of your saved game before "
+                             "starting a new one. Free up some space and try again.";
+    {
+        const StorageFailures::FullDisk full;
+        beginLaunch();
+        player.waitForText(told);
+        player.tapText("Try again");
+        player.waitUntil([&] { return !player.sees(told); });
+        player.waitForText(told);
+    }
+    EXPECT_EQ(server.count(Request::ConversationSavesDeletion), 0);
+    EXPECT_EQ(store->getChapters().size(), chapters.size());
+
+    player.tapText("Try again");
+    player.waitForText(kNewGameNews);
+    player.tapText("Ok");
+    finishLoading();
+    std::vector<std::string> rescues;
+    for (const auto& entry : std::filesystem::directory_iterator(folder + "SetAside")) {
+        rescues.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(rescues, ElementsAre("1")) << "no try leaves an empty one, nor one of its own";
+    EXPECT_EQ(readWholeFile(folder + "SetAside/1/game_1.sav"), "game_1.sav");
+    for (const auto& [id, payload] : chapters) {
+        EXPECT_EQ(readWholeFile(folder + "SetAside/1/ServerChapterSaves/" + std::to_string(id) + ".sav"), payload);
+    }
 }
 
 TEST_F(SavegameLoading, ANewGameThatThePlayerAskedForFetchesNoChapterSaveBeforeItDeletesThem) {
@@ -479,6 +517,8 @@ TEST_F(SavegameLoading, ANewGameThatThePlayerAskedForFetchesNoChapterSaveBeforeI
 
 TEST_F(SavegameLoading, AKillAfterTheUnreadableCopiesAreSetAsideStillLeavesThePlayerToBeToldOfTheNewGame) {
     playAndClose();
+    const std::string chapter = SaveGameController::compressSavegame("chapter");
+    ASSERT_TRUE(store->putChapter(Sample::kFirstChapter, {chapter, "digest", 1000, 1000}));
     damageLocalSaves();
     ASSERT_TRUE(store->removeSave());
     server.ignore(Request::ConversationSaveDownload);
@@ -491,8 +531,34 @@ TEST_F(SavegameLoading, AKillAfterTheUnreadableCopiesAreSetAsideStillLeavesThePl
     server.behave();
     launchIntoANewGame();
     EXPECT_EQ(state().chaptersRead, 0);
+    EXPECT_EQ(readWholeFile(folder + "SetAside/1/ServerChapterSaves/" + std::to_string(Sample::kFirstChapter) + ".sav"),
+              chapter)
+        << "the launch after the kill goes on beside the copies";
+    EXPECT_FALSE(std::filesystem::exists(folder + "SetAside/2"));
     relaunch();
     EXPECT_FALSE(player.sees(kNewGameNews)) << "the player has been told";
+}
+
+// As on a full disk, which the flags that say so could not reach before the kill.
+TEST_F(SavegameLoading, AKillAfterTheUnreadableCopiesAreSetAsideThatLeftNoFlagStillKeepsTheServersChapterSaves) {
+    playAndClose();
+    const std::string chapter = SaveGameController::compressSavegame("chapter");
+    ASSERT_TRUE(store->putChapter(Sample::kFirstChapter, {chapter, "digest", 1000, 1000}));
+    damageLocalSaves();
+    ASSERT_TRUE(store->removeSave());
+    server.ignore(Request::ConversationSaveDownload);
+    beginLaunch();
+    player.waitUntil([this] { return server.count(Request::ConversationSaveDownload) > 0; });
+    kill();
+    for (const char* flag : {SaveSettings::kUnreadableSaveReplacedKey, SaveSettings::kNewGameRescueKey}) {
+        ASSERT_TRUE(EngineSettingsStore::get().deleteValueForKey(flag));
+    }
+
+    server.behave();
+    launchIntoANewGame();
+    EXPECT_EQ(readWholeFile(folder + "SetAside/2/ServerChapterSaves/" + std::to_string(Sample::kFirstChapter) + ".sav"),
+              chapter);
+    EXPECT_EQ(readWholeFile(folder + "SetAside/1/game_1.sav"), "game_1.sav");
 }
 
 }  // namespace

@@ -98,6 +98,8 @@ public:
     static std::string getSavegameFilename(bool forWriting);
     static std::string getFileName(bool forWriting, const std::string& a, const std::string& b);
     static bool saveGameExists();
+    /// Whether a save has been written in the player's folder, as the digests that it left tell, copy or none.
+    static bool hasSavedHere();
     static bool createSaveDirectories();
 
     /// Reads and writes the digests of what was last written and uploaded.
@@ -108,13 +110,14 @@ public:
 
     /// Removes both copies and every chapter save, and asks the server to delete its chapter saves.
     void deleteSavegame(const std::string& folder);
-    /// Moves both copies and the chapter saves, unharmed, into a new folder under "SetAside/". When it gives false,
-    /// some of them are still in place and must not be deleted.
-    [[nodiscard]] bool setSavegameAside(const std::string& folder);
+    /// Moves both copies and the chapter saves, unharmed, into a folder under "SetAside/": the one that the last try
+    /// of the same new game began, or a new one. Unless it is `Written`, some of them are still in place and must not
+    /// be deleted, and the result says why.
+    [[nodiscard]] WriteOutcome setSavegameAside(const std::string& folder);
     /// Fetches each chapter save that the server holds, as it comes, into the folder that the last `setSavegameAside`
-    /// made, and then calls `done`, in a later frame, with whether every one of them is kept there. Until then no
-    /// chapter save from the server is taken into the game.
-    void keepServerChapterSaves(std::function<void(bool allKept)> done);
+    /// chose, and then calls `done`, in a later frame, with `Written` when every one of them is kept there, and else
+    /// with why one is not. Until then no chapter save from the server is taken into the game.
+    void keepServerChapterSaves(std::function<void(WriteOutcome kept)> done);
 
     // Chapter saves
 
@@ -166,7 +169,10 @@ private:
     void writePendingChapterSaves();
     std::string encodeChapterSave(const ChapterSaveState& snapshot);
     bool adoptServerChapterSave(const std::string& payload, int conversationId);
-    void keepServerChapterSave(const std::string& udid, const std::string& payload, int conversationId, bool ok);
+    void keepServerChapterSave(const std::string& udid, const std::string& payload, int conversationId);
+    /// `Written` once the server's answer about the chapter's save leaves nothing of it to keep that is not kept.
+    WriteOutcome setServerChapterSaveAside(const std::string& udid, const std::string& payload,
+                                           int conversationId) const;
 
     /// By the local clock.
     double nextUploadTime = 0;
@@ -182,8 +188,8 @@ private:
     /// The server's chapter saves that are being fetched to be kept aside.
     struct ChapterSavesToKeep {
         std::set<int> awaited;
-        bool allKept = true;
-        std::function<void(bool)> done;
+        WriteOutcome kept = WriteOutcome::Written;
+        std::function<void(WriteOutcome)> done;
     };
     std::optional<ChapterSavesToKeep> keeping;
     /// Kept by the worker; read by the next save too, so no job that may be dropped carries the news alone.

@@ -203,6 +203,10 @@ bool SaveGameController::saveGameExists() {
            veskutils::file::exists(pathInPlayerFolder(kSecondCopy));
 }
 
+bool SaveGameController::hasSavedHere() {
+    return !readWholeFile(pathInPlayerFolder(kHashesFile)).value_or(std::string()).empty();
+}
+
 bool SaveGameController::createSaveDirectories() {
     return IosFunctions::createDirectory(pathInPlayerFolder(kChapterSavesFolder));
 }
@@ -242,12 +246,16 @@ void SaveGameController::deleteSavegame(const std::string& folder) {
     }
 }
 
-bool SaveGameController::setSavegameAside(const std::string& folder) {
+WriteOutcome SaveGameController::setSavegameAside(const std::string& folder) {
     forgetSaves();
-    const std::string shelter = unusedSetAsideFolder(folder);
-    setAsideFolder = shelter;
-    const auto moveEach = [&](const char* name) { return moveAside(folder, name, shelter); };
-    if (!std::ranges::all_of(std::array{kFirstCopy, kSecondCopy, kChapterSavesFolder}, moveEach)) return false;
+    constexpr std::array names{kFirstCopy, kSecondCopy, kChapterSavesFolder};
+    setAsideFolder = newGameRescueFolder(folder, names);
+    for (const char* name : names) {
+        if (const WriteOutcome moved = moveAside(folder, name, setAsideFolder); moved != WriteOutcome::Written) {
+            removeIfHoldingNoFile(setAsideFolder);
+            return moved;
+        }
+    }
     createDirectories(folder + kChapterSavesFolder);
-    return true;
+    return WriteOutcome::Written;
 }

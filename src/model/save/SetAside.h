@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,18 @@ inline constexpr int kKeptRescues = 10;
 
 /// What cannot even be looked at may still hold a save.
 bool mayHoldAnything(const std::string& path);
-/// A new folder under the folder's "SetAside/" for each call, as nothing has taken it yet.
-std::string unusedSetAsideFolder(const std::string& folder);
+/// True for a missing path, and for a folder that holds no file, however deep, which is no rescue and is taken again.
+bool holdsNoFile(const std::string& path);
+/// The folder under the folder's "SetAside/" into which a new game's set-aside moves the names: the one that its last
+/// try began, as long as no game has gone on since and none of the names would take the place of what is there, or
+/// else the first that holds no file. It is remembered, also after a kill, until `closeNewGameRescue`.
+std::string newGameRescueFolder(const std::string& folder, std::span<const char* const> names);
+/// A game goes on, so the next new game's set-aside begins a rescue of its own.
+void closeNewGameRescue();
+/// Removes the folder when it holds no file, so that a try that kept nothing leaves no empty one.
+void removeIfHoldingNoFile(const std::string& shelter);
 /// Moves what may lie at folder + name, unharmed, to shelter + name.
-bool moveAside(const std::string& folder, const std::string& name, const std::string& shelter);
+WriteOutcome moveAside(const std::string& folder, const std::string& name, const std::string& shelter);
 
 /// Moves a copy that cannot be read to "SetAside/Replaced/", which keeps only the latest of each name, so that a copy
 /// that keeps failing cannot fill the disk.
