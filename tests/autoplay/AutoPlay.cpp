@@ -221,7 +221,10 @@ private:
         if (!older || older->hash == save.hash) return writeFileSafelyTellingWhy(path, bytes, editTime);
         if (writesOldGame) older = SavegameInfo{save.hash, older->data, save.timestamp};
         const std::string olderBytes = veskutils::encryption::encrypt(SaveFormat::joinRecord(*older), key);
-        return writeFileSafelyTellingWhy(path, olderBytes, editTime);
+        // The file's time keeps its distance from the record's, as the game's own write sets it.
+        const std::optional<double> olderEditTime =
+            editTime ? std::optional(*editTime - (save.timestamp - older->timestamp)) : std::nullopt;
+        return writeFileSafelyTellingWhy(path, olderBytes, olderEditTime);
     }
 
     const bool skipsSecondCopy = std::getenv(kSkipsSecondCopyVariable) != nullptr;
