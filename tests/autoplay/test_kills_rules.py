@@ -29,8 +29,8 @@ class CopiesAndRescues(unittest.TestCase):
         root = Path(self.enterContext(tempfile.TemporaryDirectory()))
         # The player's own mode for reading the copies, here one that finds both missing.
         driver = root / "driver"
-        driver.write_text("#!/bin/sh\necho copy file=game_1.sav state=missing\necho copy file=game_2.sav state=missing\n"
-                          "echo digests state=missing\necho newest file=none\n")
+        driver.write_text("#!/bin/sh\necho copy file=game_1.sav state=missing\n"
+                          "echo copy file=game_2.sav state=missing\necho digests state=missing\necho newest file=none\n")
         driver.chmod(driver.stat().st_mode | stat.S_IXUSR)
         arguments = argparse.Namespace(seed=1, driver=str(driver), folder=str(root / "kills"), preset="release",
                                        time_limit=None)
