@@ -52,7 +52,9 @@ void SaveGameController::save(const std::string& reason, bool force, bool immedi
 
     const bool uploaded = state.hash != lastUploadHash && isUploadDue(immediate) &&
                           uploadSaveToServer(SaveFormat::joinRecord(state), state.hash, reason, state.timestamp);
-    const bool written = state.hash != lastSaveHash && writeToOlderCopy(state);
+    const bool isNew = state.hash != lastSaveHash;
+    if (isNew) SaveFormat::tellSaveSetOut(state);
+    const bool written = isNew && writeToOlderCopy(state);
 
     if (uploaded) lastUploadHash = state.hash;
     if (written) lastSaveHash = state.hash;
@@ -68,7 +70,9 @@ void SaveGameController::saveProvisionally() {
     std::string json = jsonOf(*this);
     if (json.empty()) return;
     const SavegameInfo state{getHash(json, true), std::move(json), last->timestamp + kProvisionalLead};
-    if (state.hash == lastSaveHash || !amendNewerCopy(state)) return;
+    if (state.hash == lastSaveHash) return;
+    SaveFormat::tellSaveSetOut(state);
+    if (!amendNewerCopy(state)) return;
 
     lastSaveHash = state.hash;
     writeLastSaveHashes();
@@ -138,6 +142,7 @@ WriteOutcome SaveGameController::writeBothCopies() {
     // The copies may hold a later game of this device, which a save from another one must not destroy.
     const WriteOutcome aside = setAsideCopiesOtherThan(getHash(state.data, false));
     if (aside != WriteOutcome::Written) return aside;
+    SaveFormat::tellSaveSetOut(state);
     // Each write goes over the older copy, which the one before has just made the other. One that fails is told of,
     // and written again by the next save.
     if (!writeToOlderCopy(state) || !writeToOlderCopy(state)) return WriteOutcome::Written;

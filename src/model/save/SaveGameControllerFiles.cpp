@@ -135,15 +135,13 @@ std::string SaveGameController::getFileName(bool forWriting, const std::string& 
 bool SaveGameController::writeToOlderCopy(const SavegameInfo& save) {
     CopyToWrite copy{save, pathInPlayerFolder(kFirstCopy), pathInPlayerFolder(kSecondCopy), getEncryptionKey()};
     if (!ThreadController::get()) {
-        const WriteOutcome outcome =
-            stepOverOlderCopy(copy.save, copy.first, copy.second, [&copy] { return writeToOlderCopyNow(copy); });
+        const WriteOutcome outcome = writeToOlderCopyNow(copy);
         writeFailures->record(outcome);
         writeFailures->tellPlayer();
         return outcome == WriteOutcome::Written;
     }
     writer.write([copy = std::move(copy), failures = writeFailures] {
-        const WriteOutcome outcome =
-            stepOverOlderCopy(copy.save, copy.first, copy.second, [&copy] { return writeToOlderCopyNow(copy); });
+        const WriteOutcome outcome = writeToOlderCopyNow(copy);
         if (failures->record(outcome)) runOnGLThread([failures] { failures->tellPlayer(); });
     });
     return true;
