@@ -5,7 +5,6 @@
 #include "backend/client/OrbNotifications.h"
 #include "backend/downloads/DownloadChapterController.h"
 #include "backend/downloads/DownloaderController.h"
-#include "core/alerts/Alertcpp_obj.h"
 #include "core/alerts/Native.h"
 #include "core/alerts/NativeAlert.h"
 #include "core/alerts/StorageAlerts.h"
@@ -41,15 +40,10 @@ std::string numbered(const std::string& key, int number) {
     return translateAndReplace(key, "[INDEX]", std::to_string(number));
 }
 
-NativeAlert chapterUnavailableAlert() {
-    return {"Oops", "Something went wrong. This chapter is not available yet. Check again later!", {{"Ok"}}};
-}
-
 }  // namespace
 
-void showChapterUnavailableAlert(AlertViewDelegate* delegate) {
-    const NativeAlert alert = chapterUnavailableAlert();
-    showAlert(delegate, alert.title, alert.text, alert.buttons.front().text);
+NativeAlert chapterUnavailableAlert() {
+    return {"Oops", "Something went wrong. This chapter is not available yet. Check again later!", {{"Ok"}}};
 }
 
 StoryLoadingMenu* StoryLoadingMenu::create(int seasonId, int conversationId, int chapterIndex) {
@@ -231,13 +225,7 @@ void StoryLoadingMenu::showNotStoredAlert(WriteOutcome why) {
 // Only its button lets the player leave this screen. So when another dialog is up, such as the one about progress that
 // the same full disk brings, it waits for that one to close rather than be lost.
 void StoryLoadingMenu::showAlertLeadingHome(const NativeAlert& alert) {
-    EngineNotificationCenter& center = EngineNotificationCenter::get();
-    center.removeObserver(this, Alertcpp_obj::kScreenFreedNotification);
-    if (showAlert(this, alert.title, alert.text, alert.buttons.front().text)) {
-        offlineAlertShown = true;
-        return;
-    }
-    center.addObserver(this, Alertcpp_obj::kScreenFreedNotification, [this, alert] { showAlertLeadingHome(alert); });
+    showAlertWhenScreenFree(*this, *this, alert, [this] { offlineAlertShown = true; });
 }
 
 void StoryLoadingMenu::cancelOfflineAlert() {

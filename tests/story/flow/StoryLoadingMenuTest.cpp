@@ -312,4 +312,26 @@ TEST_F(ChapterLoading, AChapterThatIsNotAvailableYetWaitsForADialogThatIsUpAlrea
     EXPECT_EQ(player.find<StoryLoadingMenu>(), nullptr);
 }
 
+// A reload opens the chapter again as it ends, which stops the stage behind it, while the dialog of a save that failed
+// may still be up.
+TEST_F(ChapterLoading, AChapterWithoutARecordWaitsForADialogThatIsUpAlready) {
+    openChapter();
+    waitForTurn();
+    {
+        const StorageFailures::FullDisk disk;
+        SaveGameController::get()->save(SaveReason::kTimer, true, true);
+        player.waitUntil([this] { return shownTitle() == kProgressNotSaved; });
+    }
+    reader().setupBonusReading(Sample::kSeason, 404);
+    player.wait(1);
+    EXPECT_EQ(shownTitle(), kProgressNotSaved);
+
+    player.tapText("Ok");
+    player.waitUntil([this] { return player.sees("This chapter is not available yet"); });
+    player.tapText("Ok");
+    player.waitUntil([] { return !reader().isActive(); });
+    EXPECT_TRUE(state().isMainMenuActivated);
+    EXPECT_FALSE(isReading());
+}
+
 }  // namespace
