@@ -548,6 +548,59 @@ TEST_F(SavegameLoading, AGameSetAsideAtOneSwitchOfDevicesOutlastsTheNextOnes) {
     EXPECT_EQ(readWholeFile(folder + "SetAside/Replaced/game_1.sav"), "game_1.sav");
 }
 
+/// The rescues under the folder's "SetAside/Replaced/", by name.
+std::vector<std::string> rescuesIn(const std::string& folder) {
+    std::vector<std::string> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder + "SetAside/Replaced", error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->is_directory()) found.push_back(entry->path().filename());
+    }
+    std::ranges::sort(found);
+    return found;
+}
+
+/// Leaves the game inside the season's first chapter, so that the next launch opens it again.
+void readInTheFirstChapter(GameState& state) {
+    state.isReading = true;
+    state.isMainMenuActivated = false;
+    state.lastStoryId = Sample::kSeason;
+    state.lastChapterId = Sample::kFirstChapter;
+}
+
+TEST_F(SavegameLoading, OrdinarySwitchesOfDevicesAfterARescueSetNothingAside) {
+    // This device reaches five chapters, the other goes on from its own three, and the five are rescued here.
+    reachFiveChaptersHereAndDamageTheServersCopy();
+    switchDevice();
+    launch();
+    close();
+    awaitLastUpload();
+    switchDevice();
+    launch();
+    ASSERT_EQ(state().chaptersRead, 3);
+    SaveGameController::get()->finishWriting();
+    const std::vector<std::string> rescued = savesWithChapters(folder, key, 5);
+    ASSERT_THAT(rescued, ElementsAre("SetAside/Replaced/1/game_1.sav", "SetAside/Replaced/1/game_2.sav"));
+
+    // Each device in turn goes on from the other's save inside a chapter; every third time it only launches there.
+    int chapters = 3;
+    for (int turn = 1; turn <= 12; ++turn) {
+        SCOPED_TRACE(turn);
+        if (turn % 3 != 0) state().chaptersRead = chapters = 5 + turn;
+        readInTheFirstChapter(state());
+        close();
+        awaitLastUpload();
+        switchDevice();
+        launch();
+        EXPECT_EQ(state().chaptersRead, chapters);
+        EXPECT_TRUE(state().isReading);
+    }
+    close();
+    EXPECT_THAT(rescuesIn(folder), ElementsAre("1"));
+    EXPECT_THAT(rescuesIn(otherDevice()), IsEmpty());
+    EXPECT_EQ(savesWithChapters(folder, key, 5), rescued) << "the five chapters are still whole";
+}
+
 TEST_F(SavegameLoading, AGameThatCannotBeSetAsideForAServerSaveIsToldOfByItsCauseUntilItCanBe) {
     playAndClose();
     launch();

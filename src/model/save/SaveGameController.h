@@ -157,9 +157,10 @@ private:
     static WriteOutcome writeToOlderCopyNow(const CopyToWrite& copy);
     /// After a write that failed on the worker, the next save writes a copy again, even if nothing has changed.
     void forgetFailedWrite();
-    /// Sets aside each copy that holds a save other than the one with this whole digest, the count of starts and all.
-    /// Unless it is `Written`, one could not be, and so still stands where a write would go.
-    WriteOutcome setAsideCopiesOtherThan(const std::string& digest);
+    /// Sets aside each copy that holds a save other than the one with this whole digest, the count of starts and all,
+    /// unless the newer copy's game is one that the save was taken over from. Unless it is `Written`, one could not be,
+    /// and so still stands where a write would go.
+    WriteOutcome setAsideCopiesOtherThan(const std::string& digest, const std::vector<std::string>& takenOver);
     static void keepUnreadableServerCopy(const std::string& payload);
     bool amendNewerCopy(const SavegameInfo& save);
     void forgetSaves();
@@ -177,6 +178,10 @@ private:
     bool saveLoaded = false;
     bool encodingChapterSave = false;
     bool waitingForChapterSave = false;
+    /// The digests, apart from the count of starts, of the saves that this game was taken over from when it came from
+    /// the server, the latest first and no more than a few: a device whose newer copy holds one of them went on here,
+    /// and so loses nothing that this game lacks. Saved with the game.
+    std::vector<std::string> takenOverFrom;
     /// Where the last `setSavegameAside` put what it moved, or would have.
     std::string setAsideFolder;
     /// The server's chapter saves that are being fetched to be kept aside.
