@@ -601,6 +601,46 @@ TEST_F(SavegameLoading, OrdinarySwitchesOfDevicesAfterARescueSetNothingAside) {
     EXPECT_EQ(savesWithChapters(folder, key, 5), rescued) << "the five chapters are still whole";
 }
 
+TEST_F(SavegameLoading, TheFirstSwitchAfterAnUpgradeSetsNothingAside) {
+    // Both devices and the server hold one save with a chapter open, as an earlier release wrote it, without the
+    // members that this one adds.
+    playAndClose();
+    launch();
+    readInTheFirstChapter(state());
+    close();
+    launch();
+    close();
+    awaitLastUpload();
+    std::optional<SavegameInfo> latest;
+    for (const char* name : {"game_1.sav", "game_2.sav"}) {
+        SavegameInfo copy;
+        ASSERT_TRUE(SaveGameController::updateSavegameInfo(localRecord(name), copy));
+        if (!latest || copy.timestamp > latest->timestamp) latest = copy;
+    }
+    const std::string added = R"(,"statusCardsOwed":{})";
+    ASSERT_THAT(latest->data, HasSubstr(added));
+    for (std::size_t at; (at = latest->data.find(added)) != std::string::npos;) latest->data.erase(at, added.size());
+    latest->hash = SaveGameController::getHash(latest->data, true);
+    for (const char* name : {"game_1.sav", "game_2.sav"}) {
+        ASSERT_EQ(SaveFormat::writeRecord(folder + name, *latest, key), WriteOutcome::Written);
+    }
+    const std::string payload = SaveGameController::compressSavegame(SaveFormat::joinRecord(*latest));
+    putOnServer({payload, latest->hash, latest->timestamp, 0});
+    std::filesystem::copy(folder, otherDevice(), std::filesystem::copy_options::recursive);
+
+    // The other device goes on from its own copy, which this release saves otherwise, and this one from there.
+    switchDevice();
+    launch();
+    state().chaptersRead = 4;
+    close();
+    awaitLastUpload();
+    switchDevice();
+    launch();
+    EXPECT_EQ(state().chaptersRead, 4);
+    close();
+    EXPECT_THAT(rescuesIn(folder), IsEmpty());
+}
+
 TEST_F(SavegameLoading, AGameThatCannotBeSetAsideForAServerSaveIsToldOfByItsCauseUntilItCanBe) {
     playAndClose();
     launch();

@@ -119,6 +119,19 @@ bool SaveGameController::load(const std::string& json) {
     return loadSaveGame(decoder);
 }
 
+// The other devices hold it as it was read, so the switch after the first save of an upgrade must not take it for a
+// game that went on nowhere.
+bool SaveGameController::loadLocal(const std::string& json) {
+    if (!load(json)) return false;
+    if (const std::string digest = getHash(json, true); digest != getHash(jsonOf(*this), true)) takeOver(digest);
+    return true;
+}
+
+void SaveGameController::takeOver(const std::string& digest) {
+    takenOverFrom.insert(takenOverFrom.begin(), digest);
+    if (takenOverFrom.size() > kTakenOverFromKept) takenOverFrom.resize(kTakenOverFromKept);
+}
+
 bool SaveGameController::loadSaveGame(Decoder& decoder) {
     saveLoaded = GameState::get() && SaveFormat::enterRootObject(decoder, SaveFormat::kGameStateKey);
     if (!saveLoaded) return false;
@@ -136,8 +149,7 @@ bool SaveGameController::loadServer(const std::string& payload) {
     const std::string json = jsonStart != std::string::npos ? record.substr(jsonStart) : std::string();
     if (load(json)) {
         // The digest of the save as it came, as the device that made it holds it, whatever this release adds to it.
-        takenOverFrom.insert(takenOverFrom.begin(), getHash(json, true));
-        if (takenOverFrom.size() > kTakenOverFromKept) takenOverFrom.resize(kTakenOverFromKept);
+        takeOver(getHash(json, true));
         return true;
     }
     lastUploadHash.clear();

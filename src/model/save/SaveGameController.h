@@ -55,7 +55,8 @@ public:
 
     /// Each decodes into the current game state, which stays untouched when the result is false.
     bool load(const std::string& json);
-    bool loadLocal(const std::string& json) { return load(json); }
+    /// A save that this release writes otherwise, as after an upgrade, counts as one that the game was taken over from.
+    bool loadLocal(const std::string& json);
     /// When it fails, the next save is uploaded in place of what the server holds, which is kept aside as it came.
     bool loadServer(const std::string& payload);
     /// Writes the state over both copies, as when a save from the server has taken the place of what either held. A
@@ -145,6 +146,8 @@ public:
 
 private:
     bool isUploadDue(bool immediate) const;
+    /// Keeps the digest, without its count of starts, among the saves that the game was taken over from.
+    void takeOver(const std::string& digest);
     /// False when the copy could not be written; with workers, true, and a failure is learnt in a later frame.
     bool writeToOlderCopy(const SavegameInfo& save);
     /// Where and under which key a save is written, as they were when it was made.
