@@ -601,6 +601,60 @@ TEST_F(SavegameLoading, OrdinarySwitchesOfDevicesAfterARescueSetNothingAside) {
     EXPECT_EQ(savesWithChapters(folder, key, 5), rescued) << "the five chapters are still whole";
 }
 
+TEST_F(SavegameLoading, AGameThatWentOnThroughAThirdDeviceSetsNothingAsideAndProgressNeverUploadedIs) {
+    playAndClose();
+    const std::string third = folder.substr(0, folder.size() - 1) + ".third";
+    std::filesystem::copy(folder, otherDevice(), std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(third);
+    const auto switchTo = [&](const std::string& device) {
+        const std::string parked = device + ".parked";
+        std::filesystem::rename(folder, parked);
+        std::filesystem::rename(device, folder);
+        std::filesystem::rename(parked, device);
+    };
+    const auto playTo = [&](int chapters) {
+        launch();
+        state().chaptersRead = chapters;
+        close();
+        awaitLastUpload();
+    };
+
+    // The third device begins with the server's save. Then this device, the other and the third go on from each
+    // other's saves, and this one from the third's.
+    switchTo(third);
+    playTo(3);
+    switchTo(third);
+    playTo(4);
+    switchTo(otherDevice());
+    playTo(5);
+    switchTo(third);
+    playTo(6);
+    switchTo(otherDevice());
+    launch();
+    EXPECT_EQ(state().chaptersRead, 6);
+    SaveGameController::get()->finishWriting();
+    EXPECT_THAT(rescuesIn(folder), IsEmpty());
+
+    // Here the game goes on without reaching the server; the third device goes on from the last upload.
+    server.ignore(Request::SavegameUpload);
+    state().chaptersRead = 7;
+    SaveGameController::get()->save(SaveReason::kTimer, false, true);
+    SaveGameController::get()->finishWriting();
+    kill();
+    server.behave();
+    switchTo(otherDevice());
+    playTo(8);
+    EXPECT_THAT(rescuesIn(folder), IsEmpty());
+    switchTo(otherDevice());
+    launch();
+    EXPECT_EQ(state().chaptersRead, 8);
+    SaveGameController::get()->finishWriting();
+    EXPECT_THAT(savesWithChapters(folder, key, 7), Contains(StartsWith("SetAside/Replaced/1/")))
+        << "what the server never had is rescued";
+    EXPECT_THAT(rescuesIn(folder), ElementsAre("1"));
+    EXPECT_THAT(rescuesIn(third), IsEmpty());
+}
+
 TEST_F(SavegameLoading, TheFirstSwitchAfterAnUpgradeSetsNothingAside) {
     // Both devices and the server hold one save with a chapter open, as an earlier release wrote it, without the
     // members that this one adds.
