@@ -128,6 +128,7 @@ bool SaveGameController::loadLocal(const std::string& json) {
 }
 
 void SaveGameController::takeOver(const std::string& digest) {
+    if (!takenOverFrom.empty() && takenOverFrom.front() == digest) return;
     takenOverFrom.insert(takenOverFrom.begin(), digest);
     if (takenOverFrom.size() > kTakenOverFromKept) takenOverFrom.resize(kTakenOverFromKept);
 }
