@@ -55,7 +55,8 @@ public:
 
     /// Each decodes into the current game state, which stays untouched when the result is false.
     bool load(const std::string& json);
-    bool loadLocal(const std::string& json) { return load(json); }
+    /// A save that this release writes otherwise, as after an upgrade, counts as one that the game was taken over from.
+    bool loadLocal(const std::string& json);
     /// When it fails, the next save is uploaded in place of what the server holds, which is kept aside as it came.
     bool loadServer(const std::string& payload);
     /// Writes the state over both copies, as when a save from the server has taken the place of what either held. A
@@ -148,6 +149,8 @@ public:
 
 private:
     bool isUploadDue(bool immediate) const;
+    /// Keeps the digest, without its count of starts, among the saves that the game was taken over from.
+    void takeOver(const std::string& digest);
     /// False when the copy could not be written; with workers, true, and a failure is learnt in a later frame.
     bool writeToOlderCopy(const SavegameInfo& save);
     /// Where and under which key a save is written, as they were when it was made.
@@ -160,9 +163,10 @@ private:
     static WriteOutcome writeToOlderCopyNow(const CopyToWrite& copy);
     /// After a write that failed on the worker, the next save writes a copy again, even if nothing has changed.
     void forgetFailedWrite();
-    /// Sets aside each copy that holds a save other than the one with this whole digest, the count of starts and all.
-    /// Unless it is `Written`, one could not be, and so still stands where a write would go.
-    WriteOutcome setAsideCopiesOtherThan(const std::string& digest);
+    /// Sets aside each copy that holds a save other than the one with this whole digest, the count of starts and all,
+    /// unless the newer copy's game is one that the save was taken over from. Unless it is `Written`, one could not be,
+    /// and so still stands where a write would go.
+    WriteOutcome setAsideCopiesOtherThan(const std::string& digest, const std::vector<std::string>& takenOver);
     static void keepUnreadableServerCopy(const std::string& payload);
     bool amendNewerCopy(const SavegameInfo& save);
     void forgetSaves();
@@ -183,6 +187,10 @@ private:
     bool saveLoaded = false;
     bool encodingChapterSave = false;
     bool waitingForChapterSave = false;
+    /// The digests, apart from the count of starts, of the saves that this game was taken over from when it came from
+    /// the server, the latest first and no more than a few: a device whose newer copy holds one of them went on here,
+    /// and so loses nothing that this game lacks. Saved with the game.
+    std::vector<std::string> takenOverFrom;
     /// Where the last `setSavegameAside` put what it moved, or would have.
     std::string setAsideFolder;
     /// The server's chapter saves that are being fetched to be kept aside.

@@ -162,14 +162,15 @@ WriteOutcome SaveGameController::writeToOlderCopyNow(const CopyToWrite& copy) {
     return outcome;
 }
 
-WriteOutcome SaveGameController::setAsideCopiesOtherThan(const std::string& digest) {
+WriteOutcome SaveGameController::setAsideCopiesOtherThan(const std::string& digest,
+                                                         const std::vector<std::string>& takenOver) {
     finishWriting();
     const TwoCopies copies = TwoCopies::ofPlayer();
     std::vector<HeldCopy> held;
     for (const SaveFile* copy : {&copies.newer, &copies.older}) {
-        if (copy->save) held.push_back({copy->path, getHash(copy->save->data, false)});
+        if (copy->save) held.push_back({copy->path, getHash(copy->save->data, false), getHash(copy->save->data, true)});
     }
-    return rescueCopies(pathInPlayerFolder(""), held, digest);
+    return rescueCopies(pathInPlayerFolder(""), held, digest, takenOver);
 }
 
 // Whatever the next upload replaces may still be rescued by hand. Losing it costs nothing that could be read.
@@ -230,6 +231,7 @@ void SaveGameController::forgetSaves() {
     lastSaveHash.clear();
     lastUploadHash.clear();
     pendingChapterSaves.clear();
+    takenOverFrom.clear();
 }
 
 void SaveGameController::deleteSavegame(const std::string& folder) {

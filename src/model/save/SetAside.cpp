@@ -212,10 +212,14 @@ WriteOutcome setUnreadableCopyAside(const std::string& path) {
     return outcomeOf(error);
 }
 
-// A copy that holds the same game as the replacing save, or as one kept, is no loss, and so an ordinary switch between
-// devices that brings back what was kept before adds nothing.
+// In an ordinary switch between devices the replacing save went on from this device's newer copy, which its older one
+// is behind, so nothing is lost. A copy that holds the same game as the replacing save, or as one kept, is no loss
+// either, and so a switch that brings back what was kept before adds nothing.
 WriteOutcome rescueCopies(const std::string& folder, const std::vector<HeldCopy>& copies,
-                          const std::string& replacingDigest) {
+                          const std::string& replacingDigest, const std::vector<std::string>& takenOver) {
+    if (!copies.empty() && std::ranges::find(takenOver, copies.front().game) != takenOver.end()) {
+        return WriteOutcome::Written;
+    }
     std::vector<std::string> kept{replacingDigest};
     std::vector<const HeldCopy*> moving;
     for (const HeldCopy& copy : copies) {

@@ -16,6 +16,8 @@ namespace SetAside {
 struct HeldCopy {
     std::string path;
     std::string digest;
+    /// The digest without the count of starts, as a save that took the game over keeps it.
+    std::string game;
 };
 
 /// How many rescues are kept: a new one drops the oldest beyond these.
@@ -39,10 +41,12 @@ WriteOutcome moveAside(const std::string& folder, const std::string& name, const
 /// Moves a copy that cannot be read to "SetAside/Replaced/", which keeps only the latest of each name, so that a copy
 /// that keeps failing cannot fill the disk.
 WriteOutcome setUnreadableCopyAside(const std::string& path);
-/// Moves the copies, together, into a rescue of their own in the folder: a new "SetAside/Replaced/N/", which no later
-/// one goes over. A copy is left out where its game is the replacing one's, or one that a rescue holds already.
+/// Moves the copies, the newer first, together, into a rescue of their own in the folder: a new
+/// "SetAside/Replaced/N/", which no later one goes over. Nothing moves where the newer copy's game is among those that
+/// the replacing save was taken over from. A copy is left out where its game is the replacing one's, or one that a
+/// rescue holds already.
 WriteOutcome rescueCopies(const std::string& folder, const std::vector<HeldCopy>& copies,
-                          const std::string& replacingDigest);
+                          const std::string& replacingDigest, const std::vector<std::string>& takenOver);
 /// Settles what a set-aside that was cut off between its renames left beside its target.
 void tidy(const std::string& folder);
 

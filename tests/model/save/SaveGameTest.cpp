@@ -795,6 +795,8 @@ TEST_F(Saves, ATextWithoutAGameStateFailsToLoadAndChangesNothing) {
 TEST_F(Saves, TheServersCopyLoadsAndADamagedOneNeverLoadsAsSomethingElse) {
     saveVersion(1);
     const std::string archive = veskutils::encryption::base64Decode(server.saves[0].payload);
+    // Loading it notes that the game was taken over from it.
+    ASSERT_TRUE(game.saves->loadServer(server.saves[0].payload));
     const std::string saved = game.encoded();
     EXPECT_FALSE(game.saves->loadServer(""));
     EXPECT_FALSE(game.saves->loadServer(SaveGameController::compressSavegame("no JSON")));
