@@ -47,6 +47,16 @@ protected:
         for (const char* name : {"game_1.sav", "game_2.sav"}) ASSERT_TRUE(writeFileSafely(folder + name, name));
     }
 
+    /// Puts saves of the first `count` chapters on the server, and gives each one's payload by its chapter.
+    std::map<int, std::string> putChapterSavesOnServer(int count) {
+        std::map<int, std::string> chapters;
+        for (int id = Sample::kFirstChapter; id < Sample::kFirstChapter + count; ++id) {
+            chapters[id] = SaveGameController::compressSavegame("chapter " + std::to_string(id));
+            EXPECT_TRUE(store->putChapter(id, {chapters[id], "digest" + std::to_string(id), 1000.0 + id, 1000}));
+        }
+        return chapters;
+    }
+
     /// Plays as `playAndClose` does, and gives what another device uploaded after this one's last upload, five chapters
     /// in. The closing upload, made in the same frame, goes before it, so the server keeps it.
     StoredSave playAndCloseBehindAnotherDevice() {
@@ -434,11 +444,7 @@ TEST_F(SavegameLoading, ATranslatedVersionWarningNamesBothVersions) {
 
 TEST_F(SavegameLoading, ANewGameInPlaceOfOneThatCouldNotBeReadKeepsTheServersChapterSavesBeforeTheyGo) {
     playAndClose();
-    std::map<int, std::string> chapters;
-    for (int id = Sample::kFirstChapter; id < Sample::kFirstChapter + 5; ++id) {
-        chapters[id] = SaveGameController::compressSavegame("chapter " + std::to_string(id));
-        ASSERT_TRUE(store->putChapter(id, {chapters[id], "digest" + std::to_string(id), 1000.0 + id, 1000}));
-    }
+    const std::map<int, std::string> chapters = putChapterSavesOnServer(5);
     damageLocalSaves();
     ASSERT_TRUE(store->removeSave());
 
@@ -468,11 +474,7 @@ TEST_F(SavegameLoading, ANewGameInPlaceOfOneThatCouldNotBeReadKeepsTheServersCha
 
 TEST_F(SavegameLoading, ANewGameThatCannotKeepTheServersChapterSavesSaysWhyAndTriedAgainKeepsThemBesideTheCopies) {
     playAndClose();
-    std::map<int, std::string> chapters;
-    for (int id = Sample::kFirstChapter; id < Sample::kFirstChapter + 3; ++id) {
-        chapters[id] = SaveGameController::compressSavegame("chapter " + std::to_string(id));
-        ASSERT_TRUE(store->putChapter(id, {chapters[id], "digest" + std::to_string(id), 1000.0 + id, 1000}));
-    }
+    const std::map<int, std::string> chapters = putChapterSavesOnServer(3);
     damageLocalSaves();
     ASSERT_TRUE(store->removeSave());
     const std::string told = "Your device is out of space, so we can’t put aside a copy of your saved game before "

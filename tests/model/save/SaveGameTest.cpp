@@ -198,6 +198,17 @@ protected:
         std::ranges::sort(names);
         return names;
     }
+    /// This device saves the versions from `version` on in both copies, and then a save of another game from the
+    /// server takes their place.
+    void switchDevices(int version) {
+        saveVersion(version);
+        clock.advance(5);
+        saveVersion(version + 1);
+        game.state->chaptersRead = 1000 + version;
+        ASSERT_EQ(game.saves->writeBothCopies(), WriteOutcome::Written);
+        threads.wait();
+        clock.advance(5);
+    }
     int versionAfterRelaunch() { return game.relaunch() ? game.state->chaptersRead : kNoSave; }
     std::string recordIn(const std::string& file) { return SaveGameController::getSavegameData(data.path(file)); }
     void writeRecord(const std::string& file, const std::string& record) {
@@ -701,16 +712,6 @@ TEST_F(Saves, AnEmptyFolderAmongTheRescuesIsNoneAndTheNextRescueTakesIt) {
     EXPECT_THAT(namesIn("SetAside"), ElementsAre("1"));
     EXPECT_EQ(data.read(playerFile("SetAside/1/game_1.sav")), "damaged");
 
-    const auto switchDevices = [&](int version) {
-        saveVersion(version);
-        clock.advance(5);
-        saveVersion(version + 1);
-        // The server's save, as it is loaded.
-        game.state->chaptersRead = 1000 + version;
-        ASSERT_EQ(game.saves->writeBothCopies(), WriteOutcome::Written);
-        threads.wait();
-        clock.advance(5);
-    };
     switchDevices(1);
     for (int number = 2; number <= 1 + SetAside::kKeptRescues; ++number) {
         ASSERT_TRUE(createDirectories(data.path(playerFile("SetAside/Replaced/" + std::to_string(number)))));
@@ -884,16 +885,6 @@ TEST_F(Saves, ACopyOfAnotherGameThatAnEarlierReleaseSetAsideOutlastsAnUnreadable
 }
 
 TEST_F(Saves, EachGameThatAServerSaveReplacesIsKeptApartAndOnlyTheNewestRescuesStay) {
-    const auto switchDevices = [&](int version) {
-        saveVersion(version);
-        clock.advance(5);
-        saveVersion(version + 1);
-        // The server's save, as it is loaded.
-        game.state->chaptersRead = 1000 + version;
-        ASSERT_EQ(game.saves->writeBothCopies(), WriteOutcome::Written);
-        threads.wait();
-        clock.advance(5);
-    };
     const int switches = SetAside::kKeptRescues + 2;
     for (int rescue = 1; rescue <= switches; ++rescue) switchDevices(2 * rescue - 1);
 
