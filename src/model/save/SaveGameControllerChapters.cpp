@@ -187,6 +187,8 @@ WriteOutcome SaveGameController::setServerChapterSaveAside(const std::string& ud
     std::error_code error;
     std::filesystem::create_directories(shelter, error);
     if (error) return writeOutcomeOf(error.value());
+    // The write below syncs the save in this folder, and this the folder in the rescue.
+    flushToDisk(shelter.substr(0, shelter.size() - 1));
     return writeFileSafelyTellingWhy(shelter + std::to_string(conversationId) + ".sav", payload);
 }
 

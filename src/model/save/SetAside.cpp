@@ -181,6 +181,12 @@ WriteOutcome moveAside(const std::string& folder, const std::string& name, const
     std::error_code error;
     fs::create_directories(shelter, error);
     if (!error) fs::rename(folder + name, shelter + name, error);
+    // What goes before a new game may soon be all that is left of the old one, so the move outlasts a loss of power,
+    // and so does the rescue's folder in its own.
+    if (!error) {
+        flushToDisk(shelter + name);
+        flushToDisk(shelter.substr(0, shelter.size() - 1));
+    }
     return outcomeOf(error);
 }
 

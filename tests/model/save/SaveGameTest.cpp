@@ -736,6 +736,17 @@ TEST_F(Saves, TheFolderOfANewRescueIsSyncedInItsParent) {
     EXPECT_THAT(calls, HasSubstr("<" + fs::canonical(shelter).native() + ">)"));
 }
 
+TEST_F(Saves, WhatASetAsideForANewGameMovesIsSyncedWhereItGoes) {
+    saveBothCopies();
+    TracedCalls traced("fsync");
+    ASSERT_TRUE(TracedCalls::isTraced());
+    ASSERT_EQ(game.saves->setSavegameAside(root), WriteOutcome::Written);
+    const std::string calls = traced.stop();
+    for (const char* synced : {"SetAside/1/game_1.sav", "SetAside/1/game_2.sav", "SetAside/1", "SetAside"}) {
+        EXPECT_THAT(calls, HasSubstr("<" + fs::canonical(data.path(playerFile(synced))).native() + ">)")) << synced;
+    }
+}
+
 TEST_F(Saves, ASaveUnderTheDefaultKeyStillLoadsOnceThePlayerHasAName) {
     saveVersion(1);
     OrbDataManager::username = "robin42";
