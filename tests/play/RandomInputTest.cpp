@@ -169,7 +169,7 @@ protected:
         }
     }
 
-    /// The dialog's texts, the top screen's type, and the names and texts shown, for a failure.
+    /// The dialog's message, the top screen's type and the names of the nodes shown, for a failure.
     std::string whatIsUp() {
         std::string shown;
         if (const auto dialog = java().getDialogs().getShownTexts()) shown += "a dialog: " + dialog->message + "; ";
@@ -232,14 +232,37 @@ TEST_F(RandomInput, TheStoryAnswersFromASeasonBegunAgain) {
     expectTheStoryToAnswer();
 }
 
-/// The events may read every chapter that is out, and leave what comes next on the screen: from the season's end,
-/// only its replay leads into the story again.
-TEST_F(RandomInput, TheStoryAnswersFromTheSeasonsEnd) {
-    launchHome(6);
-    tapAndSettle("reunionButton");
+/// A screen that the events may leave up, reached by taps from the home screen after that many chapters.
+struct RestingScreen {
+    const char* name;
+    int chaptersRead;
+    std::vector<const char*> taps;
+};
+
+/// The sample's chapters that are out; the reunion is still to come.
+constexpr int kChaptersOut = 6;
+
+const RestingScreen kRestingScreens[] = {
+    {"replay_list", 2, {"tab_1", "restartButton"}},
+    {"settings", 2, {"tab_3"}},
+    // With every chapter that is out read, only a replay of the season leads into the story again.
+    {"upcoming_after_the_end", kChaptersOut, {"reunionButton"}},
+    {"ending", kChaptersOut, {"recapButton"}},
+};
+
+class TheClosingCheck : public RandomInput, public testing::WithParamInterface<RestingScreen> {};
+
+TEST_P(TheClosingCheck, FindsTheStoryFrom) {
+    launchHome(GetParam().chaptersRead);
+    for (const char* name : GetParam().taps) tapAndSettle(name);
     expectTheStoryToAnswer();
-    EXPECT_EQ(season().numberOfConversationsRead, 0);
+    if (GetParam().chaptersRead == kChaptersOut) {
+        EXPECT_EQ(season().numberOfConversationsRead, 0);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(RandomInput, TheClosingCheck, testing::ValuesIn(kRestingScreens),
+                         [](const auto& test) { return test.param.name; });
 
 /// How far the making of the player had come when the back key asked whether to quit.
 struct QuitQuestionOver {
