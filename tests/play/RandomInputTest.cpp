@@ -100,9 +100,9 @@ protected:
 
     /// A tap still moves the story on, from whatever the events left up. Each round answers what is on top as a player
     /// would, until a line or a choice waits for the player: a dialog by "Cancel" or else its first button, a tutorial
-    /// and a step of making the player by their own buttons, the story's closet by saving it, the home screen by the
-    /// button that starts or resumes the season, and anything else by the back key, which leads there in the end. With
-    /// every chapter that is out read, the season is replayed from its browser.
+    /// and a step of making the player by their own buttons, the story's closet by saving it a tap at a time, the home
+    /// screen by the button that starts or resumes the season, and anything else by the back key, which leads there in
+    /// the end. With every chapter that is out read, the season is replayed from its browser.
     void expectTheStoryToAnswer() {
         for (int round = 0; !isTheStoryWaiting(); ++round) {
             if (round == kMostRounds) {
@@ -130,12 +130,22 @@ protected:
         if (!HudLayer::get()) return;
         if (player.find<TutorialMenu>()) return passTutorials();
         if (LuxLayer* step = creationStepUp()) return passCreationStep(*step);
-        if (ClosetMenu::get() && !player.find<GenericPopup>()) return saveCloset();
+        if (ClosetMenu* closet = ClosetMenu::get()) return answerTheCloset(*closet);
         if (isEverythingOutRead() && !isReading()) return replayTheSeason();
         if (isCovered()) return player.pressBackKey();
         if (isReading() && reader().isActive()) return waitForTurn();
         if (EngineNode* button = aButtonIntoTheStory()) return player.tap(button);
         player.pressBackKey();
+    }
+
+    /// One tap a round, since the closet may bring up a step of making the player between two taps: its save
+    /// question by "Yes", another popup by the back key, and the closet by "Save look" once it takes touches.
+    void answerTheCloset(const ClosetMenu& closet) {
+        if (player.find<GenericPopup>()) {
+            EngineNode* yes = player.find("confirmBtn");
+            return yes ? player.tap(yes) : player.pressBackKey();
+        }
+        if (closet.isEditing() && !TouchBlock::isScreenBlocked()) player.tap("createButton");
     }
 
     /// Of the home screen's buttons, those that open a chapter: for a new player, for the one who has begun, and
@@ -229,6 +239,20 @@ TEST_F(RandomInput, TheStoryAnswersFromASeasonBegunAgain) {
     });
     settle();
     ASSERT_TRUE(player.find("startButton"));
+    expectTheStoryToAnswer();
+}
+
+/// The closet asks a new player's name a frame after it opens, so a round may find it bare and have the step come up
+/// over it while the round answers it.
+TEST_F(RandomInput, TheStoryAnswersFromAClosetThatAsksTheNameLate) {
+    launchFrom([](GameState& game) {
+        TutorialController::get()->completeAllTutorials();
+        beginSeason(game).cast.erase(kPlayerId);
+    });
+    settle();
+    player.tap("startButton");
+    player.waitFor<ClosetMenu>();
+    answerWhatIsUp();
     expectTheStoryToAnswer();
 }
 
