@@ -1,6 +1,7 @@
 #include "app/Activity.h"
 #include "app/LoadingTest.h"
 #include "app/loading/LoadingSceneProgress.h"
+#include "core/app/AppNotifications.h"
 #include "core/crypto/Digests.h"
 #include "platform/files/EngineFileUtils.h"
 #include "platform/files/EngineSettingsStore.h"
@@ -8,10 +9,20 @@
 #include "platform/render/EngineSprite.h"
 #include "platform/render/EngineTextureCache.h"
 #include "platform/text/EngineLabel.h"
+#include "support/NotificationLog.h"
 
 using namespace testing;
 
 namespace {
+
+/// The node of that name under `node`, shown or not, and whichever scene is on top.
+EngineNode* findUnder(const EngineNode& node, std::string_view name) {
+    for (const auto& child : node.getChildren()) {
+        if (child->getName() == name) return child.get();
+        if (EngineNode* match = findUnder(*child, name)) return match;
+    }
+    return nullptr;
+}
 
 class Launch : public LoadingTest {
 protected:
@@ -77,6 +88,24 @@ TEST_F(Launch, TheSplashGivesWayToTheLogoAndChangingTips) {
     player.wait(1);
     EXPECT_THAT(tip(), AllOf(Not(IsEmpty()), Ne(firstTip)));
     player.screenshot("launch-loading");
+}
+
+TEST_F(Launch, TheLoadingScreenStaysWholeUntilTheGameCoversIt) {
+    writeSave(beginSeason);
+    beginLaunch();
+    const NotificationLog started{kNotificationGameStarted};
+    int framesUnderTheGame = 0;
+    // The game scene fades in over the loading scene, which is drawn until the fade ends.
+    player.afterEachFrame([&] {
+        if (started.names().empty() || !machine().isRunning()) return;
+        ++framesUnderTheGame;
+        const EngineNode* logo = findUnder(machine(), "logo");
+        const auto* tip = static_cast<const EngineLabel*>(findUnder(machine(), "loadingLabel"));
+        EXPECT_TRUE(logo->isVisibleInTree()) << "frame " << framesUnderTheGame;
+        EXPECT_THAT(tip->getString(), Not(IsEmpty())) << "frame " << framesUnderTheGame;
+    });
+    finishLoading();
+    EXPECT_GT(framesUnderTheGame, 1);
 }
 
 TEST_F(Launch, ItsCopyrightLineSpeaksThePlayersLanguage) {

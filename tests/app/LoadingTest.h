@@ -58,6 +58,11 @@ protected:
         const int ownChapters = std::exchange(state().chaptersRead, chaptersRead);
         std::string json = encodedSave();
         state().chaptersRead = ownChapters;
+        // That game was never taken over from this one's.
+        const std::string takenOver = R"(,"takenOverFrom":[)";
+        if (const std::size_t at = json.find(takenOver); at != std::string::npos) {
+            json.erase(at, json.find(']', at) + 1 - at);
+        }
 
         const std::string versionKey = R"("lastInstallVersion":")";
         const std::size_t start = json.find(versionKey) + versionKey.size();

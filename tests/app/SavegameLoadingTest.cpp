@@ -47,6 +47,16 @@ protected:
         for (const char* name : {"game_1.sav", "game_2.sav"}) ASSERT_TRUE(writeFileSafely(folder + name, name));
     }
 
+    /// Puts saves of the first `count` chapters on the server, and gives each one's payload by its chapter.
+    std::map<int, std::string> putChapterSavesOnServer(int count) {
+        std::map<int, std::string> chapters;
+        for (int id = Sample::kFirstChapter; id < Sample::kFirstChapter + count; ++id) {
+            chapters[id] = SaveGameController::compressSavegame("chapter " + std::to_string(id));
+            EXPECT_TRUE(store->putChapter(id, {chapters[id], "digest" + std::to_string(id), 1000.0 + id, 1000}));
+        }
+        return chapters;
+    }
+
     /// Plays as `playAndClose` does, and gives what another device uploaded after this one's last upload, five chapters
     /// in. The closing upload, made in the same frame, goes before it, so the server keeps it.
     StoredSave playAndCloseBehindAnotherDevice() {
@@ -434,11 +444,7 @@ TEST_F(SavegameLoading, ATranslatedVersionWarningNamesBothVersions) {
 
 TEST_F(SavegameLoading, ANewGameInPlaceOfOneThatCouldNotBeReadKeepsTheServersChapterSavesBeforeTheyGo) {
     playAndClose();
-    std::map<int, std::string> chapters;
-    for (int id = Sample::kFirstChapter; id < Sample::kFirstChapter + 5; ++id) {
-        chapters[id] = SaveGameController::compressSavegame("chapter " + std::to_string(id));
-        ASSERT_TRUE(store->putChapter(id, {chapters[id], "digest" + std::to_string(id), 1000.0 + id, 1000}));
-    }
+    const std::map<int, std::string> chapters = putChapterSavesOnServer(5);
     damageLocalSaves();
     ASSERT_TRUE(store->removeSave());
 
@@ -455,14 +461,48 @@ TEST_F(SavegameLoading, ANewGameInPlaceOfOneThatCouldNotBeReadKeepsTheServersCha
     player.waitForText(kNewGameNews);
     player.tapText("Ok");
     finishLoading();
+    EXPECT_FALSE(std::filesystem::exists(folder + "SetAside/2")) << "trying again goes on beside the copies";
     for (const auto& [id, payload] : chapters) {
-        EXPECT_EQ(readWholeFile(folder + "SetAside/2/ServerChapterSaves/" + std::to_string(id) + ".sav"), payload);
+        EXPECT_EQ(readWholeFile(folder + "SetAside/1/ServerChapterSaves/" + std::to_string(id) + ".sav"), payload);
         EXPECT_EQ(SaveGameController::compareServerTableAndLocalChapterState(Sample::kSeason, id),
                   ChapterSaveComparison::NoSave)
             << "the new game has none of the old one's";
     }
     player.waitUntil([this] { return server.count(Request::ConversationSavesDeletion) > 0; });
     EXPECT_THAT(store->getChapters(), IsEmpty());
+}
+
+TEST_F(SavegameLoading, ANewGameThatCannotKeepTheServersChapterSavesSaysWhyAndTriedAgainKeepsThemBesideTheCopies) {
+    playAndClose();
+    const std::map<int, std::string> chapters = putChapterSavesOnServer(3);
+    damageLocalSaves();
+    ASSERT_TRUE(store->removeSave());
+    const std::string told = "Your device is out of space, so we can’t put aside a copy of your saved game before "
+                             "starting a new one. Free up some space and try again.";
+    {
+        const StorageFailures::FullDisk full;
+        beginLaunch();
+        player.waitForText(told);
+        player.tapText("Try again");
+        player.waitUntil([&] { return !player.sees(told); });
+        player.waitForText(told);
+    }
+    EXPECT_EQ(server.count(Request::ConversationSavesDeletion), 0);
+    EXPECT_EQ(store->getChapters().size(), chapters.size());
+
+    player.tapText("Try again");
+    player.waitForText(kNewGameNews);
+    player.tapText("Ok");
+    finishLoading();
+    std::vector<std::string> rescues;
+    for (const auto& entry : std::filesystem::directory_iterator(folder + "SetAside")) {
+        rescues.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(rescues, ElementsAre("1")) << "no try leaves an empty one, nor one of its own";
+    EXPECT_EQ(readWholeFile(folder + "SetAside/1/game_1.sav"), "game_1.sav");
+    for (const auto& [id, payload] : chapters) {
+        EXPECT_EQ(readWholeFile(folder + "SetAside/1/ServerChapterSaves/" + std::to_string(id) + ".sav"), payload);
+    }
 }
 
 TEST_F(SavegameLoading, ANewGameThatThePlayerAskedForFetchesNoChapterSaveBeforeItDeletesThem) {
@@ -479,6 +519,8 @@ TEST_F(SavegameLoading, ANewGameThatThePlayerAskedForFetchesNoChapterSaveBeforeI
 
 TEST_F(SavegameLoading, AKillAfterTheUnreadableCopiesAreSetAsideStillLeavesThePlayerToBeToldOfTheNewGame) {
     playAndClose();
+    const std::string chapter = SaveGameController::compressSavegame("chapter");
+    ASSERT_TRUE(store->putChapter(Sample::kFirstChapter, {chapter, "digest", 1000, 1000}));
     damageLocalSaves();
     ASSERT_TRUE(store->removeSave());
     server.ignore(Request::ConversationSaveDownload);
@@ -491,8 +533,34 @@ TEST_F(SavegameLoading, AKillAfterTheUnreadableCopiesAreSetAsideStillLeavesThePl
     server.behave();
     launchIntoANewGame();
     EXPECT_EQ(state().chaptersRead, 0);
+    EXPECT_EQ(readWholeFile(folder + "SetAside/1/ServerChapterSaves/" + std::to_string(Sample::kFirstChapter) + ".sav"),
+              chapter)
+        << "the launch after the kill goes on beside the copies";
+    EXPECT_FALSE(std::filesystem::exists(folder + "SetAside/2"));
     relaunch();
     EXPECT_FALSE(player.sees(kNewGameNews)) << "the player has been told";
+}
+
+// As on a full disk, which the flags that say so could not reach before the kill.
+TEST_F(SavegameLoading, AKillAfterTheUnreadableCopiesAreSetAsideThatLeftNoFlagStillKeepsTheServersChapterSaves) {
+    playAndClose();
+    const std::string chapter = SaveGameController::compressSavegame("chapter");
+    ASSERT_TRUE(store->putChapter(Sample::kFirstChapter, {chapter, "digest", 1000, 1000}));
+    damageLocalSaves();
+    ASSERT_TRUE(store->removeSave());
+    server.ignore(Request::ConversationSaveDownload);
+    beginLaunch();
+    player.waitUntil([this] { return server.count(Request::ConversationSaveDownload) > 0; });
+    kill();
+    for (const char* flag : {SaveSettings::kUnreadableSaveReplacedKey, SaveSettings::kNewGameRescueKey}) {
+        ASSERT_TRUE(EngineSettingsStore::get().deleteValueForKey(flag));
+    }
+
+    server.behave();
+    launchIntoANewGame();
+    EXPECT_EQ(readWholeFile(folder + "SetAside/2/ServerChapterSaves/" + std::to_string(Sample::kFirstChapter) + ".sav"),
+              chapter);
+    EXPECT_EQ(readWholeFile(folder + "SetAside/1/game_1.sav"), "game_1.sav");
 }
 
 }  // namespace
@@ -546,6 +614,153 @@ TEST_F(SavegameLoading, AGameSetAsideAtOneSwitchOfDevicesOutlastsTheNextOnes) {
         EXPECT_EQ(savesWithChapters(folder, key, 5), rescued);
     }
     EXPECT_EQ(readWholeFile(folder + "SetAside/Replaced/game_1.sav"), "game_1.sav");
+}
+
+/// The rescues under the folder's "SetAside/Replaced/", by name.
+std::vector<std::string> rescuesIn(const std::string& folder) {
+    std::vector<std::string> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder + "SetAside/Replaced", error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->is_directory()) found.push_back(entry->path().filename());
+    }
+    std::ranges::sort(found);
+    return found;
+}
+
+/// Leaves the game inside the season's first chapter, so that the next launch opens it again.
+void readInTheFirstChapter(GameState& state) {
+    state.isReading = true;
+    state.isMainMenuActivated = false;
+    state.lastStoryId = Sample::kSeason;
+    state.lastChapterId = Sample::kFirstChapter;
+}
+
+TEST_F(SavegameLoading, OrdinarySwitchesOfDevicesAfterARescueSetNothingAside) {
+    // This device reaches five chapters, the other goes on from its own three, and the five are rescued here.
+    reachFiveChaptersHereAndDamageTheServersCopy();
+    switchDevice();
+    launch();
+    close();
+    awaitLastUpload();
+    switchDevice();
+    launch();
+    ASSERT_EQ(state().chaptersRead, 3);
+    SaveGameController::get()->finishWriting();
+    const std::vector<std::string> rescued = savesWithChapters(folder, key, 5);
+    ASSERT_THAT(rescued, ElementsAre("SetAside/Replaced/1/game_1.sav", "SetAside/Replaced/1/game_2.sav"));
+
+    // Each device in turn goes on from the other's save inside a chapter; every third time it only launches there.
+    int chapters = 3;
+    for (int turn = 1; turn <= 12; ++turn) {
+        SCOPED_TRACE(turn);
+        if (turn % 3 != 0) state().chaptersRead = chapters = 5 + turn;
+        readInTheFirstChapter(state());
+        close();
+        awaitLastUpload();
+        switchDevice();
+        launch();
+        EXPECT_EQ(state().chaptersRead, chapters);
+        EXPECT_TRUE(state().isReading);
+    }
+    close();
+    EXPECT_THAT(rescuesIn(folder), ElementsAre("1"));
+    EXPECT_THAT(rescuesIn(otherDevice()), IsEmpty());
+    EXPECT_EQ(savesWithChapters(folder, key, 5), rescued) << "the five chapters are still whole";
+}
+
+TEST_F(SavegameLoading, AGameThatWentOnThroughAThirdDeviceSetsNothingAsideAndProgressNeverUploadedIs) {
+    playAndClose();
+    const std::string third = folder.substr(0, folder.size() - 1) + ".third";
+    std::filesystem::copy(folder, otherDevice(), std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(third);
+    const auto switchTo = [&](const std::string& device) {
+        const std::string parked = device + ".parked";
+        std::filesystem::rename(folder, parked);
+        std::filesystem::rename(device, folder);
+        std::filesystem::rename(parked, device);
+    };
+    const auto playTo = [&](int chapters) {
+        launch();
+        state().chaptersRead = chapters;
+        close();
+        awaitLastUpload();
+    };
+
+    // The third device begins with the server's save. Then this device, the other and the third go on from each
+    // other's saves, and this one from the third's.
+    switchTo(third);
+    playTo(3);
+    switchTo(third);
+    playTo(4);
+    switchTo(otherDevice());
+    playTo(5);
+    switchTo(third);
+    playTo(6);
+    switchTo(otherDevice());
+    launch();
+    EXPECT_EQ(state().chaptersRead, 6);
+    SaveGameController::get()->finishWriting();
+    EXPECT_THAT(rescuesIn(folder), IsEmpty());
+
+    // Here the game goes on without reaching the server; the third device goes on from the last upload.
+    server.ignore(Request::SavegameUpload);
+    state().chaptersRead = 7;
+    SaveGameController::get()->save(SaveReason::kTimer, false, true);
+    SaveGameController::get()->finishWriting();
+    kill();
+    server.behave();
+    switchTo(otherDevice());
+    playTo(8);
+    EXPECT_THAT(rescuesIn(folder), IsEmpty());
+    switchTo(otherDevice());
+    launch();
+    EXPECT_EQ(state().chaptersRead, 8);
+    SaveGameController::get()->finishWriting();
+    EXPECT_THAT(savesWithChapters(folder, key, 7), Contains(StartsWith("SetAside/Replaced/1/")))
+        << "what the server never had is rescued";
+    EXPECT_THAT(rescuesIn(folder), ElementsAre("1"));
+    EXPECT_THAT(rescuesIn(third), IsEmpty());
+}
+
+TEST_F(SavegameLoading, TheFirstSwitchAfterAnUpgradeSetsNothingAside) {
+    // Both devices and the server hold one save with a chapter open, as an earlier release wrote it, without the
+    // members that this one adds.
+    playAndClose();
+    launch();
+    readInTheFirstChapter(state());
+    close();
+    launch();
+    close();
+    awaitLastUpload();
+    std::optional<SavegameInfo> latest;
+    for (const char* name : {"game_1.sav", "game_2.sav"}) {
+        SavegameInfo copy;
+        ASSERT_TRUE(SaveGameController::updateSavegameInfo(localRecord(name), copy));
+        if (!latest || copy.timestamp > latest->timestamp) latest = copy;
+    }
+    const std::string added = R"(,"statusCardsOwed":{})";
+    ASSERT_THAT(latest->data, HasSubstr(added));
+    for (std::size_t at; (at = latest->data.find(added)) != std::string::npos;) latest->data.erase(at, added.size());
+    latest->hash = SaveGameController::getHash(latest->data, true);
+    for (const char* name : {"game_1.sav", "game_2.sav"}) {
+        ASSERT_EQ(SaveFormat::writeRecord(folder + name, *latest, key), WriteOutcome::Written);
+    }
+    const std::string payload = SaveGameController::compressSavegame(SaveFormat::joinRecord(*latest));
+    putOnServer({payload, latest->hash, latest->timestamp, 0});
+    std::filesystem::copy(folder, otherDevice(), std::filesystem::copy_options::recursive);
+
+    // The other device goes on from its own copy, which this release saves otherwise, and this one from there.
+    switchDevice();
+    launch();
+    state().chaptersRead = 4;
+    close();
+    awaitLastUpload();
+    switchDevice();
+    launch();
+    EXPECT_EQ(state().chaptersRead, 4);
+    close();
+    EXPECT_THAT(rescuesIn(folder), IsEmpty());
 }
 
 TEST_F(SavegameLoading, AGameThatCannotBeSetAsideForAServerSaveIsToldOfByItsCauseUntilItCanBe) {

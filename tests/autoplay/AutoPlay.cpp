@@ -1,17 +1,19 @@
 // Plays the sample season by touches, over a data folder that outlives it, until it is killed; tools/kills kills it
 // at random moments and starts it again. It tells on stdout where each save that it sees on the disk stands, and
 // where the game stands once it has resumed, so that the killer can hold the one against the other. It tells too of
-// each save that the game has set out to write over the older copy, once the game's step for it has returned, so that
-// the killer can tell whether the copies on the disk keep up with it, whatever the game says became of the write:
+// each save that the game sets out to write over its copies, as the game's save sets out, and once the game's writer
+// is through with the writes that it had begun, of the last of them, so that the killer can hold the copies on the
+// disk to what the game meant to keep, whatever the steps below the save make of it:
 //
 //     saved chapters=2 season=100002 reading=1 chapter=7003 index=2 money=49500 points=... trace=1,2,3 ...
-//     written chapters=2 season=100002 ... digest=... saveTime=...
+//     setout chapters=2 season=100002 ... digest=... saveTime=...
+//     through digest=... saveTime=...
 //     resumed chapters=2 season=100002 reading=1 chapter=7003 index=2 money=49500 points=... trace=1,2,3,4 ...
 //     player folder=.../ name=ABCD-1234 clock=...
 //     finished clock=...
 //
 // Between two runs the killer asks it, in a mode of its own, what the copies on the disk hold, decoded as the game
-// decodes them on its next launch:
+// decodes them on its next launch, with the digest of the game that each holds:
 //
 //     copy file=game_1.sav state=sound chapters=2 ... digest=... saveTime=... fileTime=...
 //     copy file=game_2.sav state=damaged fileTime=...
@@ -20,14 +22,16 @@
 //
 // With MARVANE_AUTOPLAY_NEVER_SAVES set, it stands for a game that never saves: it says that it has resumed, and then
 // waits, writing nothing. That is how the killer's own test shows that it fails when it has nothing to check. The
-// others stand for games whose copies are written with a fault that the killer must find, planted in the controller's
-// step that chooses the copy or in the copy's write below it:
+// others stand for games whose copies are written with a fault that the killer must find, planted in the copy's
+// write, whatever that write says became of it:
 //
-//     MARVANE_AUTOPLAY_CONTROLLER_SKIPS_SECOND_COPY  the controller's step skips game_2.sav, saying it wrote it
-//     MARVANE_AUTOPLAY_SKIPS_SECOND_COPY             a write of game_2.sav does nothing, saying that it wrote it
+//     MARVANE_AUTOPLAY_SKIPS_SECOND_COPY             a write of game_2.sav does nothing
+//     MARVANE_AUTOPLAY_WRITES_PREVIOUS_SAVE          a copy is given the save written before this one
+//     MARVANE_AUTOPLAY_WRITES_OLD_GAME               a copy is given the game written before, under this save's time
 //     MARVANE_AUTOPLAY_WRITES_IN_PLACE               a copy is written over itself, with no temporary file
 //     MARVANE_AUTOPLAY_SKIPS_SYNCS                   a copy is renamed into place, neither it nor its folder synced
 //     MARVANE_AUTOPLAY_SKIPS_FOLDER_SYNC             the same with the copy synced, but not its folder
+//     MARVANE_AUTOPLAY_SYNCS_BEFORE_LAST_BYTES       the temporary file is synced before its last bytes are written
 //
 // Usage: marvane_autoplay DATA_FOLDER SEED [WALL_CLOCK_SECONDS]
 //        marvane_autoplay --copies PLAYER_FOLDER [PLAYER_NAME]
@@ -41,13 +45,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
-#include <mutex>
 #include <random>
 #include <thread>
 
 #include "closet/screen/ClosetMenu.h"
 #include "core/app/AppSettings.h"
 #include "core/codec/Encoder.h"
+#include "core/crypto/Cipher.h"
 #include "core/files/Files.h"
 #include "core/identity/OrbDataManager.h"
 #include "core/json/JsonUtils.h"
@@ -71,7 +75,9 @@ constexpr const char* kSkipsSecondCopyVariable = "MARVANE_AUTOPLAY_SKIPS_SECOND_
 constexpr const char* kWritesInPlaceVariable = "MARVANE_AUTOPLAY_WRITES_IN_PLACE";
 constexpr const char* kSkipsSyncsVariable = "MARVANE_AUTOPLAY_SKIPS_SYNCS";
 constexpr const char* kSkipsFolderSyncVariable = "MARVANE_AUTOPLAY_SKIPS_FOLDER_SYNC";
-constexpr const char* kControllerSkipsSecondCopyVariable = "MARVANE_AUTOPLAY_CONTROLLER_SKIPS_SECOND_COPY";
+constexpr const char* kWritesPreviousSaveVariable = "MARVANE_AUTOPLAY_WRITES_PREVIOUS_SAVE";
+constexpr const char* kWritesOldGameVariable = "MARVANE_AUTOPLAY_WRITES_OLD_GAME";
+constexpr const char* kSyncsBeforeLastBytesVariable = "MARVANE_AUTOPLAY_SYNCS_BEFORE_LAST_BYTES";
 constexpr std::string_view kCopiesMode = "--copies";
 
 /// A report of the game's clock at least this often, in the game's seconds, so that the next run can go on from it.
@@ -136,82 +142,101 @@ WriteOutcome writeInPlace(const std::string& path, std::string_view bytes, std::
     return close(file) == 0 && isWritten ? WriteOutcome::Written : WriteOutcome::Failed;
 }
 
-enum class Syncs { None, FileOnly };
+enum class Syncs { None, FileOnly, BeforeLastBytes };
 
-/// Writes a temporary file and renames it over the copy, but syncs neither the file nor the folder, or only the file: a
-/// kill cannot tell, but a loss of power can leave the copy empty or as it was.
+/// The bytes that are written to the temporary file after its sync, where that is the fault.
+constexpr std::size_t kLateBytes = 16;
+
+/// Writes a temporary file and renames it over the copy, but syncs neither the file nor the folder, only the file, or
+/// the file before its last bytes are written: a kill cannot tell, but a loss of power can leave the copy empty, as it
+/// was, or cut short.
 WriteOutcome writeWithoutSyncs(const std::string& path, std::string_view bytes, std::optional<double> editTime,
                                Syncs syncs) {
     static std::atomic<unsigned> writes{0};
     const std::string temporary = path + '.' + std::to_string(getpid()) + '-' + std::to_string(writes++) + ".partial";
     const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
     if (file < 0) return writeOutcomeOf(errno);
-    bool isWritten = write(file, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
-                     (syncs == Syncs::None || fsync(file) == 0);
+    const std::size_t early =
+        syncs == Syncs::BeforeLastBytes ? bytes.size() - std::min(bytes.size(), kLateBytes) : bytes.size();
+    const std::string_view late = bytes.substr(early);
+    bool isWritten = write(file, bytes.data(), early) == static_cast<ssize_t>(early) &&
+                     (syncs == Syncs::None || fsync(file) == 0) &&
+                     (late.empty() || write(file, late.data(), late.size()) == static_cast<ssize_t>(late.size()));
     if (isWritten && editTime) setTime(file, *editTime);
     isWritten = close(file) == 0 && isWritten && std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (isWritten && syncs == Syncs::BeforeLastBytes) flushToDisk(path);
     if (!isWritten) unlink(temporary.c_str());
     return isWritten ? WriteOutcome::Written : WriteOutcome::Failed;
 }
 
-/// The saves that the game has been through writing over the older copy, in the order of the writes, until the GL
-/// thread tells of them: what it set out to write, once its step has returned, whatever it says became of it. The
-/// killer holds the disk to them. It puts the faults that the environment asks for in the game's steps.
-class WrittenCopies {
+/// Tells of each save that the game sets out to write over its copies as it sets out, before any of it can reach the
+/// disk, and keeps the last of them until the writer is through with it. The killer holds the disk to them. It puts
+/// the fault that the environment asks for in the copy's write.
+class SavesSetOut {
 public:
-    WrittenCopies() {
-        SaveFormat::replaceOlderCopyStep(
-            [this](const SavegameInfo& save, const std::string& first, const std::string& second,
-                   const std::function<WriteOutcome()>& own) { return step(save, first, second, own); });
-        if (skipsSecondCopy || writesInPlace || skipsSyncs || skipsFolderSync) {
+    explicit SavesSetOut(std::function<void(const SavegameInfo&)> tell) {
+        SaveFormat::watchSavesSetOut([this, tell = std::move(tell)](const SavegameInfo& save) {
+            tell(save);
+            last = save;
+        });
+        if (skipsSecondCopy || writesPreviousSave || writesOldGame || writesInPlace || skipsSyncs || skipsFolderSync ||
+            syncsBeforeLastBytes) {
             SaveFormat::replaceCopyWrite(
                 [this](const std::string& path, std::string_view bytes, std::optional<double> editTime) {
                     return write(path, bytes, editTime);
                 });
         }
     }
-    WrittenCopies(const WrittenCopies&) = delete;
-    WrittenCopies& operator=(const WrittenCopies&) = delete;
-    ~WrittenCopies() {
+    SavesSetOut(const SavesSetOut&) = delete;
+    SavesSetOut& operator=(const SavesSetOut&) = delete;
+    ~SavesSetOut() {
         SaveFormat::replaceCopyWrite({});
-        SaveFormat::replaceOlderCopyStep({});
+        SaveFormat::watchSavesSetOut({});
     }
 
-    std::vector<SavegameInfo> take() {
-        const std::lock_guard lock(mutex);
-        return std::exchange(untold, {});
-    }
+    /// The last save set out since the last call. On the thread that saves.
+    std::optional<SavegameInfo> take() { return std::exchange(last, std::nullopt); }
 
 private:
-    /// The controller's step, or, where the controller is to skip the second copy, one that says that it has written
-    /// it when that is the older one.
-    WriteOutcome step(const SavegameInfo& save, const std::string& first, const std::string& second,
-                      const std::function<WriteOutcome()>& own) {
-        const bool isSkipped =
-            controllerSkipsSecondCopy && SaveGameController::getFileName(true, first, second) == second;
-        const WriteOutcome outcome = isSkipped ? WriteOutcome::Written : own();
-        const std::lock_guard lock(mutex);
-        untold.push_back(save);
-        return outcome;
-    }
-
     /// The copy's write, with the fault that the environment asks for.
-    WriteOutcome write(const std::string& path, std::string_view bytes, std::optional<double> editTime) const {
+    WriteOutcome write(const std::string& path, std::string_view bytes, std::optional<double> editTime) {
         if (skipsSecondCopy && path.ends_with(SaveFormat::kSecondCopy)) return WriteOutcome::Written;
+        if (writesPreviousSave || writesOldGame) return writeOlder(path, bytes, editTime);
         if (writesInPlace) return writeInPlace(path, bytes, editTime);
-        if (skipsSyncs || skipsFolderSync) {
-            return writeWithoutSyncs(path, bytes, editTime, skipsSyncs ? Syncs::None : Syncs::FileOnly);
+        if (skipsSyncs || skipsFolderSync || syncsBeforeLastBytes) {
+            const Syncs syncs = skipsSyncs ? Syncs::None : skipsFolderSync ? Syncs::FileOnly : Syncs::BeforeLastBytes;
+            return writeWithoutSyncs(path, bytes, editTime, syncs);
         }
         return writeFileSafelyTellingWhy(path, bytes, editTime);
     }
 
-    const bool controllerSkipsSecondCopy = std::getenv(kControllerSkipsSecondCopyVariable) != nullptr;
+    /// Writes the save that came before this one, or its game under this save's digest and time, once there is one.
+    WriteOutcome writeOlder(const std::string& path, std::string_view bytes, std::optional<double> editTime) {
+        const std::string key = SaveGameController::getEncryptionKey();
+        SavegameInfo save;
+        if (!SaveGameController::updateSavegameInfo(veskutils::encryption::decrypt(std::string(bytes), key), save)) {
+            return writeFileSafelyTellingWhy(path, bytes, editTime);
+        }
+        std::optional<SavegameInfo> older = std::exchange(previous, save);
+        if (!older || older->hash == save.hash) return writeFileSafelyTellingWhy(path, bytes, editTime);
+        if (writesOldGame) older = SavegameInfo{save.hash, older->data, save.timestamp};
+        const std::string olderBytes = veskutils::encryption::encrypt(SaveFormat::joinRecord(*older), key);
+        // The file's time keeps its distance from the record's, as the game's own write sets it.
+        const std::optional<double> olderEditTime =
+            editTime ? std::optional(*editTime - (save.timestamp - older->timestamp)) : std::nullopt;
+        return writeFileSafelyTellingWhy(path, olderBytes, olderEditTime);
+    }
+
     const bool skipsSecondCopy = std::getenv(kSkipsSecondCopyVariable) != nullptr;
+    const bool writesPreviousSave = std::getenv(kWritesPreviousSaveVariable) != nullptr;
+    const bool writesOldGame = std::getenv(kWritesOldGameVariable) != nullptr;
     const bool writesInPlace = std::getenv(kWritesInPlaceVariable) != nullptr;
     const bool skipsSyncs = std::getenv(kSkipsSyncsVariable) != nullptr;
     const bool skipsFolderSync = std::getenv(kSkipsFolderSyncVariable) != nullptr;
-    std::mutex mutex;
-    std::vector<SavegameInfo> untold;
+    const bool syncsBeforeLastBytes = std::getenv(kSyncsBeforeLastBytesVariable) != nullptr;
+    /// The save of the last write, on the worker's thread.
+    std::optional<SavegameInfo> previous;
+    std::optional<SavegameInfo> last;
 };
 
 class AutoPlayer : public HomeTest {
@@ -222,7 +247,7 @@ public:
         player.afterEachFrame([this] {
             reportPlayer();
             reportNewSaves();
-            reportWrittenCopies();
+            reportSavesSetOut();
             if (player.clock().wallSeconds() >= lastClockReport + kClockReportSeconds) say("clock");
         });
     }
@@ -310,11 +335,12 @@ private:
         if (isFolderNew) reportServerSave();
     }
 
-    void reportWrittenCopies() {
-        for (const SavegameInfo& save : written.take()) {
-            say("written " + standingOf(save.data) + " digest=" + save.hash +
-                " saveTime=" + formatFixed(save.timestamp));
-        }
+    /// Once the game's writer is through with the saves that it set out to write, the last of them.
+    void reportSavesSetOut() {
+        const std::optional<SavegameInfo> save = setOut.take();
+        if (!save) return;
+        if (SaveGameController* controller = SaveGameController::get()) controller->finishWriting();
+        say("through digest=" + save->hash + " saveTime=" + formatFixed(save->timestamp));
     }
 
     /// The copies are enciphered with the name that the server gives the player, so the killer needs it to read them.
@@ -357,7 +383,9 @@ private:
     };
 
     std::mt19937 random;
-    WrittenCopies written;
+    SavesSetOut setOut{[this](const SavegameInfo& save) {
+        say("setout " + standingOf(save.data) + " digest=" + save.hash + " saveTime=" + formatFixed(save.timestamp));
+    }};
     std::array<SeenCopy, 2> copies{{{SaveFormat::kFirstCopy}, {SaveFormat::kSecondCopy}}};
     bool isPlayerFolderKnown = false;
     std::string reportedName;
@@ -372,7 +400,7 @@ void describeCopy(const std::string& folder, const char* name) {
     const char* state = isThere ? "damaged" : "missing";
     std::cout << "copy file=" << name << " state=" << (save ? "sound" : state);
     if (save) {
-        std::cout << ' ' << standingOf(save->data) << " digest=" << save->hash
+        std::cout << ' ' << standingOf(save->data) << " digest=" << SaveGameController::getHash(save->data, true)
                   << " saveTime=" << formatFixed(save->timestamp);
     }
     if (isThere) std::cout << " fileTime=" << formatFixed(veskutils::file::lastEditTime(path));

@@ -102,8 +102,8 @@ void LoadingSceneProgress::onEnter() {
     EngineNotificationCenter& center = EngineNotificationCenter::get();
     center.addObserver(this, &LoadingSceneProgress::onUILocalizationReady,
                        LocalizationController::kUILocalizationReadyNotification);
+    // The game's start leaves this screen whole, since the game scene fades in over it and it goes with the fade.
     center.addObserver(this, &LoadingSceneProgress::resetLanguageElements, kNotificationGameReload);
-    center.addObserver(this, &LoadingSceneProgress::resetLanguageElements, kNotificationGameStarted);
 
     // A soft reload applies its texts while the game scene still covers this screen.
     const bool hasHadTexts = copyrightLabel->isVisible();

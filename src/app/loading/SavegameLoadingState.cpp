@@ -16,6 +16,7 @@
 #include "core/threads/ThreadController.h"
 #include "model/localization/Translate.h"
 #include "model/save/SaveSettings.h"
+#include "model/save/SetAside.h"
 #include "model/state/GameState.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/EngineDictionary.h"
@@ -106,21 +107,25 @@ void SavegameLoadingState::loadGame() {
 void SavegameLoadingState::startNewGame() {
     const std::string folder = AppPaths::get().rootPath;
     EngineSettingsStore& settings = EngineSettingsStore::get();
+    // The flag may not have reached a full disk before a kill, but the digests of the game that was set aside did.
     const bool replacesUnreadableSave =
-        !playerWantsNewGame && (serverCopyFailed || SaveGameController::saveGameExists() ||
-                                settings.getBoolForKey(SaveSettings::kUnreadableSaveReplacedKey));
+        !playerWantsNewGame &&
+        (serverCopyFailed || SaveGameController::saveGameExists() || SaveGameController::hasSavedHere() ||
+         settings.getBoolForKey(SaveSettings::kUnreadableSaveReplacedKey));
     if (playerWantsNewGame) return beginNewGame(false);
 
     // Once the copies are set aside, nothing on the disk would tell a launch after a kill that the player must hear.
     if (replacesUnreadableSave) settings.setBoolForKey(SaveSettings::kUnreadableSaveReplacedKey, true);
     // Files that cannot be read today may still be rescued, so a game that would overwrite them does not start.
-    if (!saves().setSavegameAside(folder)) return showLoadGameErrorAlert();
+    if (const WriteOutcome aside = saves().setSavegameAside(folder); aside != WriteOutcome::Written) {
+        return showTryAgainAlert(StorageAlerts::unreadableGameNotSetAside(aside));
+    }
     // A first launch has no earlier game whose trace the server could hold, and so no reason to wait for it.
     if (!replacesUnreadableSave) return beginNewGame(false);
     // The server's chapter saves are the last readable trace of the game, so none is deleted before it is kept too.
-    saves().keepServerChapterSaves(whileCurrent([this, replacesUnreadableSave](bool allKept) {
-        if (!allKept) return showLoadGameErrorAlert();
-        beginNewGame(replacesUnreadableSave);
+    saves().keepServerChapterSaves(whileCurrent([this](WriteOutcome kept) {
+        if (kept != WriteOutcome::Written) return showTryAgainAlert(StorageAlerts::unreadableGameNotSetAside(kept));
+        beginNewGame(true);
     }));
 }
 
@@ -173,6 +178,7 @@ void SavegameLoadingState::onServerSavegameUnreadable() {
 }
 
 void SavegameLoadingState::onSavegameLoaded(Source source) {
+    SetAside::closeNewGameRescue();
     GameState& state = *GameState::get();
     if (source != Source::Local) {
         state.needsDownloadCheck = true;
@@ -190,7 +196,7 @@ void SavegameLoadingState::onSavegameLoaded(Source source) {
         // Going on would save over a game of this device that could not be set aside.
         if (const WriteOutcome aside = saves().writeBothCopies(); aside != WriteOutcome::Written) {
             application().setGameStarted(false);
-            return showNotSetAsideAlert(aside);
+            return showTryAgainAlert(StorageAlerts::deviceGameNotSetAside(aside));
         }
         saves().save(SaveReason::kLoadServerSave, false, true);
         EngineSettingsStore::get().setBoolForKey(SaveSettings::kUsernameChangedKey, false);
@@ -214,8 +220,7 @@ void SavegameLoadingState::showLoadGameErrorAlert() {
     showAlert("Oops!", "Something went wrong with your game.", {"Try again", [this] { tryAgain(); }});
 }
 
-void SavegameLoadingState::showNotSetAsideAlert(WriteOutcome why) {
-    NativeAlert alert = StorageAlerts::deviceGameNotSetAside(why);
+void SavegameLoadingState::showTryAgainAlert(NativeAlert alert) {
     alert.buttons.front().callback = [this] { tryAgain(); };
     showAlert(alert.title, alert.text, std::move(alert.buttons.front()));
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/loading/LoadingState.h"
+#include "core/alerts/NativeAlert.h"
 #include "model/save/SaveGameController.h"
 
 /// The fourth loading state: goes on from the server's save if it sends one that can be read, else from the local one,
@@ -34,8 +35,8 @@ private:
     void onServerSavegameUnreadable();
 
     void showLoadGameErrorAlert();
-    /// Why the game saved on the device could not be set aside for the server's; "Try again" tries once more.
-    void showNotSetAsideAlert(WriteOutcome why);
+    /// Why the game saved on the device could not be set aside; "Try again" tries once more.
+    void showTryAgainAlert(NativeAlert alert);
     static void showNewGameAlert();
     void showIncompatibleVersionAlert(const std::string& appVersion, const std::string& savedVersion);
 

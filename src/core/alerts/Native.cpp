@@ -1,7 +1,9 @@
 #include "core/alerts/Native.h"
 
 #include "core/alerts/Alertcpp_obj.h"
+#include "core/alerts/NativeAlert.h"
 #include "platform/base/EngineHooks.h"
+#include "platform/base/EngineNotificationCenter.h"
 
 Alertcpp_obj* Native::createAlert(const std::string& title, const std::string& message, const std::string& button1,
                                   const std::string& button2, const std::string& button3) {
@@ -24,6 +26,18 @@ bool showAlert(AlertViewDelegate* delegate, const std::string& title, const std:
                const std::string& button1, const std::string& button2, const std::string& button3) {
     return showTranslatedAlert(delegate, translateAlertText(title), translateAlertText(message),
                                translateAlertText(button1), translateAlertText(button2), translateAlertText(button3));
+}
+
+void showAlertWhenScreenFree(EngineRef& waiter, AlertViewDelegate& delegate, const NativeAlert& alert,
+                             const std::function<void()>& shown) {
+    EngineNotificationCenter& center = EngineNotificationCenter::get();
+    center.removeObserver(&waiter, Alertcpp_obj::kScreenFreedNotification);
+    if (showAlert(&delegate, alert.title, alert.text, alert.buttons.front().text)) {
+        if (shown) shown();
+        return;
+    }
+    center.addObserver(&waiter, Alertcpp_obj::kScreenFreedNotification,
+                       [&waiter, &delegate, alert, shown] { showAlertWhenScreenFree(waiter, delegate, alert, shown); });
 }
 
 bool showTranslatedAlert(AlertViewDelegate* delegate, const std::string& title, const std::string& message,

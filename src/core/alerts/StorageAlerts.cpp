@@ -48,6 +48,14 @@ constexpr TextsByCause kSwitchTexts{
     "Something went wrong with your game.",
 };
 
+constexpr TextsByCause kNewGameTexts{
+    "Your device is out of space, so we can’t put aside a copy of your saved game before starting a new one. Free up "
+    "some space and try again.",
+    "The game isn’t allowed to write to its folder, so we can’t put aside a copy of your saved game before starting a "
+    "new one. Once it is, try again.",
+    "Something went wrong with your game.",
+};
+
 }  // namespace
 
 NativeAlert StorageAlerts::progressNotSaved(WriteOutcome why) {
@@ -64,4 +72,8 @@ NativeAlert StorageAlerts::updateNotStored(WriteOutcome why) {
 
 NativeAlert StorageAlerts::deviceGameNotSetAside(WriteOutcome why) {
     return {"Oops!", std::string(kSwitchTexts.of(why)), {{"Try again"}}};
+}
+
+NativeAlert StorageAlerts::unreadableGameNotSetAside(WriteOutcome why) {
+    return {"Oops!", std::string(kNewGameTexts.of(why)), {{"Try again"}}};
 }

@@ -17,5 +17,8 @@ NativeAlert updateNotStored(WriteOutcome why);
 /// The game saved on the device could not be set aside, so a save from another one cannot take its place. The caller
 /// gives its one button, "Try again", what it does.
 NativeAlert deviceGameNotSetAside(WriteOutcome why);
+/// The game saved on the device could not be read, and what is left of it could not be set aside, so no new game can
+/// take its place. The caller gives its one button, "Try again", what it does.
+NativeAlert unreadableGameNotSetAside(WriteOutcome why);
 
 }  // namespace StorageAlerts

@@ -19,9 +19,9 @@ CopyWrite& replacedCopyWrite() {
     return write;
 }
 
-OlderCopyStep& replacedOlderCopyStep() {
-    static OlderCopyStep step;
-    return step;
+SaveSetOut& saveSetOutWatch() {
+    static SaveSetOut watch;
+    return watch;
 }
 
 }  // namespace
@@ -58,14 +58,12 @@ void replaceCopyWrite(CopyWrite write) {
     replacedCopyWrite() = std::move(write);
 }
 
-WriteOutcome stepOverOlderCopy(const SavegameInfo& save, const std::string& first, const std::string& second,
-                               const std::function<WriteOutcome()>& ownStep) {
-    const OlderCopyStep& replaced = replacedOlderCopyStep();
-    return replaced ? replaced(save, first, second, ownStep) : ownStep();
+void watchSavesSetOut(SaveSetOut watch) {
+    saveSetOutWatch() = std::move(watch);
 }
 
-void replaceOlderCopyStep(OlderCopyStep step) {
-    replacedOlderCopyStep() = std::move(step);
+void tellSaveSetOut(const SavegameInfo& save) {
+    if (const SaveSetOut& watch = saveSetOutWatch()) watch(save);
 }
 
 bool enterRootObject(Decoder& decoder, const char* key) {

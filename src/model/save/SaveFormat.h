@@ -41,25 +41,19 @@ std::string joinRecord(const SavegameInfo& save);
 [[nodiscard]] WriteOutcome writeRecord(const std::string& path, const SavegameInfo& save, const std::string& key);
 
 /// How a copy of the main save reaches the disk once its bytes are made: `writeFileSafelyTellingWhy`, unless a test
-/// has put a write of its own in its place, to plant a fault that the kills must find or to learn what was written.
-/// The game never replaces it. Set before the first save; called by the worker that writes the copies.
+/// has put a write of its own in its place, to plant a fault in the copy's write that the kills must find. The game
+/// never replaces it. Set before the first save; called by the worker that writes the copies.
 using CopyWrite =
     std::function<WriteOutcome(const std::string& path, std::string_view bytes, std::optional<double> editTime)>;
 /// An empty one puts the game's own back.
 void replaceCopyWrite(CopyWrite write);
 
-/// How the worker takes a save to the older copy, the step above the copy's write that chooses the copy and sets aside
-/// what cannot be read: the controller's own step, unless a test has put a step of its own around it, to plant a fault
-/// above the copy's write or to learn which saves the game set out to write. The test's step is given the game's own,
-/// to call if it will. The game never replaces it. Set before the first save.
-using OlderCopyStep =
-    std::function<WriteOutcome(const SavegameInfo& save, const std::string& first, const std::string& second,
-                               const std::function<WriteOutcome()>& ownStep)>;
-/// An empty one puts the game's own back.
-void replaceOlderCopyStep(OlderCopyStep step);
-/// Takes the game's own step, or the one that a test has put around it.
-WriteOutcome stepOverOlderCopy(const SavegameInfo& save, const std::string& first, const std::string& second,
-                               const std::function<WriteOutcome()>& ownStep);
+/// Told of each save that the game sets out to write over its copies, at the moment that it sets out, so that a test
+/// can hold the disk to what the game meant to keep, whatever the steps below make of it. None unless a test has set
+/// one; the game never sets it. Set before the first save; called on the thread that saves.
+using SaveSetOut = std::function<void(const SavegameInfo& save)>;
+void watchSavesSetOut(SaveSetOut watch);
+void tellSaveSetOut(const SavegameInfo& save);
 
 /// Makes the root's member the decoder's current value, provided that it is an object.
 bool enterRootObject(Decoder& decoder, const char* key);

@@ -21,6 +21,10 @@ constexpr float kShortestTimerInterval = 60;
 constexpr float kFirstTimerDelay = 10;
 /// In seconds. A record's time is rounded, and must not fall behind that of its own upload.
 constexpr double kProvisionalLead = 0.001;
+/// A member of the save's root beside the game state, which earlier releases pass over.
+constexpr const char* kTakenOverFromKey = "takenOverFrom";
+/// Enough for a game that goes round several devices; a device that has sat out more switches than this is rescued.
+constexpr std::size_t kTakenOverFromKept = 16;
 
 void refreshOpenChapter() {
     ModelScreens& screens = ModelScreens::get();
@@ -52,7 +56,9 @@ void SaveGameController::save(const std::string& reason, bool force, bool immedi
 
     const bool uploaded = state.hash != lastUploadHash && isUploadDue(immediate) &&
                           uploadSaveToServer(SaveFormat::joinRecord(state), state.hash, reason, state.timestamp);
-    const bool written = state.hash != lastSaveHash && writeToOlderCopy(state);
+    const bool isNew = state.hash != lastSaveHash;
+    if (isNew) SaveFormat::tellSaveSetOut(state);
+    const bool written = isNew && writeToOlderCopy(state);
 
     if (uploaded) lastUploadHash = state.hash;
     if (written) lastSaveHash = state.hash;
@@ -68,7 +74,9 @@ void SaveGameController::saveProvisionally() {
     std::string json = jsonOf(*this);
     if (json.empty()) return;
     const SavegameInfo state{getHash(json, true), std::move(json), last->timestamp + kProvisionalLead};
-    if (state.hash == lastSaveHash || !amendNewerCopy(state)) return;
+    if (state.hash == lastSaveHash) return;
+    SaveFormat::tellSaveSetOut(state);
+    if (!amendNewerCopy(state)) return;
 
     lastSaveHash = state.hash;
     writeLastSaveHashes();
@@ -115,17 +123,40 @@ bool SaveGameController::load(const std::string& json) {
     return loadSaveGame(decoder);
 }
 
+// The other devices hold it as it was read, so the switch after the first save of an upgrade must not take it for a
+// game that went on nowhere.
+bool SaveGameController::loadLocal(const std::string& json) {
+    if (!load(json)) return false;
+    if (const std::string digest = getHash(json, true); digest != getHash(jsonOf(*this), true)) takeOver(digest);
+    return true;
+}
+
+void SaveGameController::takeOver(const std::string& digest) {
+    if (!takenOverFrom.empty() && takenOverFrom.front() == digest) return;
+    takenOverFrom.insert(takenOverFrom.begin(), digest);
+    if (takenOverFrom.size() > kTakenOverFromKept) takenOverFrom.resize(kTakenOverFromKept);
+}
+
 bool SaveGameController::loadSaveGame(Decoder& decoder) {
     saveLoaded = GameState::get() && SaveFormat::enterRootObject(decoder, SaveFormat::kGameStateKey);
-    if (saveLoaded) decoder.decodeData(*GameState::get());
-    return saveLoaded;
+    if (!saveLoaded) return false;
+    decoder.decodeData(*GameState::get());
+    // A save of an earlier release has none.
+    takenOverFrom.clear();
+    decoder.get(takenOverFrom, kTakenOverFromKey);
+    if (takenOverFrom.size() > kTakenOverFromKept) takenOverFrom.resize(kTakenOverFromKept);
+    return true;
 }
 
 bool SaveGameController::loadServer(const std::string& payload) {
     const std::string record = extractSavegame(payload);
     const std::size_t jsonStart = record.find('{');
-    const bool loaded = jsonStart != std::string::npos && load(record.substr(jsonStart));
-    if (loaded) return true;
+    const std::string json = jsonStart != std::string::npos ? record.substr(jsonStart) : std::string();
+    if (load(json)) {
+        // The digest of the save as it came, as the device that made it holds it, whatever this release adds to it.
+        takeOver(getHash(json, true));
+        return true;
+    }
     lastUploadHash.clear();
     keepUnreadableServerCopy(payload);
     return false;
@@ -136,8 +167,9 @@ WriteOutcome SaveGameController::writeBothCopies() {
     if (json.empty()) return WriteOutcome::Written;
     const SavegameInfo state{getHash(json, true), std::move(json), SaveFormat::newRecordTime()};
     // The copies may hold a later game of this device, which a save from another one must not destroy.
-    const WriteOutcome aside = setAsideCopiesOtherThan(getHash(state.data, false));
+    const WriteOutcome aside = setAsideCopiesOtherThan(getHash(state.data, false), takenOverFrom);
     if (aside != WriteOutcome::Written) return aside;
+    SaveFormat::tellSaveSetOut(state);
     // Each write goes over the older copy, which the one before has just made the other. One that fails is told of,
     // and written again by the next save.
     if (!writeToOlderCopy(state) || !writeToOlderCopy(state)) return WriteOutcome::Written;
@@ -151,5 +183,7 @@ const char* SaveGameController::encodeType() const {
 }
 
 void SaveGameController::encode(Encoder& encoder) const {
-    if (!encodingChapterSave) encoder.add(GameState::get(), SaveFormat::kGameStateKey);
+    if (encodingChapterSave) return;
+    encoder.add(GameState::get(), SaveFormat::kGameStateKey);
+    if (!takenOverFrom.empty()) encoder.add(takenOverFrom, kTakenOverFromKey);
 }

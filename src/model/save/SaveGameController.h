@@ -55,7 +55,8 @@ public:
 
     /// Each decodes into the current game state, which stays untouched when the result is false.
     bool load(const std::string& json);
-    bool loadLocal(const std::string& json) { return load(json); }
+    /// A save that this release writes otherwise, as after an upgrade, counts as one that the game was taken over from.
+    bool loadLocal(const std::string& json);
     /// When it fails, the next save is uploaded in place of what the server holds, which is kept aside as it came.
     bool loadServer(const std::string& payload);
     /// Writes the state over both copies, as when a save from the server has taken the place of what either held. A
@@ -98,6 +99,8 @@ public:
     static std::string getSavegameFilename(bool forWriting);
     static std::string getFileName(bool forWriting, const std::string& a, const std::string& b);
     static bool saveGameExists();
+    /// Whether a save has been written in the player's folder, as the digests that it left tell, copy or none.
+    static bool hasSavedHere();
     static bool createSaveDirectories();
 
     /// Reads and writes the digests of what was last written and uploaded.
@@ -108,13 +111,14 @@ public:
 
     /// Removes both copies and every chapter save, and asks the server to delete its chapter saves.
     void deleteSavegame(const std::string& folder);
-    /// Moves both copies and the chapter saves, unharmed, into a new folder under "SetAside/". When it gives false,
-    /// some of them are still in place and must not be deleted.
-    [[nodiscard]] bool setSavegameAside(const std::string& folder);
+    /// Moves both copies and the chapter saves, unharmed, into a folder under "SetAside/": the one that the last try
+    /// of the same new game began, or a new one. Unless it is `Written`, some of them are still in place and must not
+    /// be deleted, and the result says why.
+    [[nodiscard]] WriteOutcome setSavegameAside(const std::string& folder);
     /// Fetches each chapter save that the server holds, as it comes, into the folder that the last `setSavegameAside`
-    /// made, and then calls `done`, in a later frame, with whether every one of them is kept there. Until then no
-    /// chapter save from the server is taken into the game.
-    void keepServerChapterSaves(std::function<void(bool allKept)> done);
+    /// chose, and then calls `done`, in a later frame, with `Written` when every one of them is kept there, and else
+    /// with why one is not. Until then no chapter save from the server is taken into the game.
+    void keepServerChapterSaves(std::function<void(WriteOutcome kept)> done);
 
     // Chapter saves
 
@@ -145,6 +149,8 @@ public:
 
 private:
     bool isUploadDue(bool immediate) const;
+    /// Keeps the digest, without its count of starts, among the saves that the game was taken over from.
+    void takeOver(const std::string& digest);
     /// False when the copy could not be written; with workers, true, and a failure is learnt in a later frame.
     bool writeToOlderCopy(const SavegameInfo& save);
     /// Where and under which key a save is written, as they were when it was made.
@@ -157,16 +163,20 @@ private:
     static WriteOutcome writeToOlderCopyNow(const CopyToWrite& copy);
     /// After a write that failed on the worker, the next save writes a copy again, even if nothing has changed.
     void forgetFailedWrite();
-    /// Sets aside each copy that holds a save other than the one with this whole digest, the count of starts and all.
-    /// Unless it is `Written`, one could not be, and so still stands where a write would go.
-    WriteOutcome setAsideCopiesOtherThan(const std::string& digest);
+    /// Sets aside each copy that holds a save other than the one with this whole digest, the count of starts and all,
+    /// unless the newer copy's game is one that the save was taken over from. Unless it is `Written`, one could not be,
+    /// and so still stands where a write would go.
+    WriteOutcome setAsideCopiesOtherThan(const std::string& digest, const std::vector<std::string>& takenOver);
     static void keepUnreadableServerCopy(const std::string& payload);
     bool amendNewerCopy(const SavegameInfo& save);
     void forgetSaves();
     void writePendingChapterSaves();
     std::string encodeChapterSave(const ChapterSaveState& snapshot);
     bool adoptServerChapterSave(const std::string& payload, int conversationId);
-    void keepServerChapterSave(const std::string& udid, const std::string& payload, int conversationId, bool ok);
+    void keepServerChapterSave(const std::string& udid, const std::string& payload, int conversationId);
+    /// `Written` once the server's answer about the chapter's save leaves nothing of it to keep that is not kept.
+    WriteOutcome setServerChapterSaveAside(const std::string& udid, const std::string& payload,
+                                           int conversationId) const;
 
     /// By the local clock.
     double nextUploadTime = 0;
@@ -177,13 +187,17 @@ private:
     bool saveLoaded = false;
     bool encodingChapterSave = false;
     bool waitingForChapterSave = false;
+    /// The digests, apart from the count of starts, of the saves that this game was taken over from when it came from
+    /// the server, the latest first and no more than a few: a device whose newer copy holds one of them went on here,
+    /// and so loses nothing that this game lacks. Saved with the game.
+    std::vector<std::string> takenOverFrom;
     /// Where the last `setSavegameAside` put what it moved, or would have.
     std::string setAsideFolder;
     /// The server's chapter saves that are being fetched to be kept aside.
     struct ChapterSavesToKeep {
         std::set<int> awaited;
-        bool allKept = true;
-        std::function<void(bool)> done;
+        WriteOutcome kept = WriteOutcome::Written;
+        std::function<void(WriteOutcome)> done;
     };
     std::optional<ChapterSavesToKeep> keeping;
     /// Kept by the worker; read by the next save too, so no job that may be dropped carries the news alone.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 
 #include "core/codec/Decoder.h"
 #include "core/codec/Encoder.h"
@@ -9,6 +10,7 @@
 #include "model/records/SeasonProfile.h"
 #include "model/save/ChapterSaveState.h"
 #include "model/save/SaveFormat.h"
+#include "model/save/SetAside.h"
 #include "model/state/StateNotifications.h"
 #include "platform/base/EngineBoxes.h"
 #include "platform/base/EngineNotificationCenter.h"
@@ -17,6 +19,12 @@
 using namespace SaveFormat;
 
 namespace {
+
+/// Of the reasons why the chapter saves are not all kept, the one that the player can set right is told first.
+WriteOutcome graverOf(WriteOutcome kept, WriteOutcome next) {
+    const bool isUntold = kept == WriteOutcome::Written || kept == WriteOutcome::Failed;
+    return isUntold && next != WriteOutcome::Written ? next : kept;
+}
 
 void uploadChapterSave(const SavegameInfo& save, int conversationId) {
     const std::string payload = SaveGameController::compressSavegame(joinRecord(save));
@@ -121,7 +129,7 @@ void SaveGameController::requestChapterSave(int conversationId) {
 void SaveGameController::onServerChapterStateReceived(const std::string& udid, const std::string& payload,
                                                       int conversationId, bool ok) {
     if (keeping && keeping->awaited.contains(conversationId)) {
-        return keepServerChapterSave(udid, payload, conversationId, ok);
+        return keepServerChapterSave(udid, payload, conversationId);
     }
     waitingForChapterSave = false;
     const bool isUsable = ok && conversationId > 0 && udid == OrbDataManager::getUdid();
@@ -142,32 +150,44 @@ bool SaveGameController::adoptServerChapterSave(const std::string& payload, int 
 }
 
 // The server is asked for every chapter of every season, as deleting them asks it to delete every one.
-void SaveGameController::keepServerChapterSaves(std::function<void(bool allKept)> done) {
-    keeping = ChapterSavesToKeep{{}, true, std::move(done)};
+void SaveGameController::keepServerChapterSaves(std::function<void(WriteOutcome kept)> done) {
+    keeping = ChapterSavesToKeep{{}, WriteOutcome::Written, std::move(done)};
     for (const SeasonProfile* season : GameProfile::all<SeasonProfile>()) {
         keeping->awaited.insert(season->conversations.begin(), season->conversations.end());
     }
-    if (keeping->awaited.empty()) return runOnGLThread([done = std::exchange(keeping, {})->done] { done(true); });
+    if (keeping->awaited.empty()) {
+        return runOnGLThread([done = std::exchange(keeping, {})->done] { done(WriteOutcome::Written); });
+    }
     for (const int conversationId : std::set(keeping->awaited))
         ModelServer::get().requestConversationSave(conversationId);
 }
 
-// Only an answer of the server itself says that it holds no save of the chapter; one that was refused, lost or timed
-// out says nothing, and the server may still hold one.
-void SaveGameController::keepServerChapterSave(const std::string& udid, const std::string& payload, int conversationId,
-                                               bool ok) {
-    const bool isAnswer = !udid.empty() && udid == OrbDataManager::getUdid();
-    const std::string shelter = setAsideFolder + kServerChapterSavesFolder;
-    const bool isKept =
-        isAnswer && !setAsideFolder.empty() &&
-        (!ok || payload.empty() ||
-         (createDirectories(shelter) && writeFileSafely(shelter + std::to_string(conversationId) + ".sav", payload)));
-    keeping->allKept &= isKept;
+void SaveGameController::keepServerChapterSave(const std::string& udid, const std::string& payload,
+                                               int conversationId) {
+    keeping->kept = graverOf(keeping->kept, setServerChapterSaveAside(udid, payload, conversationId));
     keeping->awaited.erase(conversationId);
-    if (keeping->awaited.empty()) {
-        ChapterSavesToKeep kept = *std::exchange(keeping, {});
-        kept.done(kept.allKept);
-    }
+    if (!keeping->awaited.empty()) return;
+
+    ChapterSavesToKeep finished = *std::exchange(keeping, {});
+    // A try that kept nothing leaves no empty folder behind.
+    if (finished.kept != WriteOutcome::Written) SetAside::removeIfHoldingNoFile(setAsideFolder);
+    finished.done(finished.kept);
+}
+
+// The server answers with this device's id, and where it holds no save of the chapter it says so with a failed status
+// and no save (docs/protocol.md). A failure that the client reports itself, for a request that was refused, lost or
+// timed out, carries no id and says nothing of what the server holds, so it keeps the new game from deleting anything.
+WriteOutcome SaveGameController::setServerChapterSaveAside(const std::string& udid, const std::string& payload,
+                                                           int conversationId) const {
+    const bool isServersAnswer = !udid.empty() && udid == OrbDataManager::getUdid();
+    if (!isServersAnswer || setAsideFolder.empty()) return WriteOutcome::Failed;
+    if (payload.empty()) return WriteOutcome::Written;
+
+    const std::string shelter = setAsideFolder + kServerChapterSavesFolder;
+    std::error_code error;
+    std::filesystem::create_directories(shelter, error);
+    if (error) return writeOutcomeOf(error.value());
+    return writeFileSafelyTellingWhy(shelter + std::to_string(conversationId) + ".sav", payload);
 }
 
 int SaveGameController::getSeasonIdFromConversationId(int conversationId) {

@@ -135,15 +135,13 @@ std::string SaveGameController::getFileName(bool forWriting, const std::string& 
 bool SaveGameController::writeToOlderCopy(const SavegameInfo& save) {
     CopyToWrite copy{save, pathInPlayerFolder(kFirstCopy), pathInPlayerFolder(kSecondCopy), getEncryptionKey()};
     if (!ThreadController::get()) {
-        const WriteOutcome outcome =
-            stepOverOlderCopy(copy.save, copy.first, copy.second, [&copy] { return writeToOlderCopyNow(copy); });
+        const WriteOutcome outcome = writeToOlderCopyNow(copy);
         writeFailures->record(outcome);
         writeFailures->tellPlayer();
         return outcome == WriteOutcome::Written;
     }
     writer.write([copy = std::move(copy), failures = writeFailures] {
-        const WriteOutcome outcome =
-            stepOverOlderCopy(copy.save, copy.first, copy.second, [&copy] { return writeToOlderCopyNow(copy); });
+        const WriteOutcome outcome = writeToOlderCopyNow(copy);
         if (failures->record(outcome)) runOnGLThread([failures] { failures->tellPlayer(); });
     });
     return true;
@@ -164,14 +162,15 @@ WriteOutcome SaveGameController::writeToOlderCopyNow(const CopyToWrite& copy) {
     return outcome;
 }
 
-WriteOutcome SaveGameController::setAsideCopiesOtherThan(const std::string& digest) {
+WriteOutcome SaveGameController::setAsideCopiesOtherThan(const std::string& digest,
+                                                         const std::vector<std::string>& takenOver) {
     finishWriting();
     const TwoCopies copies = TwoCopies::ofPlayer();
     std::vector<HeldCopy> held;
     for (const SaveFile* copy : {&copies.newer, &copies.older}) {
-        if (copy->save) held.push_back({copy->path, getHash(copy->save->data, false)});
+        if (copy->save) held.push_back({copy->path, getHash(copy->save->data, false), getHash(copy->save->data, true)});
     }
-    return rescueCopies(pathInPlayerFolder(""), held, digest);
+    return rescueCopies(pathInPlayerFolder(""), held, digest, takenOver);
 }
 
 // Whatever the next upload replaces may still be rescued by hand. Losing it costs nothing that could be read.
@@ -203,6 +202,10 @@ bool SaveGameController::saveGameExists() {
            veskutils::file::exists(pathInPlayerFolder(kSecondCopy));
 }
 
+bool SaveGameController::hasSavedHere() {
+    return !readWholeFile(pathInPlayerFolder(kHashesFile)).value_or(std::string()).empty();
+}
+
 bool SaveGameController::createSaveDirectories() {
     return IosFunctions::createDirectory(pathInPlayerFolder(kChapterSavesFolder));
 }
@@ -228,6 +231,7 @@ void SaveGameController::forgetSaves() {
     lastSaveHash.clear();
     lastUploadHash.clear();
     pendingChapterSaves.clear();
+    takenOverFrom.clear();
 }
 
 void SaveGameController::deleteSavegame(const std::string& folder) {
@@ -242,12 +246,16 @@ void SaveGameController::deleteSavegame(const std::string& folder) {
     }
 }
 
-bool SaveGameController::setSavegameAside(const std::string& folder) {
+WriteOutcome SaveGameController::setSavegameAside(const std::string& folder) {
     forgetSaves();
-    const std::string shelter = unusedSetAsideFolder(folder);
-    setAsideFolder = shelter;
-    const auto moveEach = [&](const char* name) { return moveAside(folder, name, shelter); };
-    if (!std::ranges::all_of(std::array{kFirstCopy, kSecondCopy, kChapterSavesFolder}, moveEach)) return false;
+    constexpr std::array names{kFirstCopy, kSecondCopy, kChapterSavesFolder};
+    setAsideFolder = newGameRescueFolder(folder, names);
+    for (const char* name : names) {
+        if (const WriteOutcome moved = moveAside(folder, name, setAsideFolder); moved != WriteOutcome::Written) {
+            removeIfHoldingNoFile(setAsideFolder);
+            return moved;
+        }
+    }
     createDirectories(folder + kChapterSavesFolder);
-    return true;
+    return WriteOutcome::Written;
 }

@@ -7,9 +7,12 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <tuple>
 
 #include "core/files/Files.h"
 #include "model/save/SaveFormat.h"
+#include "model/save/SaveSettings.h"
+#include "platform/files/EngineSettingsStore.h"
 
 namespace fs = std::filesystem;
 
@@ -39,11 +42,13 @@ std::vector<fs::directory_entry> entriesOf(const std::string& folder) {
     return entries;
 }
 
-/// The numbers of the rescues in the shelter, the oldest first.
+/// The numbers of the rescues in the shelter, the oldest first. One that holds no file, as a kill right after it was
+/// made leaves, is none.
 std::vector<int> rescueNumbers(const std::string& shelter) {
     std::vector<int> numbers;
     for (const fs::directory_entry& entry : entriesOf(shelter)) {
-        if (const int number = numberIn(entry.path().filename().native()); number > 0) numbers.push_back(number);
+        const int number = numberIn(entry.path().filename().native());
+        if (number > 0 && !holdsNoFile(entry.path())) numbers.push_back(number);
     }
     std::ranges::sort(numbers);
     return numbers;
@@ -53,10 +58,13 @@ std::string rescueFolder(const std::string& shelter, int number) {
     return shelter + std::to_string(number) + '/';
 }
 
-/// The one after the newest.
-std::string newRescueFolder(const std::string& shelter) {
+/// The one after the newest, made, and synced in the shelter as the copies that move into it are synced in it.
+std::string makeNewRescueFolder(const std::string& shelter, std::error_code& error) {
     const std::vector<int> numbers = rescueNumbers(shelter);
-    return rescueFolder(shelter, numbers.empty() ? 1 : numbers.back() + 1);
+    std::string rescue = rescueFolder(shelter, numbers.empty() ? 1 : numbers.back() + 1);
+    fs::create_directories(rescue, error);
+    if (!error) flushToDisk(rescue.substr(0, rescue.size() - 1));
+    return rescue;
 }
 
 /// The whole digest of the game that the file holds, if it can be read.
@@ -80,7 +88,11 @@ std::vector<std::string> rescuedDigests(const std::string& shelter) {
 }
 
 /// Only once the newest rescue is whole do the oldest make room, so that the disk always holds the number kept.
+/// Those that hold no file go too.
 void dropOldestRescues(const std::string& shelter) {
+    for (const fs::directory_entry& entry : entriesOf(shelter)) {
+        if (numberIn(entry.path().filename().native()) > 0) removeIfHoldingNoFile(entry.path());
+    }
     const std::vector<int> numbers = rescueNumbers(shelter);
     const auto dropped = std::max<std::ptrdiff_t>(0, std::ssize(numbers) - kKeptRescues);
     for (const int number : std::span(numbers).first(dropped)) {
@@ -123,16 +135,53 @@ bool mayHoldAnything(const std::string& path) {
     return !isMissing && !(isDirectory(path) && fs::is_empty(path, error));
 }
 
-std::string unusedSetAsideFolder(const std::string& folder) {
+bool holdsNoFile(const std::string& path) {
+    std::error_code error;
+    const fs::file_type type = fs::symlink_status(path, error).type();
+    if (type == fs::file_type::not_found) return true;
+    if (type != fs::file_type::directory) return false;
+    for (fs::directory_iterator entry(path, error), end; !error && entry != end; entry.increment(error)) {
+        if (!holdsNoFile(entry->path())) return false;
+    }
+    return !error;
+}
+
+// A try that was cut off, by a failure or a kill, is taken up where it stopped, so that its rescue stays in one piece.
+std::string newGameRescueFolder(const std::string& folder, std::span<const char* const> names) {
+    EngineSettingsStore& settings = EngineSettingsStore::get();
+    const std::string shelters = folder + SaveFormat::kSetAsideFolder;
+    const std::string begun = settings.getStringForKey(SaveSettings::kNewGameRescueKey);
+    const auto takesNoPlace = [&](const char* name) {
+        return !mayHoldAnything(folder + name) || !mayHoldAnything(begun + name);
+    };
+    if (begun.starts_with(shelters) && std::ranges::all_of(names, takesNoPlace)) return begun;
     for (int number = 1;; ++number) {
-        std::string path = folder + SaveFormat::kSetAsideFolder + std::to_string(number) + '/';
-        if (!veskutils::file::exists(path)) return path;
+        std::string path = shelters + std::to_string(number) + '/';
+        if (!holdsNoFile(path)) continue;
+        // Should this not outlast the run, a later try begins a rescue of its own, and nothing is lost.
+        std::ignore = settings.setStringForKey(SaveSettings::kNewGameRescueKey, path);
+        return path;
     }
 }
 
-bool moveAside(const std::string& folder, const std::string& name, const std::string& shelter) {
-    if (!mayHoldAnything(folder + name)) return true;
-    return createDirectories(shelter) && std::rename((folder + name).c_str(), (shelter + name).c_str()) == 0;
+void closeNewGameRescue() {
+    EngineSettingsStore& settings = EngineSettingsStore::get();
+    if (!settings.getStringForKey(SaveSettings::kNewGameRescueKey).empty()) {
+        std::ignore = settings.deleteValueForKey(SaveSettings::kNewGameRescueKey);
+    }
+}
+
+void removeIfHoldingNoFile(const std::string& shelter) {
+    std::error_code ignored;
+    if (!shelter.empty() && holdsNoFile(shelter)) fs::remove_all(shelter, ignored);
+}
+
+WriteOutcome moveAside(const std::string& folder, const std::string& name, const std::string& shelter) {
+    if (!mayHoldAnything(folder + name)) return WriteOutcome::Written;
+    std::error_code error;
+    fs::create_directories(shelter, error);
+    if (!error) fs::rename(folder + name, shelter + name, error);
+    return outcomeOf(error);
 }
 
 // The one set aside before goes only once this one has taken its place: a rename over a file is whole or not at all.
@@ -148,8 +197,7 @@ WriteOutcome setUnreadableCopyAside(const std::string& path) {
     // Earlier releases kept the copies of another game here too, under the same names: one of those moves into a
     // rescue of its own before a copy that cannot be read takes its name.
     if (digestOfGameIn(target)) {
-        const std::string rescued = newRescueFolder(shelter) + path.substr(folder.size());
-        fs::create_directories(directoryOf(rescued), error);
+        const std::string rescued = makeNewRescueFolder(shelter, error) + path.substr(folder.size());
         if (!error) fs::rename(target, rescued, error);
         if (error) return outcomeOf(error);
         flushToDisk(rescued);
@@ -164,10 +212,14 @@ WriteOutcome setUnreadableCopyAside(const std::string& path) {
     return outcomeOf(error);
 }
 
-// A copy that holds the same game as the replacing save, or as one kept, is no loss, and so an ordinary switch between
-// devices that brings back what was kept before adds nothing.
+// In an ordinary switch between devices the replacing save went on from this device's newer copy, which its older one
+// is behind, so nothing is lost. A copy that holds the same game as the replacing save, or as one kept, is no loss
+// either, and so a switch that brings back what was kept before adds nothing.
 WriteOutcome rescueCopies(const std::string& folder, const std::vector<HeldCopy>& copies,
-                          const std::string& replacingDigest) {
+                          const std::string& replacingDigest, const std::vector<std::string>& takenOver) {
+    if (!copies.empty() && std::ranges::find(takenOver, copies.front().game) != takenOver.end()) {
+        return WriteOutcome::Written;
+    }
     std::vector<std::string> kept{replacingDigest};
     std::vector<const HeldCopy*> moving;
     for (const HeldCopy& copy : copies) {
@@ -184,18 +236,15 @@ WriteOutcome rescueCopies(const std::string& folder, const std::vector<HeldCopy>
     }
     if (moving.empty()) return WriteOutcome::Written;
 
-    const std::string rescue = newRescueFolder(shelter);
     std::error_code error;
-    fs::create_directories(rescue, error);
+    const std::string rescue = makeNewRescueFolder(shelter, error);
     for (const HeldCopy* copy : moving) {
         const std::string rescued = rescue + copy->path.substr(folder.size());
         if (!error) fs::rename(copy->path, rescued, error);
         // The write that replaces the copy syncs the folder it left, and this the one it reached.
         if (!error) flushToDisk(rescued);
     }
-    // An empty one would count as a rescue, and push out one that holds a game.
-    std::error_code ignored;
-    if (fs::is_empty(rescue, ignored)) fs::remove(rescue, ignored);
+    removeIfHoldingNoFile(rescue);
     if (!error) dropOldestRescues(shelter);
     return outcomeOf(error);
 }

@@ -5,8 +5,8 @@
 #include "backend/client/OrbNotifications.h"
 #include "backend/downloads/DownloadChapterController.h"
 #include "backend/downloads/DownloaderController.h"
-#include "core/alerts/Alertcpp_obj.h"
 #include "core/alerts/Native.h"
+#include "core/alerts/NativeAlert.h"
 #include "core/alerts/StorageAlerts.h"
 #include "core/app/AppSettings.h"
 #include "core/app/ApplicationShell.h"
@@ -42,8 +42,8 @@ std::string numbered(const std::string& key, int number) {
 
 }  // namespace
 
-void showChapterUnavailableAlert(AlertViewDelegate* delegate) {
-    showAlert(delegate, "Oops", "Something went wrong. This chapter is not available yet. Check again later!", "Ok");
+NativeAlert chapterUnavailableAlert() {
+    return {"Oops", "Something went wrong. This chapter is not available yet. Check again later!", {{"Ok"}}};
 }
 
 StoryLoadingMenu* StoryLoadingMenu::create(int seasonId, int conversationId, int chapterIndex) {
@@ -200,7 +200,8 @@ void StoryLoadingMenu::startChapterAndExitMenu() {
     cancelOfflineAlert();
 
     auto* conversation = GameProfile::find<ConversationProfile>(conversationId);
-    if (!conversation || conversation->getInstructions().empty()) return showChapterUnavailableAlert(this);
+    if (!conversation || conversation->getInstructions().empty())
+        return showAlertLeadingHome(chapterUnavailableAlert());
 
     EngineNotificationCenter::get().postNotification(kNotificationChapterWillStart);
     StoryReadingController* reader = StoryReadingController::get();
@@ -224,13 +225,7 @@ void StoryLoadingMenu::showNotStoredAlert(WriteOutcome why) {
 // Only its button lets the player leave this screen. So when another dialog is up, such as the one about progress that
 // the same full disk brings, it waits for that one to close rather than be lost.
 void StoryLoadingMenu::showAlertLeadingHome(const NativeAlert& alert) {
-    EngineNotificationCenter& center = EngineNotificationCenter::get();
-    center.removeObserver(this, Alertcpp_obj::kScreenFreedNotification);
-    if (showAlert(this, alert.title, alert.text, alert.buttons.front().text)) {
-        offlineAlertShown = true;
-        return;
-    }
-    center.addObserver(this, Alertcpp_obj::kScreenFreedNotification, [this, alert] { showAlertLeadingHome(alert); });
+    showAlertWhenScreenFree(*this, *this, alert, [this] { offlineAlertShown = true; });
 }
 
 void StoryLoadingMenu::cancelOfflineAlert() {

@@ -14,8 +14,8 @@ struct CharacterProfile;
 struct NativeAlert;
 struct SeasonProfile;
 
-/// Tells the player that a chapter has no record or no script yet.
-void showChapterUnavailableAlert(AlertViewDelegate* delegate);
+/// The alert that tells the player that a chapter has no record or no script yet.
+NativeAlert chapterUnavailableAlert();
 
 /// Shows a chapter's cover, its title and some tips while its files are downloaded, and then starts it. It hangs in
 /// the HUD's story node, outside the menu queue. GL thread only.

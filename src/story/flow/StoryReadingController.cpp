@@ -5,6 +5,8 @@
 #include "backend/analytics/AnalyticsController.h"
 #include "backend/analytics/AppsFlyerController.h"
 #include "backend/downloads/DownloadChapterController.h"
+#include "core/alerts/Native.h"
+#include "core/alerts/NativeAlert.h"
 #include "core/events/GameEvents.h"
 #include "menus/hud/HudLayer.h"
 #include "model/data/GameProfile.h"
@@ -180,7 +182,7 @@ void StoryReadingController::interruptOpenChapter() {
 
 bool StoryReadingController::checkChapterExists() {
     if (GameProfile::find<ConversationProfile>(conversationId)) return true;
-    showChapterUnavailableAlert(this);
+    showAlertWhenScreenFree(*this, *this, chapterUnavailableAlert());
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/codec/JsonNumberFormat.h"
 #include "menus/hud/HudLayer.h"
 #include "model/achievements/AchievementController.h"
 #include "model/records/ConversationProfile.h"
@@ -15,6 +16,7 @@
 #include "model/state/ReadingNotifications.h"
 #include "model/state/StateNotifications.h"
 #include "platform/base/EngineNotificationCenter.h"
+#include "platform/base/Numbers.h"
 #include "reading/screen/ConversationMenu.h"
 #include "story/characters/Model.h"
 #include "story/engine/StoryEngine.h"
@@ -63,9 +65,12 @@ void restoreCamera(GameLayer& layer, const ConversationState& state, StoryEngine
         engine.layerOldScale = layer.getScale();
         layer.setScale(state.layerScale);
     }
-    // The save may come from a screen of another size.
+    // The save may come from a screen of another size. One whose scale it kept as this screen's, to the six decimals
+    // that it keeps, is this screen's, and the stage comes back exactly where it was.
     const bool hasScale = std::abs(state.layerScale) > std::numeric_limits<float>::epsilon();
-    const float ratio = hasScale ? layer.getScale() / state.layerScale : 0;
+    const float scale = layer.getScale();
+    const bool isSameScreen = static_cast<float>(parseDouble(formatJsonNumber(scale))) == state.layerScale;
+    const float ratio = !hasScale ? 0 : isSameScreen ? 1 : scale / state.layerScale;
     layer.setPosition(
         layer.adjustPositionForLayer({state.layerPostition.x * ratio, state.layerPostition.y}, false, true));
     layer.setPositionBeforeZoom(engine.layerOldPostition);

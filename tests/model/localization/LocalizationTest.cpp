@@ -161,9 +161,9 @@ TEST_F(SampleLanguages, SpanishCallsEveryPlaceByItsSpanishName) {
 TEST_F(SampleLanguages, EveryStorageAlertSpeaksSpanish) {
     sample.loadIn("es");
     for (const WriteOutcome why : {WriteOutcome::NoRoom, WriteOutcome::NoPermission, WriteOutcome::Failed}) {
-        for (const NativeAlert& alert :
-             {StorageAlerts::progressNotSaved(why), StorageAlerts::chapterNotStored(why),
-              StorageAlerts::updateNotStored(why), StorageAlerts::deviceGameNotSetAside(why)}) {
+        for (const NativeAlert& alert : {StorageAlerts::progressNotSaved(why), StorageAlerts::chapterNotStored(why),
+                                         StorageAlerts::updateNotStored(why), StorageAlerts::deviceGameNotSetAside(why),
+                                         StorageAlerts::unreadableGameNotSetAside(why)}) {
             EXPECT_NE(translate(alert.title), alert.title);
             EXPECT_NE(translate(alert.text), alert.text);
             EXPECT_NE(translate(alert.buttons.front().text), alert.buttons.front().text);
@@ -176,6 +176,9 @@ TEST_F(SampleLanguages, EveryStorageAlertSpeaksSpanish) {
     EXPECT_EQ(translate(StorageAlerts::updateNotStored(WriteOutcome::NoRoom).text),
               "Tu dispositivo se ha quedado sin espacio y no podemos actualizar el juego. Libera un poco de espacio y "
               "vuelve a intentarlo.");
+    EXPECT_EQ(translate(StorageAlerts::unreadableGameNotSetAside(WriteOutcome::NoRoom).text),
+              "Tu dispositivo se ha quedado sin espacio y no podemos apartar una copia de tu partida guardada antes de "
+              "empezar una nueva. Libera un poco de espacio y vuelve a intentarlo.");
 }
 
 }  // namespace

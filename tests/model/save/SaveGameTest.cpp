@@ -1,8 +1,11 @@
 #include <sys/fsuid.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <latch>
 #include <random>
+#include <thread>
 
 #include "core/alerts/Alertcpp_obj.h"
 #include "core/alerts/NativeAlertHandler.h"
@@ -97,6 +100,52 @@ struct FoldersInTheWay {
     bool atOneBefore;
 };
 
+/// What the process asks of these system calls while the object lives, as strace sees it from outside, each file
+/// named by its path.
+class TracedCalls {
+public:
+    explicit TracedCalls(const std::string& calls) : traced(getpid()) {
+        const std::string trace = "trace=" + calls;
+        const std::string process = std::to_string(traced);
+        tracer = fork();
+        if (tracer == 0) {
+            execlp("strace", "strace", "-f", "-y", "-qq", "-e", trace.c_str(), "-o", output.c_str(), "-p",
+                   process.c_str(), nullptr);
+            std::_Exit(127);
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!isTraced() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    ~TracedCalls() { stop(); }
+    TracedCalls(const TracedCalls&) = delete;
+    TracedCalls& operator=(const TracedCalls&) = delete;
+
+    static bool isTraced() {
+        std::ifstream file("/proc/self/status");
+        const std::string status{std::istreambuf_iterator<char>(file), {}};
+        const std::size_t tracer = status.find("TracerPid:\t");
+        return tracer != std::string::npos && status.compare(tracer + 11, 2, "0\n") != 0;
+    }
+    /// Everything traced, once the tracer has let go.
+    std::string stop() {
+        if (tracer > 0) {
+            ::kill(tracer, SIGINT);
+            waitpid(std::exchange(tracer, 0), nullptr, 0);
+        }
+        std::string calls = readWholeFile(output).value_or(std::string());
+        std::error_code ignored;
+        fs::remove(output, ignored);
+        return calls;
+    }
+
+private:
+    pid_t traced;
+    pid_t tracer = 0;
+    std::string output = fs::temp_directory_path() / ("calls." + std::to_string(getpid()));
+};
+
 class Saves : public GameStateTest {
 protected:
     static constexpr int kNoSave = -1;
@@ -148,6 +197,17 @@ protected:
         }
         std::ranges::sort(names);
         return names;
+    }
+    /// This device saves the versions from `version` on in both copies, and then a save of another game from the
+    /// server takes their place.
+    void switchDevices(int version) {
+        saveVersion(version);
+        clock.advance(5);
+        saveVersion(version + 1);
+        game.state->chaptersRead = 1000 + version;
+        ASSERT_EQ(game.saves->writeBothCopies(), WriteOutcome::Written);
+        threads.wait();
+        clock.advance(5);
     }
     int versionAfterRelaunch() { return game.relaunch() ? game.state->chaptersRead : kNoSave; }
     std::string recordIn(const std::string& file) { return SaveGameController::getSavegameData(data.path(file)); }
@@ -387,7 +447,7 @@ TEST_F(Saves, AReadOnlyFolderKeepsTheOldSaveUntilItCanBeWrittenAgain) {
         const ReadOnlyFolder folder;
         game.state->chaptersRead = 3;
         game.saves->save(SaveReason::kEndStory, false, true);
-        EXPECT_FALSE(game.saves->setSavegameAside(root));
+        EXPECT_NE(game.saves->setSavegameAside(root), WriteOutcome::Written);
         held->count_down();
     }
     threads.wait();
@@ -613,14 +673,14 @@ TEST_F(Saves, AStateWhoseFileIsLostIsWrittenAgainThoughItsDigestIsRemembered) {
 
 TEST_F(Saves, UnreadableSavesAreSetAsideUnharmedEachTimeInAFolderOfTheirOwn) {
     ASSERT_TRUE(SaveGameController::createSaveDirectories());
-    EXPECT_TRUE(game.saves->setSavegameAside(root));
+    EXPECT_EQ(game.saves->setSavegameAside(root), WriteOutcome::Written);
     EXPECT_FALSE(data.holds(playerFile("SetAside"))) << "a first launch has nothing to keep";
 
     const std::string chapter = "ChapterSaves/3/3_7_ChapterSave.sav";
     for (const std::string round : {"1", "2"}) {
         for (const std::string& file : {first, second, playerFile(chapter)}) data.write(file, round + file);
         ASSERT_FALSE(game.relaunch());
-        ASSERT_TRUE(game.saves->setSavegameAside(root));
+        ASSERT_EQ(game.saves->setSavegameAside(root), WriteOutcome::Written);
         EXPECT_FALSE(SaveGameController::saveGameExists());
         game.saves->deleteSavegame(root);
         saveBothCopies();
@@ -630,6 +690,50 @@ TEST_F(Saves, UnreadableSavesAreSetAsideUnharmedEachTimeInAFolderOfTheirOwn) {
             EXPECT_EQ(data.read(playerFile("SetAside/" + round + '/' + name)), round + playerFile(name));
         }
     }
+}
+
+TEST_F(Saves, ASetAsideForANewGameThatFailsSaysWhyAndLeavesNoEmptyFolder) {
+    data.write(first, "damaged");
+    ASSERT_TRUE(createDirectories(data.path(playerFile("SetAside"))));
+    fs::permissions(data.path(playerFile("SetAside")), fs::perms::all);
+    {
+        const ReadOnlyFolder folder;
+        EXPECT_EQ(game.saves->setSavegameAside(root), WriteOutcome::NoPermission);
+    }
+    EXPECT_THAT(namesIn("SetAside"), IsEmpty());
+    EXPECT_EQ(data.read(first), "damaged");
+}
+
+// As a kill between making a rescue's folder and the first move into it leaves.
+TEST_F(Saves, AnEmptyFolderAmongTheRescuesIsNoneAndTheNextRescueTakesIt) {
+    ASSERT_TRUE(createDirectories(data.path(playerFile("SetAside/1/ServerChapterSaves"))));
+    data.write(first, "damaged");
+    ASSERT_EQ(game.saves->setSavegameAside(root), WriteOutcome::Written);
+    EXPECT_THAT(namesIn("SetAside"), ElementsAre("1"));
+    EXPECT_EQ(data.read(playerFile("SetAside/1/game_1.sav")), "damaged");
+
+    switchDevices(1);
+    for (int number = 2; number <= 1 + SetAside::kKeptRescues; ++number) {
+        ASSERT_TRUE(createDirectories(data.path(playerFile("SetAside/Replaced/" + std::to_string(number)))));
+    }
+    switchDevices(3);
+    EXPECT_THAT(namesIn("SetAside/Replaced"), ElementsAre("1", "2")) << "none that holds a game makes room for them";
+    EXPECT_THAT(recordIn(playerFile("SetAside/Replaced/1/game_2.sav")), HasSubstr(R"("chaptersRead":2,)"));
+    EXPECT_THAT(recordIn(playerFile("SetAside/Replaced/2/game_2.sav")), HasSubstr(R"("chaptersRead":4,)"));
+}
+
+// Else a loss of power could take the folder, and the copies in it, away again.
+TEST_F(Saves, TheFolderOfANewRescueIsSyncedInItsParent) {
+    saveBothCopies();
+    const std::string shelter = data.path(playerFile("SetAside/Replaced"));
+    ASSERT_TRUE(createDirectories(shelter));
+    game.state->chaptersRead = 1000;
+    TracedCalls traced("fsync");
+    ASSERT_TRUE(TracedCalls::isTraced());
+    ASSERT_EQ(game.saves->writeBothCopies(), WriteOutcome::Written);
+    threads.wait();
+    const std::string calls = traced.stop();
+    EXPECT_THAT(calls, HasSubstr("<" + fs::canonical(shelter).native() + ">)"));
 }
 
 TEST_F(Saves, ASaveUnderTheDefaultKeyStillLoadsOnceThePlayerHasAName) {
@@ -692,6 +796,8 @@ TEST_F(Saves, ATextWithoutAGameStateFailsToLoadAndChangesNothing) {
 TEST_F(Saves, TheServersCopyLoadsAndADamagedOneNeverLoadsAsSomethingElse) {
     saveVersion(1);
     const std::string archive = veskutils::encryption::base64Decode(server.saves[0].payload);
+    // Loading it notes that the game was taken over from it.
+    ASSERT_TRUE(game.saves->loadServer(server.saves[0].payload));
     const std::string saved = game.encoded();
     EXPECT_FALSE(game.saves->loadServer(""));
     EXPECT_FALSE(game.saves->loadServer(SaveGameController::compressSavegame("no JSON")));
@@ -779,16 +885,6 @@ TEST_F(Saves, ACopyOfAnotherGameThatAnEarlierReleaseSetAsideOutlastsAnUnreadable
 }
 
 TEST_F(Saves, EachGameThatAServerSaveReplacesIsKeptApartAndOnlyTheNewestRescuesStay) {
-    const auto switchDevices = [&](int version) {
-        saveVersion(version);
-        clock.advance(5);
-        saveVersion(version + 1);
-        // The server's save, as it is loaded.
-        game.state->chaptersRead = 1000 + version;
-        ASSERT_EQ(game.saves->writeBothCopies(), WriteOutcome::Written);
-        threads.wait();
-        clock.advance(5);
-    };
     const int switches = SetAside::kKeptRescues + 2;
     for (int rescue = 1; rescue <= switches; ++rescue) switchDevices(2 * rescue - 1);
 

@@ -57,6 +57,15 @@ double contrastAround(const EngineLabel& label, const EngineImage& picture) {
     return lowest;
 }
 
+/// What the node alone draws where it stands, in a picture of the screen's size whose first row is the top.
+EngineImage drawnAlone(EngineNode& node, const EngineImage& screen) {
+    const EngineVec2 corner = node.convertToWorldSpace({});
+    const float scale = node.convertToWorldSpace({1, 0}).x - corner.x;
+    const EngineRenderTexture* drawn =
+        node.renderToTextureTransform(EngineSize(screen.getWidth(), screen.getHeight()), corner, scale, 0);
+    return drawn ? drawn->readImage() : EngineImage(0, 0);
+}
+
 class Widgets : public ReadingTest {
 protected:
     using ReadingTest::ReadingTest;
@@ -428,6 +437,51 @@ TEST_F(Widgets, TheHeartsFillShowsNoSeamBetweenItsWaves) {
     EXPECT_GT(seen->framesSeen, 60);
     EXPECT_GT(seen->fadingFramesSeen, 10);
     EXPECT_THAT(seen->seams, testing::IsEmpty()) << seen->framesSeen;
+}
+
+// The fill reaches the heart's outline all round, up to the tops of both lobes, and the outline keeps it in.
+TEST_F(Widgets, AtTheDatesMaximumTheFillTakesTheWholeHeart) {
+    openScript(kDate);
+    choose("Six");
+    choose("Five");
+    player.waitForText("+8");
+    // Until the fill has arrived and the burst of hearts has gone.
+    player.waitUntil([this] { return !player.find<TouchFilterLayer>(); });
+    player.waitUntil([this] { return player.find("particleHolder")->getChildrenCount() == 0; });
+    const EngineImage screen = player.screenshot("date_meter_full");
+
+    // The heart's dark back, drawn first, gives its shape; its outline and counter are drawn over the fill.
+    EngineNode* fillArea = player.find("progressNode");
+    const auto& parts = player.find("heartNode")->getChildren();
+    const auto behindOutline = std::ranges::find(parts, fillArea, &AutoManagedPtr<EngineNode>::get);
+    ASSERT_NE(behindOutline, parts.end());
+    const EngineImage shape = drawnAlone(*parts.front(), screen);
+    const EngineImage outline = drawnAlone(**std::next(behindOutline), screen);
+    const EngineImage counter = drawnAlone(*player.find("currentPointsLabel"), screen);
+    const EngineImage liquid = drawnAlone(*fillArea, screen);
+    ASSERT_EQ(shape.getWidth(), screen.getWidth());
+    const EngineColor3B fill = player.find("progress_0")->getDisplayedColor();
+
+    const auto at = [](int x, int y) { return std::to_string(x) + "," + std::to_string(y); };
+    int inside = 0;
+    std::vector<std::string> unfilled;
+    std::vector<std::string> spilt;
+    for (int y = 0; y < screen.getHeight(); ++y) {
+        for (int x = 0; x < screen.getWidth(); ++x) {
+            const bool inHeart = shape.getPixel(x, y).a != 0;
+            const bool underOutline = outline.getPixel(x, y).a != 0;
+            if (liquid.getPixel(x, y).a != 0 && !inHeart && !underOutline) spilt.push_back(at(x, y));
+            if (!inHeart || underOutline || counter.getPixel(x, y).a != 0) continue;
+
+            ++inside;
+            const EngineColor4B drawn = screen.getPixel(x, y);
+            if (std::max({std::abs(drawn.r - fill.r), std::abs(drawn.g - fill.g), std::abs(drawn.b - fill.b)}) > 2)
+                unfilled.push_back(at(x, y));
+        }
+    }
+    EXPECT_GT(inside, 10000);
+    EXPECT_THAT(unfilled, testing::IsEmpty()) << unfilled.size() << " of " << inside << " pixels";
+    EXPECT_THAT(spilt, testing::IsEmpty()) << spilt.size() << " pixels";
 }
 
 // From 5 points the date's 8 lift Imani over the first status's limit of 10, while its closing card hides the story.

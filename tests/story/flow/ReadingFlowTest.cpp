@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "core/app/AppPaths.h"
 #include "core/app/ApplicationShell.h"
 #include "core/wire/OrbProtocol.h"
 #include "model/cast/PlayerCastState.h"
@@ -129,6 +130,21 @@ TEST_F(ReadingFlow, TheChapterGoesOnAfterTheBackgroundAndAfterAReload) {
     returnToForeground();
     readUntil("Three");
     EXPECT_EQ(season().prizeMoney, 49900);
+}
+
+TEST_F(ReadingFlow, ALaunchInWhichNothingIsDoneInsideAChapterChangesNoSave) {
+    openChapter();
+    readLine();
+    const std::string digests = AppPaths::get().rootPath + "saveHashes";
+    close();
+    for (int launch = 1; launch <= 3; ++launch) {
+        SCOPED_TRACE(launch);
+        const std::optional<std::string> before = readWholeFile(digests);
+        this->launch();
+        waitForTurn();
+        close();
+        EXPECT_EQ(readWholeFile(digests), before) << "the stage is back where it was saved, to the bit";
+    }
 }
 
 /// A node that notes the thread on which it ends.

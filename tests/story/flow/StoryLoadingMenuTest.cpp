@@ -287,4 +287,51 @@ TEST_F(ChapterLoading, AChapterWithoutAScriptOrARecordIsNotAvailableYet) {
     }
 }
 
+TEST_F(ChapterLoading, AChapterThatIsNotAvailableYetWaitsForADialogThatIsUpAlready) {
+    openScript("[]");
+    player.waitForText("This chapter is not available yet");
+    player.tapText("Ok");
+    player.waitUntil([this] { return !reader().isActive() && shownTitle().empty(); });
+    {
+        const StorageFailures::FullDisk disk;
+        SaveGameController::get()->save(SaveReason::kTimer, true, true);
+        player.waitUntil([this] { return shownTitle() == kProgressNotSaved; });
+    }
+    reader().setupStoryReading(Sample::kSeason);
+    player.waitUntil([this] { return player.sees("100 %"); });
+    player.wait(1);
+    EXPECT_EQ(shownTitle(), kProgressNotSaved);
+
+    player.tapText("Ok");
+    player.waitUntil([this] { return player.sees("This chapter is not available yet"); });
+    player.wait(1);
+    player.screenshot("chapter_loading_not_available_after_another_dialog");
+    player.tapText("Ok");
+    player.waitUntil([] { return !reader().isActive(); });
+    EXPECT_TRUE(state().isMainMenuActivated);
+    EXPECT_EQ(player.find<StoryLoadingMenu>(), nullptr);
+}
+
+// A reload opens the chapter again as it ends, which stops the stage behind it, while the dialog of a save that failed
+// may still be up.
+TEST_F(ChapterLoading, AChapterWithoutARecordWaitsForADialogThatIsUpAlready) {
+    openChapter();
+    waitForTurn();
+    {
+        const StorageFailures::FullDisk disk;
+        SaveGameController::get()->save(SaveReason::kTimer, true, true);
+        player.waitUntil([this] { return shownTitle() == kProgressNotSaved; });
+    }
+    reader().setupBonusReading(Sample::kSeason, 404);
+    player.wait(1);
+    EXPECT_EQ(shownTitle(), kProgressNotSaved);
+
+    player.tapText("Ok");
+    player.waitUntil([this] { return player.sees("This chapter is not available yet"); });
+    player.tapText("Ok");
+    player.waitUntil([] { return !reader().isActive(); });
+    EXPECT_TRUE(state().isMainMenuActivated);
+    EXPECT_FALSE(isReading());
+}
+
 }  // namespace

@@ -1,0 +1,95 @@
+"""The kills' rules for copies that go missing and for rescues, held to runs whose calls and disks are laid out by
+hand, since no kill can be aimed at the moments that they need."""
+
+import argparse
+import importlib.machinery
+import importlib.util
+import os
+import stat
+import tempfile
+import unittest
+from pathlib import Path
+
+TOOL = Path(__file__).resolve().parents[2] / "tools" / "kills"
+
+
+def load_tool():
+    loader = importlib.machinery.SourceFileLoader("kills", str(TOOL))
+    spec = importlib.util.spec_from_loader("kills", loader)
+    module = importlib.util.module_from_spec(spec)
+    loader.exec_module(module)
+    return module
+
+
+kills = load_tool()
+
+
+class CopiesAndRescues(unittest.TestCase):
+    def setUp(self):
+        root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        # The player's own mode for reading the copies, here one that finds both missing.
+        driver = root / "driver"
+        driver.write_text("#!/bin/sh\necho copy file=game_1.sav state=missing\n"
+                          "echo copy file=game_2.sav state=missing\necho digests state=missing\necho newest file=none\n")
+        driver.chmod(driver.stat().st_mode | stat.S_IXUSR)
+        arguments = argparse.Namespace(seed=1, driver=str(driver), folder=str(root / "kills"), preset="release",
+                                       time_limit=None)
+        self.campaign = kills.Campaign(arguments)
+        self.addCleanup(self.campaign.record.close)
+        self.player = Path(os.path.realpath(self.campaign.data)) / "player"
+        self.player.mkdir(parents=True)
+        self.campaign.player = {"folder": str(self.player) + "/", "name": ""}
+
+    def run_with(self, *calls, read=True):
+        """A run whose trace holds the calls, each as "call(arguments) = result", and whose copies are then read, as
+        missing, unless the run wrote them."""
+        self.campaign.trace_file.write_text("".join(f"100 {call}\n" for call in calls))
+        self.campaign.through_in_run = False
+        self.campaign.judge_calls()
+        self.campaign.kill_read = 1
+        if read:
+            self.campaign.read_copies()
+
+    def write(self, name):
+        temporary = f"{self.player}/{name}.1-0.partial"
+        return (f'openat(AT_FDCWD, "{temporary}", O_WRONLY|O_CREAT|O_TRUNC|O_CLOEXEC, 0666) = 5<{temporary}>',
+                f"fsync(5<{temporary}>) = 0", f'rename("{temporary}", "{self.player}/{name}") = 0',
+                f"fsync(6<{self.player}>) = 0")
+
+    def set_aside(self, name, number=1):
+        rescue = self.player / "SetAside" / "Replaced" / str(number) / name
+        rescue.parent.mkdir(parents=True, exist_ok=True)
+        rescue.write_text("rescued")
+        return (f'rename("{self.player}/{name}", "{rescue}") = 0', f"fsync(7<{rescue}>) = 0")
+
+    def test_copies_set_aside_in_one_run_may_stay_missing_through_a_run_that_writes_nothing(self):
+        self.run_with(*self.write("game_1.sav"), *self.write("game_2.sav"), read=False)
+        self.run_with(*self.set_aside("game_1.sav"), *self.set_aside("game_2.sav"))
+        self.run_with()
+        self.assertIn("the game had set game_1.sav and game_2.sav aside", self.campaign.unsaved_said())
+
+    def test_copies_that_go_missing_with_no_set_aside_fail(self):
+        self.run_with(*self.write("game_1.sav"), *self.write("game_2.sav"), read=False)
+        with self.assertRaisesRegex(kills.Failure, "game_1.sav went missing"):
+            self.run_with()
+
+    def test_a_rescue_stays_whole_until_later_ones_push_it_out(self):
+        self.run_with(*self.write("game_1.sav"), *self.write("game_2.sav"), read=False)
+        self.run_with(*self.set_aside("game_1.sav"), *self.write("game_1.sav"), read=False)
+        rescue = self.player / "SetAside" / "Replaced" / "1" / "game_1.sav"
+        rescue.write_text("changed")
+        with self.assertRaisesRegex(kills.Failure, f"the rescued {rescue} has changed"):
+            self.run_with(read=False)
+        rescue.unlink()
+        with self.assertRaisesRegex(kills.Failure, f"the rescued {rescue} is gone"):
+            self.run_with(read=False)
+        rescue.write_text("rescued")
+        for number in range(2, 2 + kills.KEPT_RESCUES):
+            self.run_with(*self.set_aside("game_1.sav", number), *self.write("game_1.sav"), read=False)
+        rescue.unlink()
+        rescue.parent.rmdir()
+        self.run_with(read=False)
+
+
+if __name__ == "__main__":
+    unittest.main()
