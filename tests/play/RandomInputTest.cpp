@@ -49,8 +49,9 @@ class RandomInput : public HomeTest {
 protected:
     static constexpr float kLongestWait = 2;
     /// Enough for the longest way from any screen to the story: out of nested screens by the back key, each of
-    /// which may bring the quit question, and through the steps of making the player.
+    /// which may bring the quit question, through the replay of a season and the steps of making the player.
     static constexpr int kMostRounds = 40;
+    static constexpr std::string_view kReplayQuestion = "Are you sure you want to replay the season?";
 
     float uniform(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); }
     EngineVec2 anywhere() {
@@ -99,11 +100,15 @@ protected:
 
     /// A tap still moves the story on, from whatever the events left up. Each round answers what is on top as a player
     /// would, until a line or a choice waits for the player: a dialog by "Cancel" or else its first button, a tutorial
-    /// and a step of making the player by their own buttons, the story's closet by saving it, the home screen by its
-    /// resume button, which opens the chapter, and anything else by the back key, which leads there in the end.
+    /// and a step of making the player by their own buttons, the story's closet by saving it a tap at a time, the home
+    /// screen by the button that starts or resumes the season, and anything else by the back key, which leads there in
+    /// the end. With every chapter that is out read, the season is replayed from its browser.
     void expectTheStoryToAnswer() {
         for (int round = 0; !isTheStoryWaiting(); ++round) {
-            if (round == kMostRounds) throw std::runtime_error("the story does not answer");
+            if (round == kMostRounds) {
+                throw std::runtime_error("the story does not answer after " + std::to_string(kMostRounds) +
+                                         " rounds; shown on top: " + whatIsUp());
+            }
             settle();
             answerWhatIsUp();
         }
@@ -125,11 +130,64 @@ protected:
         if (!HudLayer::get()) return;
         if (player.find<TutorialMenu>()) return passTutorials();
         if (LuxLayer* step = creationStepUp()) return passCreationStep(*step);
-        if (ClosetMenu::get() && !player.find<GenericPopup>()) return saveCloset();
+        if (ClosetMenu* closet = ClosetMenu::get()) return answerTheCloset(*closet);
+        if (isEverythingOutRead() && !isReading()) return replayTheSeason();
         if (isCovered()) return player.pressBackKey();
         if (isReading() && reader().isActive()) return waitForTurn();
-        if (player.find("resumeButton")) return player.tap("resumeButton");
+        if (EngineNode* button = aButtonIntoTheStory()) return player.tap(button);
         player.pressBackKey();
+    }
+
+    /// One tap a round, since the closet may bring up a step of making the player between two taps: its save
+    /// question by "Yes", another popup by the back key, and the closet by "Save look" once it takes touches.
+    void answerTheCloset(const ClosetMenu& closet) {
+        if (player.find<GenericPopup>()) {
+            EngineNode* yes = player.find("confirmBtn");
+            return yes ? player.tap(yes) : player.pressBackKey();
+        }
+        if (closet.isEditing() && !TouchBlock::isScreenBlocked()) player.tap("createButton");
+    }
+
+    /// Of the home screen's buttons, those that open a chapter: for a new player, for the one who has begun, and
+    /// for the reunion once it is out.
+    EngineNode* aButtonIntoTheStory() {
+        for (const char* name : {"startButton", "resumeButton", "resumeReunionButton", "reunionButton"}) {
+            if (EngineNode* button = player.find(name)) return button;
+        }
+        return nullptr;
+    }
+
+    static bool isEverythingOutRead() {
+        const SeasonState* begun = GameState::findSeason(Sample::kSeason);
+        return begun && !begun->isNextConversationAvailable();
+    }
+
+    /// Through the season browser's restart button, its first entry, which replays the whole season, and its question.
+    void replayTheSeason() {
+        if (player.find<GenericPopup>()) {
+            return player.sees(kReplayQuestion) ? player.tapText("Yes") : player.pressBackKey();
+        }
+        const auto tapIfShown = [this](std::string_view name) {
+            EngineNode* button = player.find(name);
+            button ? player.tap(button) : player.pressBackKey();
+        };
+        switch (topScreen()) {
+            case MenuType::Plain: return tapIfShown("tab_1");
+            case MenuType::SeasonPreviewMenu: return tapIfShown("restartButton");
+            case MenuType::ResetSeasonMenu: player.tapText("Replay season 1"); return player.tap("confirmRestartBtn");
+            default: return player.pressBackKey();
+        }
+    }
+
+    /// The dialog's message, the top screen's type and the names of the nodes shown, for a failure.
+    std::string whatIsUp() {
+        std::string shown;
+        if (const auto dialog = java().getDialogs().getShownTexts()) shown += "a dialog: " + dialog->message + "; ";
+        if (HudLayer::get()) shown += "screen type " + std::to_string(static_cast<int>(topScreen())) + "; ";
+        for (EngineNode* node : player.shownNodes()) {
+            if (!node->getName().empty()) shown += node->getName() + ' ';
+        }
+        return shown;
     }
 
     void answerTheDialog() {
@@ -172,6 +230,63 @@ TEST_F(RandomInput, TheStoryAnswersFromTheLastStepOfMakingThePlayer) {
     player.waitFor<InterestsPopup>();
     expectTheStoryToAnswer();
 }
+
+/// The events may begin the season again and leave its new player unmade, and the home screen invites one in.
+TEST_F(RandomInput, TheStoryAnswersFromASeasonBegunAgain) {
+    launchFrom([](GameState& game) {
+        TutorialController::get()->completeAllTutorials();
+        beginSeason(game).cast.erase(kPlayerId);
+    });
+    settle();
+    ASSERT_TRUE(player.find("startButton"));
+    expectTheStoryToAnswer();
+}
+
+/// The closet asks a new player's name a frame after it opens, so a round may find it bare and have the step come up
+/// over it while the round answers it.
+TEST_F(RandomInput, TheStoryAnswersFromAClosetThatAsksTheNameLate) {
+    launchFrom([](GameState& game) {
+        TutorialController::get()->completeAllTutorials();
+        beginSeason(game).cast.erase(kPlayerId);
+    });
+    settle();
+    player.tap("startButton");
+    player.waitFor<ClosetMenu>();
+    answerWhatIsUp();
+    expectTheStoryToAnswer();
+}
+
+/// A screen that the events may leave up, reached by taps from the home screen after that many chapters.
+struct RestingScreen {
+    const char* name;
+    int chaptersRead;
+    std::vector<const char*> taps;
+};
+
+/// The sample's chapters that are out; the reunion is still to come.
+constexpr int kChaptersOut = 6;
+
+const RestingScreen kRestingScreens[] = {
+    {"replay_list", 2, {"tab_1", "restartButton"}},
+    {"settings", 2, {"tab_3"}},
+    // With every chapter that is out read, only a replay of the season leads into the story again.
+    {"upcoming_after_the_end", kChaptersOut, {"reunionButton"}},
+    {"ending", kChaptersOut, {"recapButton"}},
+};
+
+class TheClosingCheck : public RandomInput, public testing::WithParamInterface<RestingScreen> {};
+
+TEST_P(TheClosingCheck, FindsTheStoryFrom) {
+    launchHome(GetParam().chaptersRead);
+    for (const char* name : GetParam().taps) tapAndSettle(name);
+    expectTheStoryToAnswer();
+    if (GetParam().chaptersRead == kChaptersOut) {
+        EXPECT_EQ(season().numberOfConversationsRead, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RandomInput, TheClosingCheck, testing::ValuesIn(kRestingScreens),
+                         [](const auto& test) { return test.param.name; });
 
 /// How far the making of the player had come when the back key asked whether to quit.
 struct QuitQuestionOver {
