@@ -2,11 +2,13 @@
 hand, since no kill can be aimed at the moments that they need."""
 
 import argparse
+import contextlib
 import importlib.machinery
 import importlib.util
 import os
 import stat
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -61,6 +63,19 @@ class CopiesAndRescues(unittest.TestCase):
         rescue.parent.mkdir(parents=True, exist_ok=True)
         rescue.write_text("rescued")
         return (f'rename("{self.player}/{name}", "{rescue}") = 0', f"fsync(7<{rescue}>) = 0")
+
+    def test_what_the_player_says_after_an_awaited_line_in_the_same_breath_is_followed_too(self):
+        output, player = os.pipe()
+        self.addCleanup(os.close, output)
+        os.set_blocking(output, False)
+        run = kills.Run.__new__(kills.Run)
+        run.output, run.pending, run.unread, run.ended = output, b"", [], False
+        os.write(player, b"resumed chapters=1 clock=1\nsetout chapters=1 digest=d saveTime=2 clock=1\n")
+        os.close(player)
+        self.assertEqual(self.campaign.listen(run, time.monotonic() + 5, stop_at=("resumed",)), "resumed")
+        with contextlib.suppress(kills.Failure):
+            self.campaign.listen(run, time.monotonic() + 5)
+        self.assertIn(("d", "2"), self.campaign.set_out)
 
     def test_copies_set_aside_in_one_run_may_stay_missing_through_a_run_that_writes_nothing(self):
         self.run_with(*self.write("game_1.sav"), *self.write("game_2.sav"), read=False)
