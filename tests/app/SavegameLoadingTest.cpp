@@ -57,6 +57,20 @@ protected:
         return chapters;
     }
 
+    /// Leaves this device's copies damaged and a chapter save on the server, and launches until the game asks for that
+    /// chapter save, which the server leaves unanswered. Gives the chapter save as the server holds it.
+    std::string launchUntilTheServersChapterSaveIsAskedFor() {
+        playAndClose();
+        const std::string chapter = SaveGameController::compressSavegame("chapter");
+        EXPECT_TRUE(store->putChapter(Sample::kFirstChapter, {chapter, "digest", 1000, 1000}));
+        damageLocalSaves();
+        EXPECT_TRUE(store->removeSave());
+        server.ignore(Request::ConversationSaveDownload);
+        beginLaunch();
+        player.waitUntil([this] { return server.count(Request::ConversationSaveDownload) > 0; });
+        return chapter;
+    }
+
     /// Plays as `playAndClose` does, and gives what another device uploaded after this one's last upload, five chapters
     /// in. The closing upload, made in the same frame, goes before it, so the server keeps it.
     StoredSave playAndCloseBehindAnotherDevice() {
@@ -518,14 +532,7 @@ TEST_F(SavegameLoading, ANewGameThatThePlayerAskedForFetchesNoChapterSaveBeforeI
 }
 
 TEST_F(SavegameLoading, AKillAfterTheUnreadableCopiesAreSetAsideStillLeavesThePlayerToBeToldOfTheNewGame) {
-    playAndClose();
-    const std::string chapter = SaveGameController::compressSavegame("chapter");
-    ASSERT_TRUE(store->putChapter(Sample::kFirstChapter, {chapter, "digest", 1000, 1000}));
-    damageLocalSaves();
-    ASSERT_TRUE(store->removeSave());
-    server.ignore(Request::ConversationSaveDownload);
-    beginLaunch();
-    player.waitUntil([this] { return server.count(Request::ConversationSaveDownload) > 0; });
+    const std::string chapter = launchUntilTheServersChapterSaveIsAskedFor();
     ASSERT_EQ(readWholeFile(folder + "SetAside/1/game_1.sav"), "game_1.sav");
     ASSERT_FALSE(SaveGameController::saveGameExists()) << "the new game is not written yet";
     kill();
@@ -543,14 +550,7 @@ TEST_F(SavegameLoading, AKillAfterTheUnreadableCopiesAreSetAsideStillLeavesThePl
 
 // As on a full disk, which the flags that say so could not reach before the kill.
 TEST_F(SavegameLoading, AKillAfterTheUnreadableCopiesAreSetAsideThatLeftNoFlagStillKeepsTheServersChapterSaves) {
-    playAndClose();
-    const std::string chapter = SaveGameController::compressSavegame("chapter");
-    ASSERT_TRUE(store->putChapter(Sample::kFirstChapter, {chapter, "digest", 1000, 1000}));
-    damageLocalSaves();
-    ASSERT_TRUE(store->removeSave());
-    server.ignore(Request::ConversationSaveDownload);
-    beginLaunch();
-    player.waitUntil([this] { return server.count(Request::ConversationSaveDownload) > 0; });
+    const std::string chapter = launchUntilTheServersChapterSaveIsAskedFor();
     kill();
     for (const char* flag : {SaveSettings::kUnreadableSaveReplacedKey, SaveSettings::kNewGameRescueKey}) {
         ASSERT_TRUE(EngineSettingsStore::get().deleteValueForKey(flag));

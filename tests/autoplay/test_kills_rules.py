@@ -17,8 +17,8 @@ TOOL = Path(__file__).resolve().parents[2] / "tools" / "kills"
 
 def load_tool():
     loader = importlib.machinery.SourceFileLoader("kills", str(TOOL))
-    spec = importlib.util.spec_from_loader("kills", loader)
-    module = importlib.util.module_from_spec(spec)
+    found = importlib.util.spec_from_loader("kills", loader)
+    module = importlib.util.module_from_spec(found)
     loader.exec_module(module)
     return module
 
