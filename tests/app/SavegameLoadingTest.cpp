@@ -119,6 +119,18 @@ protected:
         putOnServer(damaged);
     }
 
+    /// The other device goes on from its three chapters and uploads, and this one, launched again, takes that save in
+    /// place of its own five, which it sets aside.
+    void rescueFiveChaptersAtASwitch() {
+        reachFiveChaptersHereAndDamageTheServersCopy();
+        switchDevice();
+        launch();
+        close();
+        awaitLastUpload();
+        switchDevice();
+        launch();
+    }
+
     /// Also while the game is closed.
     std::string localRecord(const std::string& name) { return SaveGameController::getSavegameData(folder + name, key); }
 
@@ -583,13 +595,7 @@ std::vector<std::string> savesWithChapters(const std::string& folder, const std:
 
 TEST_F(SavegameLoading, AGameSetAsideAtOneSwitchOfDevicesOutlastsTheNextOnes) {
     // This device reaches five chapters, the other stays at three, and the server's copy of the five is damaged.
-    reachFiveChaptersHereAndDamageTheServersCopy();
-    switchDevice();
-    launch();
-    close();
-    awaitLastUpload();
-    switchDevice();
-    launch();
+    rescueFiveChaptersAtASwitch();
     ASSERT_EQ(state().chaptersRead, 3) << "the other device's save, uploaded last, wins";
     SaveGameController::get()->finishWriting();
     const std::vector<std::string> rescued = savesWithChapters(folder, key, 5);
@@ -638,13 +644,7 @@ void readInTheFirstChapter(GameState& state) {
 
 TEST_F(SavegameLoading, OrdinarySwitchesOfDevicesAfterARescueSetNothingAside) {
     // This device reaches five chapters, the other goes on from its own three, and the five are rescued here.
-    reachFiveChaptersHereAndDamageTheServersCopy();
-    switchDevice();
-    launch();
-    close();
-    awaitLastUpload();
-    switchDevice();
-    launch();
+    rescueFiveChaptersAtASwitch();
     ASSERT_EQ(state().chaptersRead, 3);
     SaveGameController::get()->finishWriting();
     const std::vector<std::string> rescued = savesWithChapters(folder, key, 5);
