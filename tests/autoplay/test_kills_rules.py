@@ -88,6 +88,110 @@ class CopiesAndRescues(unittest.TestCase):
         with self.assertRaisesRegex(kills.Failure, "game_1.sav went missing"):
             self.run_with()
 
+    def test_every_call_that_writes_into_the_temporary_file_after_its_sync_fails_its_rename(self):
+        temporary = f"{self.player}/game_1.sav.1-0.partial"
+        file, other = f"5<{temporary}>", "4</etc/hostname>"
+        written = [
+            f'write({file}, "abcd", 4) = 4', f'pwrite64({file}, "abcd", 4, 100) = 4',
+            f'writev({file}, [{{iov_base="ab", iov_len=2}}, {{iov_base="cd", iov_len=2}}], 2) = 4',
+            f'pwritev({file}, [{{iov_base="abcd", iov_len=4}}], 1, 100) = 4',
+            f'pwritev2({file}, [{{iov_base="abcd", iov_len=4}}], 1, 100, 0) = 4',
+            f"sendfile({file}, {other}, [0] => [4], 4) = 4", f"copy_file_range({other}, [0], {file}, [10], 4, 0) = 4",
+            f"splice(3<pipe:[1]>, NULL, {file}, NULL, 4, 0) = 4", f"ftruncate({file}, 200) = 0",
+            f'truncate("{temporary}", 200) = 0', f"fallocate({file}, 0, 0, 200) = 0",
+            f"ioctl({file}, BTRFS_IOC_CLONE or FICLONE, 4) = 0",
+            f"ioctl({file}, BTRFS_IOC_CLONE_RANGE or FICLONERANGE, {{src_fd=4, src_offset=0}}) = 0",
+            "io_submit(0x7f00, 1, [{aio_data=0, aio_lio_opcode=IOCB_CMD_PWRITE, aio_fildes=" + file +
+            ', aio_buf="abc", aio_nbytes=3, aio_offset=0}]) = 1',
+        ]
+        harmless = [
+            f"fallocate({file}, FALLOC_FL_KEEP_SIZE, 0, 200) = 0", f"ioctl({file}, TCGETS, 0x7ffe) = -1 ENOTTY",
+            f'pwritev2({file}, [{{iov_base="abcd", iov_len=4}}], 1, 100, RWF_DSYNC) = 4',
+            f"copy_file_range({file}, [0], {other}, NULL, 4, 0) = 4", f"sendfile({other}, {file}, NULL, 4) = 4",
+            f'pwrite64({file}, "abcd", 4, 100) = -1 ENOSPC (No space left on device)',
+        ]
+        opened, synced, renamed, folder_synced = self.write("game_1.sav")
+        for late in written + harmless:
+            with self.subTest(late):
+                calls = (opened, f'write({file}, "whole", 5) = 5', synced, late, renamed, folder_synced)
+                self.campaign.trace_file.write_text("".join(f"100 {call}\n" for call in calls))
+                if late in written:
+                    with self.assertRaisesRegex(kills.Failure, f"{temporary} was written to after it was synced"):
+                        kills.Trace(self.campaign.trace_file)
+                else:
+                    kills.Trace(self.campaign.trace_file)
+
+    def test_a_write_synced_again_before_its_rename_is_sound(self):
+        opened, synced, renamed, folder_synced = self.write("game_1.sav")
+        file = opened.rsplit(" = ", 1)[1]
+        self.run_with(opened, f'write({file}, "first", 5) = 5', synced, f'write({file}, "last", 4) = 4', synced,
+                      renamed, folder_synced, read=False)
+        with self.assertRaisesRegex(kills.Failure, "was written to after it was synced"):
+            self.run_with(opened, f'write({file}, "first", 5) = 5', synced, f'write({file}, "last", 4) = 4',
+                          renamed, folder_synced, read=False)
+
+    def test_a_write_into_a_copy_itself_fails(self):
+        copy = f"{self.player}/game_2.sav"
+        for call in (f'pwrite64(5<{copy}>, "abcd", 4, 0) = 4', f"fallocate(5<{copy}>, 0, 0, 200) = 0"):
+            with self.subTest(call), self.assertRaisesRegex(kills.Failure, "the player wrote into game_2.sav itself"):
+                self.run_with(call, read=False)
+
+    def disk_holds(self, copies):
+        """Lets the player's mode for reading the copies find each whole, under the save time given, or missing; and
+        reads them, as before a run."""
+        said = [f"copy file={name} state=" + (f"sound digest={copies[name]} saveTime={copies[name]}" if name in copies
+                                             else "missing") for name in kills.COPIES]
+        Path(self.campaign.driver).write_text("#!/bin/sh\n" + "".join(f"echo {line}\n" for line in said) +
+                                              "echo newest file=none\n")
+        self.campaign.read_copies()
+
+    def amend(self, name):
+        draft = f"{self.player}/{name}.draft"
+        return (f'openat(AT_FDCWD, "{draft}", O_WRONLY|O_CREAT|O_TRUNC|O_CLOEXEC, 0666) = 5<{draft}>',
+                f"fsync(5<{draft}>) = 0", f'rename("{draft}", "{self.player}/{name}") = 0',
+                f"fsync(6<{self.player}>) = 0")
+
+    def test_each_save_goes_over_the_older_copy(self):
+        one, two = "game_1.sav", "game_2.sav"
+        over_the_newer = "a save went over game_2.sav, which held the newer save, while game_1.sav held"
+        cases = [
+            # What the disk held before the run, the copies that the run wrote in turn, and how it fails.
+            ("a new game writes each copy in turn", {}, [one, two, one, two], None),
+            ("a game that writes the newer copy every time", {}, [two, two], over_the_newer + " none"),
+            ("the older copy is written", {one: "10", two: "20"}, [one, two], None),
+            ("the newer copy is written", {one: "10", two: "20"}, [two], over_the_newer + " an"),
+            ("a missing copy is written", {one: "10"}, [two, one], None),
+            ("the one whole copy is written", {two: "20"}, [two], over_the_newer + " none"),
+            ("either of two alike", {one: "10", two: "10"}, [two, one], None),
+        ]
+        for case, disk, copies, failure in cases:
+            with self.subTest(case):
+                # Each begins a season of its own.
+                self.campaign.copies_written.clear()
+                self.disk_holds(disk)
+                calls = [call for name in copies for call in self.write(name)]
+                if failure:
+                    with self.assertRaisesRegex(kills.Failure, failure):
+                        self.run_with(*calls, read=False)
+                else:
+                    self.run_with(*calls, read=False)
+
+    def test_the_game_may_write_a_copy_again_where_it_set_it_aside_or_amends_the_newer(self):
+        one, two = "game_1.sav", "game_2.sav"
+        # A copy that cannot be read is set aside and given the other's save at once, and is then the older of two
+        # alike.
+        self.disk_holds({one: "10", two: "20"})
+        self.run_with(*self.set_aside(one), *self.write(one), *self.write(one), *self.write(two), read=False)
+        # A save from the server goes over both copies, once they are set aside.
+        self.disk_holds({one: "20", two: "30"})
+        self.run_with(*self.set_aside(one), *self.set_aside(two, 2), *self.write(one), *self.write(two), read=False)
+        # The draft that amends the newer copy goes over that one, and only that one.
+        self.disk_holds({one: "20", two: "30"})
+        self.run_with(*self.amend(two), *self.write(one), *self.amend(one), read=False)
+        self.disk_holds({one: "20", two: "30"})
+        with self.assertRaisesRegex(kills.Failure, "the draft that amends the newer copy went over game_1.sav"):
+            self.run_with(*self.amend(one), read=False)
+
     def test_a_rescue_stays_whole_until_later_ones_push_it_out(self):
         self.run_with(*self.write("game_1.sav"), *self.write("game_2.sav"), read=False)
         self.run_with(*self.set_aside("game_1.sav"), *self.write("game_1.sav"), read=False)
