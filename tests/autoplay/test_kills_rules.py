@@ -6,6 +6,7 @@ import contextlib
 import importlib.machinery
 import importlib.util
 import os
+import shutil
 import stat
 import tempfile
 import time
@@ -63,6 +64,124 @@ class CopiesAndRescues(unittest.TestCase):
         rescue.parent.mkdir(parents=True, exist_ok=True)
         rescue.write_text("rescued")
         return (f'rename("{self.player}/{name}", "{rescue}") = 0', f"fsync(7<{rescue}>) = 0")
+
+    def decode_copies(self):
+        """Lets the player's mode for reading the copies read them as these tests write them: a sound one is one line,
+        "digest=D saveTime=T whole"; anything else is damaged."""
+        driver = self.campaign.folder.parent / "decoding-driver"
+        driver.write_text("#!/bin/sh\nfor name in game_1.sav game_2.sav; do\n"
+                          '  if [ ! -e "$2/$name" ]; then echo "copy file=$name state=missing"\n'
+                          '  elif grep -q " whole$" "$2/$name"; then\n'
+                          '    echo "copy file=$name state=sound $(sed "s/ whole$//" "$2/$name")"\n'
+                          '  else echo "copy file=$name state=damaged"; fi\n'
+                          "done\necho digests state=missing\necho newest file=none\n")
+        driver.chmod(driver.stat().st_mode | stat.S_IXUSR)
+        self.campaign.driver = str(driver)
+
+    def rescue(self, name, folder):
+        """Moves the file or folder of the player's folder into the rescue on the disk, and gives the calls that do."""
+        rescued = self.player / "SetAside" / folder / name
+        rescued.parent.mkdir(parents=True, exist_ok=True)
+        (self.player / name).rename(rescued)
+        return (f'rename("{self.player}/{name}", "{rescued}") = 0', f"fsync(7<{rescued}>) = 0")
+
+    def test_a_rescued_copy_is_held_to_what_it_held_before_it_moved(self):
+        save = "digest=d1 saveTime=100.000000"
+        cases = (
+            # Whether the run that moved the copy wrote it first, whether the game set its save out, whether the copy
+            # was cut short after its move, and the failure.
+            (False, False, False, None),
+            (False, False, True, "is not what .*/game_1.sav held before it moved: it is now file=game_1.sav "
+                                 "state=damaged"),
+            (True, True, False, None),
+            (True, True, True, "is damaged, though .*/game_1.sav was written whole before it moved"),
+            (True, False, False, f"holds a save that the game never set out to write: file=game_1.sav state=sound "
+                                 f"{save}"),
+        )
+        for written, set_out, cut, failure in cases:
+            with self.subTest(written=written, set_out=set_out, cut=cut):
+                # Each case plays a season of its own.
+                self.setUp()
+                self.decode_copies()
+                if set_out:
+                    self.campaign.follow(f"setout {save}")
+                (self.player / "game_1.sav").write_text(f"{save} whole\n")
+                if not written:
+                    # The run before left it on the disk.
+                    self.run_with(read=False)
+                calls = (*(self.write("game_1.sav") if written else ()), *self.rescue("game_1.sav", "Replaced/1"))
+                if cut:
+                    rescued = self.player / "SetAside" / "Replaced" / "1" / "game_1.sav"
+                    os.truncate(rescued, rescued.stat().st_size // 2)
+                    calls += (f'truncate("{rescued}", {rescued.stat().st_size}) = 0',)
+                with self.assertRaisesRegex(kills.Failure, failure) if failure else contextlib.nullcontext():
+                    self.run_with(*calls, read=False)
+
+    def test_nothing_is_renamed_over_a_rescued_file_but_what_the_game_writes_in_its_own_rescue(self):
+        rescue = self.player / "SetAside" / "Replaced" / "1" / "game_1.sav"
+        self.run_with(*self.set_aside("game_1.sav"), read=False)
+        with self.assertRaisesRegex(kills.Failure, f"{self.player}/game_1.sav was renamed over the rescued {rescue}"):
+            self.run_with(*self.set_aside("game_1.sav"), read=False)
+        self.setUp()
+        rescue = self.player / "SetAside" / "Replaced" / "1" / "game_1.sav"
+        with self.assertRaisesRegex(kills.Failure, f"{self.player}/game_1.sav was renamed over the rescued {rescue}"):
+            self.run_with(*self.set_aside("game_1.sav"), *self.write("game_1.sav"), *self.set_aside("game_1.sav"),
+                          read=False)
+        # A retried new game keeps the server's save of a chapter again, as it came.
+        self.setUp()
+        kept = self.player / "SetAside" / "1" / "ServerChapterSaves" / "7001.sav"
+        kept.parent.mkdir(parents=True)
+        kept.write_text("the server's save")
+        temporary = f"{kept}.1-0.partial"
+        keep = (f'openat(AT_FDCWD, "{temporary}", O_WRONLY|O_CREAT|O_TRUNC|O_CLOEXEC, 0666) = 5<{temporary}>',
+                f"fsync(5<{temporary}>) = 0", f'rename("{temporary}", "{kept}") = 0', f"fsync(6<{kept.parent}>) = 0")
+        self.run_with(*keep, read=False)
+        self.run_with(*keep, read=False)
+        kept.write_text("another save")
+        with self.assertRaisesRegex(kills.Failure, f"the rescued {kept} has changed"):
+            self.run_with(*keep, read=False)
+
+    def test_a_folder_moved_into_a_rescue_is_held_to_the_files_that_it_held(self):
+        chapters = self.player / "ChapterSaves" / "100002"
+        chapters.mkdir(parents=True)
+        (chapters / "100002_7001_ChapterSave.sav").write_text("chapter")
+        abandoned = chapters / "100002_7002_ChapterSave.sav.4242-0.partial"
+        abandoned.write_text("a write cut off by a kill")
+        self.run_with(read=False)
+        # The game removes it as it starts.
+        abandoned.unlink()
+        self.run_with(*self.rescue("ChapterSaves", "1"), read=False)
+        rescued = self.player / "SetAside" / "1" / "ChapterSaves"
+        (rescued / "100002" / "100002_7001_ChapterSave.sav").write_text("another chapter")
+        with self.assertRaisesRegex(kills.Failure, f"the rescued {rescued} has changed"):
+            self.run_with(read=False)
+        # One that holds no file is none, which the game may take again.
+        self.setUp()
+        (self.player / "ChapterSaves" / "100002").mkdir(parents=True)
+        self.run_with(read=False)
+        self.run_with(*self.rescue("ChapterSaves", "1"), read=False)
+        shutil.rmtree(self.player / "SetAside" / "1")
+        self.run_with(read=False)
+
+    def test_a_rescue_whose_rename_the_kill_came_before_is_none(self):
+        (self.player / "game_1.sav").write_text("copy")
+        self.run_with(read=False)
+        rescued = self.player / "SetAside" / "Replaced" / "1" / "game_1.sav"
+        self.run_with(f'rename("{self.player}/game_1.sav", "{rescued}" <unfinished ...>', read=False)
+
+    def test_a_numbered_folder_that_holds_no_file_is_no_later_rescue(self):
+        self.run_with(*self.set_aside("game_1.sav"), read=False)
+        rescue = self.player / "SetAside" / "Replaced" / "1" / "game_1.sav"
+        shutil.rmtree(rescue.parent)
+        later = [rescue.parent.parent / str(number) for number in range(2, 2 + kills.KEPT_RESCUES)]
+        for folder in later:
+            (folder / "ChapterSaves").mkdir(parents=True)
+        with self.assertRaisesRegex(kills.Failure, f"the rescued {rescue} is gone"):
+            self.run_with(read=False)
+        for folder in later:
+            (folder / "game_1.sav").write_text("rescued")
+        self.run_with(read=False)
+
 
     def test_what_the_player_says_after_an_awaited_line_in_the_same_breath_is_followed_too(self):
         output, player = os.pipe()
