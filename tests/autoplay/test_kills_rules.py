@@ -303,7 +303,7 @@ class CopiesAndRescues(unittest.TestCase):
         self.run_with(*self.set_aside(one), *self.write(one), *self.write(one), *self.write(two), read=False)
         # A save from the server goes over both copies, once they are set aside.
         self.disk_holds({one: "20", two: "30"})
-        self.run_with(*self.set_aside(one), *self.set_aside(two, 2), *self.write(one), *self.write(two), read=False)
+        self.run_with(*self.set_aside(one, 2), *self.set_aside(two, 2), *self.write(one), *self.write(two), read=False)
         # The draft that amends the newer copy goes over that one, and only that one.
         self.disk_holds({one: "20", two: "30"})
         self.run_with(*self.amend(two), *self.write(one), *self.amend(one), read=False)
