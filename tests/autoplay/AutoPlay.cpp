@@ -1,9 +1,9 @@
 // Plays the sample season by touches, over a data folder that outlives it, until it is killed; tools/kills kills it
 // at random moments and starts it again. It tells on stdout where each save that it sees on the disk stands, and
 // where the game stands once it has resumed, so that the killer can hold the one against the other. It tells too of
-// each save that the game sets out to write over its copies, as the game's save sets out, and once the game's writer
-// is through with the writes that it had begun, of the last of them, so that the killer can hold the copies on the
-// disk to what the game meant to keep, whatever the steps below the save make of it:
+// each save that the game sets out to write over its copies, as the game's save sets out, and of each again once the
+// game's writer is through with it, from the writer's own thread while play goes on, so that the killer can hold the
+// copies on the disk to what the game meant to keep, whatever the steps below the save make of it:
 //
 //     saved chapters=2 season=100002 reading=1 chapter=7003 index=2 money=49500 points=... trace=1,2,3 ...
 //     setout chapters=2 season=100002 ... digest=... saveTime=...
@@ -29,6 +29,8 @@
 //     MARVANE_AUTOPLAY_WRITES_PREVIOUS_SAVE          a copy is given the save written before this one
 //     MARVANE_AUTOPLAY_WRITES_OLD_GAME               a copy is given the game written before, under this save's time
 //     MARVANE_AUTOPLAY_WRITES_IN_PLACE               a copy is written over itself, with no temporary file
+//     MARVANE_AUTOPLAY_WRITES_IN_PLACE_WHEN_LATE     the same, where the storage kept the write waiting while play
+//                                                    went on, as only a write that overlaps play can be
 //     MARVANE_AUTOPLAY_SKIPS_SYNCS                   a copy is renamed into place, neither it nor its folder synced
 //     MARVANE_AUTOPLAY_SKIPS_FOLDER_SYNC             the same with the copy synced, but not its folder
 //     MARVANE_AUTOPLAY_SYNCS_BEFORE_LAST_BYTES       the temporary file is synced before its last bytes are written
@@ -45,6 +47,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -73,6 +76,7 @@ namespace {
 constexpr const char* kNeverSavesVariable = "MARVANE_AUTOPLAY_NEVER_SAVES";
 constexpr const char* kSkipsSecondCopyVariable = "MARVANE_AUTOPLAY_SKIPS_SECOND_COPY";
 constexpr const char* kWritesInPlaceVariable = "MARVANE_AUTOPLAY_WRITES_IN_PLACE";
+constexpr const char* kWritesInPlaceWhenLateVariable = "MARVANE_AUTOPLAY_WRITES_IN_PLACE_WHEN_LATE";
 constexpr const char* kSkipsSyncsVariable = "MARVANE_AUTOPLAY_SKIPS_SYNCS";
 constexpr const char* kSkipsFolderSyncVariable = "MARVANE_AUTOPLAY_SKIPS_FOLDER_SYNC";
 constexpr const char* kWritesPreviousSaveVariable = "MARVANE_AUTOPLAY_WRITES_PREVIOUS_SAVE";
@@ -142,6 +146,13 @@ WriteOutcome writeInPlace(const std::string& path, std::string_view bytes, std::
     return close(file) == 0 && isWritten ? WriteOutcome::Written : WriteOutcome::Failed;
 }
 
+/// How long a phone's storage may keep a write waiting, where the fault waits for it: a few frames.
+constexpr auto kSlowStorage = std::chrono::milliseconds(50);
+/// A phone's frame, at whose pace play goes on while a save is written.
+constexpr std::chrono::duration<double> kPhoneFrame{TestPlayer::kFrameSeconds};
+/// A write that is late by more than one frame ran while at least one whole frame was played.
+constexpr long kFramesOfALateWrite = 2;
+
 enum class Syncs { None, FileOnly, BeforeLastBytes };
 
 /// The bytes that are written to the temporary file after its sync, where that is the fault.
@@ -170,17 +181,23 @@ WriteOutcome writeWithoutSyncs(const std::string& path, std::string_view bytes, 
 }
 
 /// Tells of each save that the game sets out to write over its copies as it sets out, before any of it can reach the
-/// disk, and keeps the last of them until the writer is through with it. The killer holds the disk to them. It puts
-/// the fault that the environment asks for in the copy's write.
+/// disk, and again once the game's writer is through with it, on the thread that made its last write, while play
+/// goes on. The killer holds the disk to them. It puts the fault that the environment asks for in the copy's write.
 class SavesSetOut {
 public:
-    explicit SavesSetOut(std::function<void(const SavegameInfo&)> tell) {
-        SaveFormat::watchSavesSetOut([this, tell = std::move(tell)](const SavegameInfo& save) {
+    using Tell = std::function<void(const SavegameInfo&)>;
+
+    SavesSetOut(Tell tellSetOut, Tell tellThrough) {
+        SaveFormat::watchSavesSetOut([this, tell = std::move(tellSetOut)](const SavegameInfo& save) {
+            ++unwritten;
             tell(save);
-            last = save;
         });
-        if (skipsSecondCopy || writesPreviousSave || writesOldGame || writesInPlace || skipsSyncs || skipsFolderSync ||
-            syncsBeforeLastBytes) {
+        SaveFormat::watchSavesThrough([this, tell = std::move(tellThrough)](const SavegameInfo& save) {
+            tell(save);
+            --unwritten;
+        });
+        if (skipsSecondCopy || writesPreviousSave || writesOldGame || writesInPlace || writesInPlaceWhenLate ||
+            skipsSyncs || skipsFolderSync || syncsBeforeLastBytes) {
             SaveFormat::replaceCopyWrite(
                 [this](const std::string& path, std::string_view bytes, std::optional<double> editTime) {
                     return write(path, bytes, editTime);
@@ -190,12 +207,17 @@ public:
     SavesSetOut(const SavesSetOut&) = delete;
     SavesSetOut& operator=(const SavesSetOut&) = delete;
     ~SavesSetOut() {
+        // No write may be left to call them.
+        if (SaveGameController* controller = SaveGameController::get()) controller->finishWriting();
         SaveFormat::replaceCopyWrite({});
+        SaveFormat::watchSavesThrough({});
         SaveFormat::watchSavesSetOut({});
     }
 
-    /// The last save set out since the last call. On the thread that saves.
-    std::optional<SavegameInfo> take() { return std::exchange(last, std::nullopt); }
+    /// A save has been set out whose writer is not yet through with it. Any thread.
+    bool isWriting() const { return unwritten > 0; }
+    /// On the GL thread, after each frame.
+    void frameEnded() { ++frames; }
 
 private:
     /// The copy's write, with the fault that the environment asks for.
@@ -203,6 +225,11 @@ private:
         if (skipsSecondCopy && path.ends_with(SaveFormat::kSecondCopy)) return WriteOutcome::Written;
         if (writesPreviousSave || writesOldGame) return writeOlder(path, bytes, editTime);
         if (writesInPlace) return writeInPlace(path, bytes, editTime);
+        if (writesInPlaceWhenLate) {
+            const long before = frames;
+            std::this_thread::sleep_for(kSlowStorage);
+            if (frames - before >= kFramesOfALateWrite) return writeInPlace(path, bytes, editTime);
+        }
         if (skipsSyncs || skipsFolderSync || syncsBeforeLastBytes) {
             const Syncs syncs = skipsSyncs ? Syncs::None : skipsFolderSync ? Syncs::FileOnly : Syncs::BeforeLastBytes;
             return writeWithoutSyncs(path, bytes, editTime, syncs);
@@ -231,12 +258,15 @@ private:
     const bool writesPreviousSave = std::getenv(kWritesPreviousSaveVariable) != nullptr;
     const bool writesOldGame = std::getenv(kWritesOldGameVariable) != nullptr;
     const bool writesInPlace = std::getenv(kWritesInPlaceVariable) != nullptr;
+    const bool writesInPlaceWhenLate = std::getenv(kWritesInPlaceWhenLateVariable) != nullptr;
     const bool skipsSyncs = std::getenv(kSkipsSyncsVariable) != nullptr;
     const bool skipsFolderSync = std::getenv(kSkipsFolderSyncVariable) != nullptr;
     const bool syncsBeforeLastBytes = std::getenv(kSyncsBeforeLastBytesVariable) != nullptr;
     /// The save of the last write, on the worker's thread.
     std::optional<SavegameInfo> previous;
-    std::optional<SavegameInfo> last;
+    /// The saves set out whose writer is not yet through with them, and the frames played so far.
+    std::atomic<int> unwritten{0};
+    std::atomic<long> frames{0};
 };
 
 class AutoPlayer : public HomeTest {
@@ -247,8 +277,9 @@ public:
         player.afterEachFrame([this] {
             reportPlayer();
             reportNewSaves();
-            reportSavesSetOut();
             if (player.clock().wallSeconds() >= lastClockReport + kClockReportSeconds) say("clock");
+            setOut.frameEnded();
+            lastFrameEnd = std::chrono::steady_clock::now();
         });
     }
 
@@ -257,6 +288,15 @@ public:
         awaitResumption();
         say("resumed " + standingOf(liveJson()));
         for (;;) takeATurn();
+    }
+
+protected:
+    /// Frames go on while the game writes a save, as on a phone, and at a phone's pace, so that the write takes as much
+    /// of the game's time as it would there. Only then do they not wait for the workers, nor so for another job that
+    /// one of them runs meanwhile.
+    bool holdsTimeForWorkers() const override {
+        if (!HomeTest::holdsTimeForWorkers()) return false;
+        return !setOut.isWriting() || std::chrono::steady_clock::now() < lastFrameEnd + kPhoneFrame;
     }
 
 private:
@@ -335,14 +375,6 @@ private:
         if (isFolderNew) reportServerSave();
     }
 
-    /// Once the game's writer is through with the saves that it set out to write, the last of them.
-    void reportSavesSetOut() {
-        const std::optional<SavegameInfo> save = setOut.take();
-        if (!save) return;
-        if (SaveGameController* controller = SaveGameController::get()) controller->finishWriting();
-        say("through digest=" + save->hash + " saveTime=" + formatFixed(save->timestamp));
-    }
-
     /// The copies are enciphered with the name that the server gives the player, so the killer needs it to read them.
     void reportPlayer() {
         const std::string& name = OrbDataManager::getUsername();
@@ -370,7 +402,9 @@ private:
         return encoder.createString().value_or(std::string());
     }
 
+    /// Whole lines, one at a time, from the GL thread or from the one that writes the saves.
     void say(const std::string& line) {
+        const std::lock_guard lock(saying);
         lastClockReport = player.clock().wallSeconds();
         std::cout << line << " clock=" << std::fixed << lastClockReport << std::endl;
     }
@@ -383,13 +417,20 @@ private:
     };
 
     std::mt19937 random;
+    std::mutex saying;
+    std::atomic<double> lastClockReport = 0;
     SavesSetOut setOut{[this](const SavegameInfo& save) {
-        say("setout " + standingOf(save.data) + " digest=" + save.hash + " saveTime=" + formatFixed(save.timestamp));
-    }};
+                           say("setout " + standingOf(save.data) + " digest=" + save.hash +
+                               " saveTime=" + formatFixed(save.timestamp));
+                       },
+                       // Said once the write is through and not before, so that the killer may hold the disk to it.
+                       [this](const SavegameInfo& save) {
+                           say("through digest=" + save.hash + " saveTime=" + formatFixed(save.timestamp));
+                       }};
     std::array<SeenCopy, 2> copies{{{SaveFormat::kFirstCopy}, {SaveFormat::kSecondCopy}}};
     bool isPlayerFolderKnown = false;
     std::string reportedName;
-    double lastClockReport = 0;
+    std::chrono::steady_clock::time_point lastFrameEnd;
 };
 
 /// A copy as the next launch reads it: sound, damaged or missing, and where a sound one stands.

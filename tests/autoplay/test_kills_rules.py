@@ -328,6 +328,60 @@ class CopiesAndRescues(unittest.TestCase):
         rescue.parent.rmdir()
         self.run_with(read=False)
 
+    def test_the_newest_copy_holds_a_save_set_out_and_none_older_than_the_last_that_the_writer_was_through_with(self):
+        # The writer goes on while the game plays, so a later save may be set out before it is through with one, and
+        # the kill may come before it is through with the later one. In each run, "b" is a save set out and "b!" the
+        # writer through with it.
+        cases = [
+            ("killed before the later save's through, the disk at the last through", "a b a!", "a", None),
+            ("killed before the later save's through, the disk at the later save", "a b a!", "b", None),
+            ("killed before any through, the disk at the first save", "a b", "a", None),
+            ("the disk behind the last through, a later save set out", "a b c a! b!", "a",
+             "fell behind what the game set out to write: the newest is an older save"),
+            ("the disk behind the last through", "a b c a! b! c!", "b", "the newest is an older save"),
+            ("the disk at a save never set out", "a b a!", "x", "a game that the game never set out to save"),
+        ]
+        for case, said, held, failure in cases:
+            with self.subTest(case):
+                self.campaign.new_season()
+                self.campaign.player = {"folder": str(self.player) + "/", "name": ""}
+                for word in said.split():
+                    digest = word.rstrip("!")
+                    self.campaign.follow(f"through digest={digest} saveTime={TIMES[digest]} clock=1"
+                                         if word.endswith("!") else f"setout {standing(digest)} clock=1")
+                self.first_copy_holds(held)
+                if failure:
+                    with self.assertRaisesRegex(kills.Failure, failure):
+                        self.run_with()
+                else:
+                    self.run_with()
+
+    def test_a_through_of_the_season_before_that_comes_after_the_new_season_began_is_passed_over(self):
+        self.campaign.follow(f"setout {standing('a')} clock=1")
+        self.campaign.follow("finished clock=1")
+        self.campaign.follow(f"through digest=a saveTime={TIMES['a']} clock=1")
+        self.player = Path(os.path.realpath(self.campaign.data)) / "player"
+        self.player.mkdir(parents=True)
+        self.campaign.player = {"folder": str(self.player) + "/", "name": ""}
+        self.run_with()
+        self.assertIn("the game had not written a copy yet", self.campaign.unsaved_said())
+
+    def first_copy_holds(self, digest):
+        """The player's own mode for reading the copies, here one that finds game_1.sav whole, with that save."""
+        Path(self.campaign.driver).write_text(f"#!/bin/sh\necho copy file=game_1.sav state=sound {standing(digest)}\n"
+                                              "echo copy file=game_2.sav state=missing\necho digests state=missing\n"
+                                              "echo newest file=game_1.sav\n")
+
+
+# The times at which the saves of the laid-out runs were set out, in that order.
+TIMES = {"x": "1.000000", "a": "2.000000", "b": "3.000000", "c": "4.000000"}
+
+
+def standing(digest):
+    """Where a save stands, as the player tells it, on one line."""
+    return (f"chapters=1 season=100002 reading=0 chapter=7002 index={TIMES[digest][0]} money=0 points=1:0 trace= "
+            f"checkpoint=none digest={digest} saveTime={TIMES[digest]}")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -24,8 +24,11 @@ GameTest::GameTest(const EngineSize& screenSize, const std::string& locale, cons
     : player(screenSize, locale, dataFolder),
       server(player, dataFolder.empty() ? dataFolder : player.data().path("server/")) {
     player.clock().setWallSeconds(noonOfTheDayAfterTomorrow());
-    player.holdTimeWhile("the workers' jobs",
-                         [] { return ThreadController::get() && !ThreadController::get()->areWorkersIdle(); });
+    player.holdTimeWhile("the workers' jobs", [this] { return holdsTimeForWorkers(); });
+}
+
+bool GameTest::holdsTimeForWorkers() const {
+    return ThreadController::get() && !ThreadController::get()->areWorkersIdle();
 }
 
 // The game goes before its server does.

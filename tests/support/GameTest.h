@@ -70,6 +70,10 @@ protected:
     /// The parameters of each analytics event of this launch that has the name, such as "gameStart".
     std::vector<EngineValueMap> eventsNamed(std::string_view name);
 
+    /// Whether the next frame waits for the workers before it starts: while any of them has a job, so that their work
+    /// takes none of the game's time. A test may let some of it overlap play, as it does on a phone.
+    virtual bool holdsTimeForWorkers() const;
+
     TestPlayer player;
     TestServer server{player};
 };

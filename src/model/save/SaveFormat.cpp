@@ -24,6 +24,11 @@ SaveSetOut& saveSetOutWatch() {
     return watch;
 }
 
+SaveSetOut& saveThroughWatch() {
+    static SaveSetOut watch;
+    return watch;
+}
+
 }  // namespace
 
 std::string pathInPlayerFolder(std::string_view name) {
@@ -64,6 +69,18 @@ void watchSavesSetOut(SaveSetOut watch) {
 
 void tellSaveSetOut(const SavegameInfo& save) {
     if (const SaveSetOut& watch = saveSetOutWatch()) watch(save);
+}
+
+void watchSavesThrough(SaveSetOut watch) {
+    saveThroughWatch() = std::move(watch);
+}
+
+bool isWatchingSavesThrough() {
+    return static_cast<bool>(saveThroughWatch());
+}
+
+void tellSaveThrough(const SavegameInfo& save) {
+    if (const SaveSetOut& watch = saveThroughWatch()) watch(save);
 }
 
 bool enterRootObject(Decoder& decoder, const char* key) {

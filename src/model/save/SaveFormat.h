@@ -55,6 +55,13 @@ using SaveSetOut = std::function<void(const SavegameInfo& save)>;
 void watchSavesSetOut(SaveSetOut watch);
 void tellSaveSetOut(const SavegameInfo& save);
 
+/// Told of each save that the game set out to write, once its writer is through with it: its copy renamed into place
+/// and synced, and the digests' file after it, or the write failed. None unless a test has set one; the game never
+/// sets it. Set before the first save; called by whichever thread makes the writer's last write of the save.
+void watchSavesThrough(SaveSetOut watch);
+bool isWatchingSavesThrough();
+void tellSaveThrough(const SavegameInfo& save);
+
 /// Makes the root's member the decoder's current value, provided that it is an object.
 bool enterRootObject(Decoder& decoder, const char* key);
 

@@ -63,6 +63,7 @@ void SaveGameController::save(const std::string& reason, bool force, bool immedi
     if (uploaded) lastUploadHash = state.hash;
     if (written) lastSaveHash = state.hash;
     if (uploaded || written) writeLastSaveHashes();
+    if (isNew) tellWhenThrough(state);
 }
 
 void SaveGameController::saveProvisionally() {
@@ -76,10 +77,11 @@ void SaveGameController::saveProvisionally() {
     const SavegameInfo state{getHash(json, true), std::move(json), last->timestamp + kProvisionalLead};
     if (state.hash == lastSaveHash) return;
     SaveFormat::tellSaveSetOut(state);
-    if (!amendNewerCopy(state)) return;
-
-    lastSaveHash = state.hash;
-    writeLastSaveHashes();
+    if (amendNewerCopy(state)) {
+        lastSaveHash = state.hash;
+        writeLastSaveHashes();
+    }
+    tellWhenThrough(state);
 }
 
 bool SaveGameController::isUploadDue(bool immediate) const {
@@ -172,9 +174,11 @@ WriteOutcome SaveGameController::writeBothCopies() {
     SaveFormat::tellSaveSetOut(state);
     // Each write goes over the older copy, which the one before has just made the other. One that fails is told of,
     // and written again by the next save.
-    if (!writeToOlderCopy(state) || !writeToOlderCopy(state)) return WriteOutcome::Written;
-    lastSaveHash = state.hash;
-    writeLastSaveHashes();
+    if (writeToOlderCopy(state) && writeToOlderCopy(state)) {
+        lastSaveHash = state.hash;
+        writeLastSaveHashes();
+    }
+    tellWhenThrough(state);
     return WriteOutcome::Written;
 }
 

@@ -147,6 +147,11 @@ bool SaveGameController::writeToOlderCopy(const SavegameInfo& save) {
     return true;
 }
 
+// The writer makes its writes one after the other, in order, so this one comes after those of the save.
+void SaveGameController::tellWhenThrough(const SavegameInfo& save) {
+    if (SaveFormat::isWatchingSavesThrough()) writer.write([save] { SaveFormat::tellSaveThrough(save); });
+}
+
 void SaveGameController::forgetFailedWrite() {
     if (writeFailures->takeFailure()) lastSaveHash.clear();
 }
