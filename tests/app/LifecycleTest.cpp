@@ -47,7 +47,8 @@ TEST_F(Lifecycle, TheBackgroundSavesAndTheReturnKeepsTheScene) {
     state().chaptersRead = 2;
 
     enterBackground();
-    EXPECT_THAT(uploadReasons(), ElementsAre("exitGame"));
+    // The launch sent again the save whose upload the close before it heard no answer to.
+    EXPECT_THAT(uploadReasons(), ElementsAre(SaveReason::kUnansweredUpload, "exitGame"));
     EXPECT_TRUE(application().isInBackground() && !application().isGameStarted());
     EXPECT_FALSE(EngineDirector::get().isPaused());
 

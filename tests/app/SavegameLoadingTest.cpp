@@ -13,6 +13,7 @@
 #include "core/device/IosFunctions.h"
 #include "core/device/UserLocale.h"
 #include "model/save/SaveSettings.h"
+#include "platform/base/Numbers.h"
 #include "platform/files/EngineSettingsStore.h"
 #include "support/StorageFailures.h"
 
@@ -93,7 +94,8 @@ protected:
     /// Waits until the server holds the last save that this device sent, which may reach it once the game has closed.
     void awaitLastUpload() {
         const std::string digests = readWholeFile(folder + "saveHashes").value_or(std::string());
-        const std::string sent = digests.substr(digests.find(' ') + 1);
+        std::string sent = digests.substr(digests.find(' ') + 1);
+        if (sent.ends_with(SaveFormat::kUnansweredMark)) sent.pop_back();
         const auto held = [&] { return store->getSave().value_or(StoredSave{}).hash; };
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (held() != sent && std::chrono::steady_clock::now() < deadline) {
@@ -721,6 +723,49 @@ TEST_F(SavegameLoading, AGameThatWentOnThroughAThirdDeviceSetsNothingAsideAndPro
         << "what the server never had is rescued";
     EXPECT_THAT(rescuesIn(folder), ElementsAre("1"));
     EXPECT_THAT(rescuesIn(third), IsEmpty());
+}
+
+TEST_F(SavegameLoading, AnUploadThatTheServerCouldNotStoreAsTheGameClosedGoesAgainAtTheNextLaunch) {
+    // Both the server and this device hold three chapters, and the other device has never played.
+    playAndClose();
+    std::filesystem::create_directories(otherDevice());
+    const auto serverChapters = [this] {
+        const std::string json = SaveGameController::extractSavegame(store->getSave().value().payload);
+        const std::string key = R"("chaptersRead":)";
+        return parseInt(json.substr(json.find(key) + key.size()));
+    };
+
+    // The five chapters' upload goes out as the game closes, and the server answers that it could not store them.
+    launch();
+    state().chaptersRead = 5;
+    server.shutStore();
+    close();
+    server.behave();
+    ASSERT_EQ(serverChapters(), 3);
+
+    // Nothing has changed since, and the server, which holds an older save, sends none.
+    launch();
+    close();
+    awaitLastUpload();
+    EXPECT_EQ(serverChapters(), 5) << "the launch sent the save again";
+    server.forgetRequests();
+    launch();
+    close();
+    EXPECT_THAT(uploadReasons(), Not(Contains(SaveReason::kUnansweredUpload))) << "its upload was answered";
+
+    // The other device goes on from the five chapters, and this one from that device's save.
+    switchDevice();
+    launch();
+    EXPECT_EQ(state().chaptersRead, 5);
+    state().chaptersRead = 6;
+    close();
+    awaitLastUpload();
+    switchDevice();
+    launch();
+    EXPECT_EQ(state().chaptersRead, 6);
+    SaveGameController::get()->finishWriting();
+    EXPECT_THAT(rescuesIn(folder), IsEmpty());
+    EXPECT_THAT(rescuesIn(otherDevice()), IsEmpty());
 }
 
 TEST_F(SavegameLoading, TheFirstSwitchAfterAnUpgradeSetsNothingAside) {

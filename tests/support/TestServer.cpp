@@ -1,11 +1,13 @@
 #include "support/TestServer.h"
 
+#include <filesystem>
 #include <map>
 #include <mutex>
 
 #include "core/identity/OrbDataManager.h"
 #include "desktop/java/DesktopJava.h"
 #include "server/GameServer.h"
+#include "support/StorageFailures.h"
 #include "support/TestPaths.h"
 #include "support/TestPlayer.h"
 
@@ -21,6 +23,8 @@ struct TestServer::Script {
         std::vector<FileFault> files;
         bool isSilent = false;
         double delay = 0;
+        /// The store's folder, while it is shut to the server.
+        std::optional<std::string> shutStore;
     };
 
     Messages answer(const ClientRequest& request, GameServer& game) {
@@ -29,10 +33,18 @@ struct TestServer::Script {
         if (faults.isSilent) return {};
 
         const auto scripted = faults.answers.find(request.type);
-        Messages messages = scripted != faults.answers.end() ? scripted->second(request) : game.answer(request);
+        Messages messages = scripted != faults.answers.end() ? scripted->second(request) : answerOnStore(request, game);
         if (faults.delay <= 0) return messages;
         for (auto& message : messages) lateAnswers.emplace(Clock::get().steadySeconds() + faults.delay, message);
         return {};
+    }
+
+    Messages answerOnStore(const ClientRequest& request, GameServer& game) const {
+        if (!faults.shutStore) return game.answer(request);
+        const std::string user = *faults.shutStore + request.header["udid"].get<std::string>();
+        std::filesystem::create_directories(user);
+        const StorageFailures::FolderShutToThisThread shut(user);
+        return game.answer(request);
     }
 
     void reviseFile(const std::string& target, std::optional<std::string>& file) {
@@ -141,6 +153,11 @@ void TestServer::loseFiles(std::string part, int times) {
 void TestServer::damageFiles(std::string part, int times) {
     const std::scoped_lock lock(script->mutex);
     script->faults.files.push_back({std::move(part), times, "damaged on the way"});
+}
+
+void TestServer::shutStore() {
+    const std::scoped_lock lock(script->mutex);
+    script->faults.shutStore = storeFolder.path();
 }
 
 void TestServer::behave() {

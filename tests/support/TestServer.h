@@ -57,6 +57,9 @@ public:
     /// The next `times` files whose target holds `part` are not found, or arrive with other bytes.
     void loseFiles(std::string part, int times);
     void damageFiles(std::string part, int times);
+    /// The players' saves can be read and no longer written, while every connection stays up, so that the server
+    /// answers each upload as a write that failed.
+    void shutStore();
     /// Back to a reachable, prompt and honest server. Late answers still come at their time.
     void behave();
 

@@ -100,6 +100,8 @@ void SavegameLoadingState::onSaveDataReceived(EngineRef* answer) {
 void SavegameLoadingState::loadGame() {
     if (!serverSaveText.empty()) return loadServerSavegame();
     if (!localSaveInfo) return startNewGame();
+    // The server holds this save or one before it, and only an answer to its upload could have said which.
+    saves().sendUnansweredUploadAgain(*localSaveInfo);
     if (isGameRunning()) return finish();
     loadLocalSavegame();
 }

@@ -103,8 +103,13 @@ void OrbGame::requestTimedOut(const std::string& requestId) {
 }
 
 void OrbGame::requestsAbandoned(Abandoned reason) {
-    // A stop follows the last save at once and hears no answer, but a sound socket delivers what it was given.
-    if (awaitedUpload) finishUpload(reason == Abandoned::ByStop && getManager()->getConnection().isSound());
+    // A stop follows the last save at once and hears no answer. A sound socket delivers what it was given, so this run
+    // offers it no more, but only the answer can say that the server stored it.
+    if (awaitedUpload && reason == Abandoned::ByStop && getManager()->getConnection().isSound()) {
+        leaveUploadUnanswered();
+    } else if (awaitedUpload) {
+        finishUpload(false);
+    }
 
     for (const auto& [requestId, conversationId] : awaitedChapters) reportFailureLater(conversationId);
     awaitedChapters.clear();
@@ -116,7 +121,15 @@ bool OrbGame::isAwaitedUpload(const std::string& requestId) const {
 
 void OrbGame::finishUpload(bool hasArrived) {
     const std::string digest = std::exchange(awaitedUpload, std::nullopt)->digest;
-    if (auto* saves = SaveGameController::get(); saves && !hasArrived) saves->onUploadLost(digest);
+    auto* saves = SaveGameController::get();
+    if (!saves) return;
+    if (hasArrived) return saves->onUploadArrived(digest);
+    saves->onUploadLost(digest);
+}
+
+void OrbGame::leaveUploadUnanswered() {
+    const std::string digest = std::exchange(awaitedUpload, std::nullopt)->digest;
+    if (auto* saves = SaveGameController::get()) saves->onUploadUnanswered(digest);
 }
 
 // Not a GL job: a reload stops the client and then drops all of those.

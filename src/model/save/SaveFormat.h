@@ -15,6 +15,9 @@ namespace SaveFormat {
 inline constexpr const char* kFirstCopy = "game_1.sav";
 inline constexpr const char* kSecondCopy = "game_2.sav";
 inline constexpr const char* kHashesFile = "saveHashes";
+/// Follows the uploaded digest in the digests' file while no answer has said that its upload arrived. Earlier releases
+/// take the two for a digest that nothing was uploaded under, and so upload again.
+inline constexpr char kUnansweredMark = '?';
 inline constexpr const char* kChapterSavesFolder = "ChapterSaves/";
 inline constexpr const char* kSetAsideFolder = "SetAside/";
 /// The latest copy of each file that could not be read when another save was written in its place.

@@ -60,7 +60,10 @@ void SaveGameController::save(const std::string& reason, bool force, bool immedi
     if (isNew) SaveFormat::tellSaveSetOut(state);
     const bool written = isNew && writeToOlderCopy(state);
 
-    if (uploaded) lastUploadHash = state.hash;
+    if (uploaded) {
+        lastUploadHash = state.hash;
+        uploadUnanswered = false;
+    }
     if (written) lastSaveHash = state.hash;
     if (uploaded || written) writeLastSaveHashes();
     if (isNew) tellWhenThrough(state);
@@ -99,7 +102,31 @@ void SaveGameController::onUploadLost(const std::string& digest) {
     if (digest != lastUploadHash) return;
 
     lastUploadHash.clear();
+    uploadUnanswered = false;
     writeLastSaveHashes();
+}
+
+void SaveGameController::onUploadUnanswered(const std::string& digest) {
+    if (digest != lastUploadHash || uploadUnanswered) return;
+
+    uploadUnanswered = true;
+    writeLastSaveHashes();
+}
+
+void SaveGameController::onUploadArrived(const std::string& digest) {
+    if (digest != lastUploadHash || !uploadUnanswered) return;
+
+    uploadUnanswered = false;
+    writeLastSaveHashes();
+}
+
+void SaveGameController::sendUnansweredUploadAgain(const SavegameInfo& newest) {
+    if (!uploadUnanswered || newest.hash != lastUploadHash || newest.timestamp == 0) return;
+    // Outside the interval between uploads, which is for new play.
+    const std::string payload = compressSavegame(SaveFormat::joinRecord(newest));
+    if (!payload.empty()) {
+        ModelServer::get().sendSavegame(payload, newest.hash, SaveReason::kUnansweredUpload, newest.timestamp);
+    }
 }
 
 void SaveGameController::scheduleSaving() {

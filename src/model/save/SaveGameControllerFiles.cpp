@@ -222,11 +222,15 @@ void SaveGameController::updateLastSaveHashes() {
     if (digests.size() != 2) return;
     lastSaveHash = veskutils::string::trim(digests.front());
     lastUploadHash = veskutils::string::trim(digests.back());
+    uploadUnanswered = lastUploadHash.ends_with(kUnansweredMark);
+    if (uploadUnanswered) lastUploadHash.pop_back();
 }
 
 void SaveGameController::writeLastSaveHashes() {
+    std::string digests = lastSaveHash + ' ' + lastUploadHash;
+    if (uploadUnanswered) digests += kUnansweredMark;
     // Losing this file costs only one needless write and upload.
-    writer.write([path = pathInPlayerFolder(kHashesFile), digests = lastSaveHash + ' ' + lastUploadHash] {
+    writer.write([path = pathInPlayerFolder(kHashesFile), digests = std::move(digests)] {
         veskutils::file::write(path, digests);
     });
 }
@@ -235,6 +239,7 @@ void SaveGameController::forgetSaves() {
     finishWriting();
     lastSaveHash.clear();
     lastUploadHash.clear();
+    uploadUnanswered = false;
     pendingChapterSaves.clear();
     takenOverFrom.clear();
 }

@@ -14,5 +14,7 @@ inline constexpr const char* kAndroidOnStop = "androidOnStop";
 inline constexpr const char* kExitGame = "exitGame";
 inline constexpr const char* kChangeLanguage = "changeLanguage";
 inline constexpr const char* kSoftReloadGame = "softReloadGame";
+/// The save whose last upload was never answered, sent once more at a launch.
+inline constexpr const char* kUnansweredUpload = "unansweredUpload";
 
 }  // namespace SaveReason

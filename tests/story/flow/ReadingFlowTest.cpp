@@ -6,6 +6,7 @@
 #include "core/wire/OrbProtocol.h"
 #include "model/cast/PlayerCastState.h"
 #include "model/relationships/DateState.h"
+#include "model/save/SaveFormat.h"
 #include "model/save/SaveGameController.h"
 #include "model/save/SaveReason.h"
 #include "model/state/ReadingNotifications.h"
@@ -135,15 +136,20 @@ TEST_F(ReadingFlow, TheChapterGoesOnAfterTheBackgroundAndAfterAReload) {
 TEST_F(ReadingFlow, ALaunchInWhichNothingIsDoneInsideAChapterChangesNoSave) {
     openChapter();
     readLine();
-    const std::string digests = AppPaths::get().rootPath + "saveHashes";
+    // The first launch hears the answer to the last upload, which its close could not.
+    const auto digests = [file = AppPaths::get().rootPath + SaveFormat::kHashesFile] {
+        std::string both = readWholeFile(file).value_or(std::string());
+        if (both.ends_with(SaveFormat::kUnansweredMark)) both.pop_back();
+        return both;
+    };
     close();
     for (int launch = 1; launch <= 3; ++launch) {
         SCOPED_TRACE(launch);
-        const std::optional<std::string> before = readWholeFile(digests);
+        const std::string before = digests();
         this->launch();
         waitForTurn();
         close();
-        EXPECT_EQ(readWholeFile(digests), before) << "the stage is back where it was saved, to the bit";
+        EXPECT_EQ(digests(), before) << "the stage is back where it was saved, to the bit";
     }
 }
 
