@@ -768,6 +768,24 @@ TEST_F(SavegameLoading, AnUploadThatTheServerCouldNotStoreAsTheGameClosedGoesAga
     EXPECT_THAT(rescuesIn(otherDevice()), IsEmpty());
 }
 
+TEST_F(SavegameLoading, AnUploadThatTheGameWasKilledBeforeHearingAnsweredGoesAgainAtTheNextLaunch) {
+    playAndClose();
+    launch();
+    state().chaptersRead = 5;
+    server.ignore(Request::SavegameUpload);
+    SaveGameController::get()->save(SaveReason::kTimer, false, true);
+    player.waitUntil([this] { return server.count(Request::SavegameUpload) > 0; });
+    kill();
+    server.behave();
+
+    // The server, which never had the five chapters, sends no save, and is sent them again.
+    launch();
+    close();
+    awaitLastUpload();
+    EXPECT_THAT(SaveGameController::extractSavegame(store->getSave().value().payload),
+                HasSubstr(R"("chaptersRead":5,)"));
+}
+
 TEST_F(SavegameLoading, TheFirstSwitchAfterAnUpgradeSetsNothingAside) {
     // Both devices and the server hold one save with a chapter open, as an earlier release wrote it, without the
     // members that this one adds.

@@ -104,12 +104,10 @@ void OrbGame::requestTimedOut(const std::string& requestId) {
 
 void OrbGame::requestsAbandoned(Abandoned reason) {
     // A stop follows the last save at once and hears no answer. A sound socket delivers what it was given, so this run
-    // offers it no more, but only the answer can say that the server stored it.
-    if (awaitedUpload && reason == Abandoned::ByStop && getManager()->getConnection().isSound()) {
-        leaveUploadUnanswered();
-    } else if (awaitedUpload) {
-        finishUpload(false);
-    }
+    // offers it no more; but only an answer says that the server stored it, so the save stays unanswered.
+    const bool mayHaveArrived = reason == Abandoned::ByStop && getManager()->getConnection().isSound();
+    if (awaitedUpload && !mayHaveArrived) finishUpload(false);
+    awaitedUpload.reset();
 
     for (const auto& [requestId, conversationId] : awaitedChapters) reportFailureLater(conversationId);
     awaitedChapters.clear();
@@ -125,11 +123,6 @@ void OrbGame::finishUpload(bool hasArrived) {
     if (!saves) return;
     if (hasArrived) return saves->onUploadArrived(digest);
     saves->onUploadLost(digest);
-}
-
-void OrbGame::leaveUploadUnanswered() {
-    const std::string digest = std::exchange(awaitedUpload, std::nullopt)->digest;
-    if (auto* saves = SaveGameController::get()) saves->onUploadUnanswered(digest);
 }
 
 // Not a GL job: a reload stops the client and then drops all of those.

@@ -41,8 +41,6 @@ private:
 
     bool isAwaitedUpload(const std::string& requestId) const;
     void finishUpload(bool hasArrived);
-    /// The upload may have arrived, but no answer says so.
-    void leaveUploadUnanswered();
     void reportFailureLater(int conversationId);
     void reportFailures(float);
 

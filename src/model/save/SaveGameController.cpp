@@ -62,7 +62,7 @@ void SaveGameController::save(const std::string& reason, bool force, bool immedi
 
     if (uploaded) {
         lastUploadHash = state.hash;
-        uploadUnanswered = false;
+        uploadUnanswered = true;
     }
     if (written) lastSaveHash = state.hash;
     if (uploaded || written) writeLastSaveHashes();
@@ -103,13 +103,6 @@ void SaveGameController::onUploadLost(const std::string& digest) {
 
     lastUploadHash.clear();
     uploadUnanswered = false;
-    writeLastSaveHashes();
-}
-
-void SaveGameController::onUploadUnanswered(const std::string& digest) {
-    if (digest != lastUploadHash || uploadUnanswered) return;
-
-    uploadUnanswered = true;
     writeLastSaveHashes();
 }
 

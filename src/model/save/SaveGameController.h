@@ -49,9 +49,6 @@ public:
                             double time);
     /// An accepted upload did not reach the server after all, so a later save offers that state again.
     void onUploadLost(const std::string& digest);
-    /// The client stopped before the server answered the upload, which may or may not have stored it. No later save of
-    /// this run offers that state again, but the digests' file keeps the doubt for the next launch.
-    void onUploadUnanswered(const std::string& digest);
     /// The server's answer says that the upload arrived.
     void onUploadArrived(const std::string& digest);
     /// For a launch at which the server sent no save, and so holds this device's newest or one before it: uploads the
@@ -192,7 +189,8 @@ private:
     double nextUploadTime = 0;
     std::string lastSaveHash;
     std::string lastUploadHash;
-    /// No answer has said that the upload of `lastUploadHash` arrived, as when the client stopped before it came.
+    /// No answer has said yet that the upload of `lastUploadHash` arrived: from its sending until its answer, and on
+    /// through the next launch where the client stopped, or the game was killed, before the answer came.
     bool uploadUnanswered = false;
     /// The chapter saves that could not be written, by path. Each `save` tries them again.
     std::map<std::string, SavegameInfo> pendingChapterSaves;

@@ -257,7 +257,8 @@ TEST_F(Saves, TheRecordIsDigestTimeAndJsonOnTheDiskAndInTheUpload) {
     const std::string record = digest + formatFixed(clock.wallSeconds() + 2) + '\n' + json;
     EXPECT_THAT(json, StartsWith(R"({"__class__":"SaveGame","GameState":{"__class__":"GameState","seasons":{},)"));
     EXPECT_EQ(veskutils::encryption::decrypt(data.read(first), "KeyOfTheTests"), record);
-    EXPECT_EQ(data.read(hashes), digest + ' ' + digest);
+    // Until its answer comes, the upload is marked as unanswered.
+    EXPECT_EQ(data.read(hashes), digest + ' ' + digest + SaveFormat::kUnansweredMark);
     ASSERT_THAT(server.saves, ElementsAre(FieldsAre(_, digest, clock.wallSeconds() + 2, "endStory", 0)));
 
     // Another implementation of zip must be able to read the upload.
@@ -361,7 +362,7 @@ TEST_F(Saves, TheFrameLeavesTheWritesToAWorkerInOrderAndNoneIsLostWhenItsJobIsDr
     EXPECT_TRUE(versionIn(second, 2));
     constexpr std::size_t kDigestLength = 40;
     const std::string digest = recordIn(second).substr(0, kDigestLength);
-    EXPECT_EQ(data.read(hashes), digest + ' ' + digest);
+    EXPECT_EQ(data.read(hashes), digest + ' ' + digest + SaveFormat::kUnansweredMark);
 
     // Dropped, as when the game goes to the background, the job writes as it goes.
     held = holdWriter();
