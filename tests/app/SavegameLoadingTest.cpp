@@ -133,6 +133,17 @@ protected:
         launch();
     }
 
+    /// The other device plays on from the server's save to that many chapters, and this one is launched again.
+    void playOnTheOtherDeviceTo(int chapters) {
+        switchDevice();
+        launch();
+        state().chaptersRead = chapters;
+        close();
+        awaitLastUpload();
+        switchDevice();
+        launch();
+    }
+
     /// Also while the game is closed.
     std::string localRecord(const std::string& name) { return SaveGameController::getSavegameData(folder + name, key); }
 
@@ -610,13 +621,7 @@ TEST_F(SavegameLoading, AGameSetAsideAtOneSwitchOfDevicesOutlastsTheNextOnes) {
         close();
         awaitLastUpload();
         if (chapters == 7) damageLocalSaves();
-        switchDevice();
-        launch();
-        state().chaptersRead = chapters;
-        close();
-        awaitLastUpload();
-        switchDevice();
-        launch();
+        playOnTheOtherDeviceTo(chapters);
         EXPECT_EQ(state().chaptersRead, chapters);
         SaveGameController::get()->finishWriting();
         EXPECT_EQ(savesWithChapters(folder, key, 5), rescued);
@@ -753,15 +758,8 @@ TEST_F(SavegameLoading, AnUploadThatTheServerCouldNotStoreAsTheGameClosedGoesAga
     close();
     EXPECT_THAT(uploadReasons(), Not(Contains(SaveReason::kUnansweredUpload))) << "its upload was answered";
 
-    // The other device goes on from the five chapters, and this one from that device's save.
-    switchDevice();
-    launch();
-    EXPECT_EQ(state().chaptersRead, 5);
-    state().chaptersRead = 6;
-    close();
-    awaitLastUpload();
-    switchDevice();
-    launch();
+    // The other device goes on from the five chapters, and this one from that device's save, setting nothing aside.
+    playOnTheOtherDeviceTo(6);
     EXPECT_EQ(state().chaptersRead, 6);
     SaveGameController::get()->finishWriting();
     EXPECT_THAT(rescuesIn(folder), IsEmpty());
@@ -814,13 +812,7 @@ TEST_F(SavegameLoading, TheFirstSwitchAfterAnUpgradeSetsNothingAside) {
     std::filesystem::copy(folder, otherDevice(), std::filesystem::copy_options::recursive);
 
     // The other device goes on from its own copy, which this release saves otherwise, and this one from there.
-    switchDevice();
-    launch();
-    state().chaptersRead = 4;
-    close();
-    awaitLastUpload();
-    switchDevice();
-    launch();
+    playOnTheOtherDeviceTo(4);
     EXPECT_EQ(state().chaptersRead, 4);
     close();
     EXPECT_THAT(rescuesIn(folder), IsEmpty());

@@ -54,7 +54,10 @@ class CopiesAndRescues(unittest.TestCase):
             self.campaign.read_copies()
 
     def write(self, name):
-        temporary = f"{self.player}/{name}.1-0.partial"
+        return self.put_in_place(f"{self.player}/{name}.1-0.partial", name)
+
+    def put_in_place(self, temporary, name):
+        """A file written, synced and renamed over the copy, and the folder synced after it."""
         return (f'openat(AT_FDCWD, "{temporary}", O_WRONLY|O_CREAT|O_TRUNC|O_CLOEXEC, 0666) = 5<{temporary}>',
                 f"fsync(5<{temporary}>) = 0", f'rename("{temporary}", "{self.player}/{name}") = 0',
                 f"fsync(6<{self.player}>) = 0")
@@ -265,10 +268,7 @@ class CopiesAndRescues(unittest.TestCase):
         self.campaign.read_copies()
 
     def amend(self, name):
-        draft = f"{self.player}/{name}.draft"
-        return (f'openat(AT_FDCWD, "{draft}", O_WRONLY|O_CREAT|O_TRUNC|O_CLOEXEC, 0666) = 5<{draft}>',
-                f"fsync(5<{draft}>) = 0", f'rename("{draft}", "{self.player}/{name}") = 0',
-                f"fsync(6<{self.player}>) = 0")
+        return self.put_in_place(f"{self.player}/{name}.draft", name)
 
     def test_each_save_goes_over_the_older_copy(self):
         one, two = "game_1.sav", "game_2.sav"
