@@ -130,6 +130,12 @@ class CopiesAndRescues(unittest.TestCase):
         with self.assertRaisesRegex(kills.Failure, f"{self.player}/game_1.sav was renamed over the rescued {rescue}"):
             self.run_with(*self.set_aside("game_1.sav"), *self.write("game_1.sav"), *self.set_aside("game_1.sav"),
                           read=False)
+        # A later rescue of the other copy in the folder of the last one.
+        self.setUp()
+        self.run_with(*self.set_aside("game_1.sav"), read=False)
+        moved = f"{self.player}/game_2.sav was moved into {self.player}/SetAside/Replaced/1, which holds an earlier"
+        with self.assertRaisesRegex(kills.Failure, moved):
+            self.run_with(*self.set_aside("game_2.sav"), read=False)
         # A retried new game keeps the server's save of a chapter again, as it came.
         self.setUp()
         kept = self.player / "SetAside" / "1" / "ServerChapterSaves" / "7001.sav"
