@@ -104,6 +104,15 @@ protected:
         ASSERT_EQ(held(), sent);
     }
 
+    /// Waits until the server has taken an upload, and so acted on it, which may come once the game has closed.
+    void awaitUploadRequest() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (server.count(Request::SavegameUpload) == 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_GT(server.count(Request::SavegameUpload), 0);
+    }
+
     /// Plays as `playAndClose` does, with a copy of this device's folder left on another device at three chapters, and
     /// then five chapters in here, whose upload the server damages.
     void reachFiveChaptersHereAndDamageTheServersCopy() {
@@ -744,7 +753,9 @@ TEST_F(SavegameLoading, AnUploadThatTheServerCouldNotStoreAsTheGameClosedGoesAga
     launch();
     state().chaptersRead = 5;
     server.shutStore();
+    server.forgetRequests();
     close();
+    awaitUploadRequest();
     server.behave();
     ASSERT_EQ(serverChapters(), 3);
 

@@ -146,8 +146,10 @@ WriteOutcome writeInPlace(const std::string& path, std::string_view bytes, std::
     return close(file) == 0 && isWritten ? WriteOutcome::Written : WriteOutcome::Failed;
 }
 
-/// How long a phone's storage may keep a write waiting, where the fault waits for it: a few frames.
-constexpr auto kSlowStorage = std::chrono::milliseconds(50);
+/// How long a phone's storage may keep a write waiting, where the fault waits for play to go on: a few frames, and
+/// more on a busy machine. Where writes do not overlap play, no frame comes in the meantime.
+constexpr auto kSlowStorage = std::chrono::seconds(2);
+constexpr auto kStoragePoll = std::chrono::milliseconds(1);
 /// A phone's frame, at whose pace play goes on while a save is written.
 constexpr std::chrono::duration<double> kPhoneFrame{TestPlayer::kFrameSeconds};
 /// A write that is late by more than one frame ran while at least one whole frame was played.
@@ -227,7 +229,10 @@ private:
         if (writesInPlace) return writeInPlace(path, bytes, editTime);
         if (writesInPlaceWhenLate) {
             const long before = frames;
-            std::this_thread::sleep_for(kSlowStorage);
+            const auto deadline = std::chrono::steady_clock::now() + kSlowStorage;
+            while (frames - before < kFramesOfALateWrite && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(kStoragePoll);
+            }
             if (frames - before >= kFramesOfALateWrite) return writeInPlace(path, bytes, editTime);
         }
         if (skipsSyncs || skipsFolderSync || syncsBeforeLastBytes) {

@@ -94,6 +94,11 @@ bool SaveGameController::isUploadDue(bool immediate) const {
 bool SaveGameController::uploadSaveToServer(const std::string& record, const std::string& digest,
                                             const std::string& reason, double time) {
     nextUploadTime = OrbTime::currentTimeLocal() + intForKey(Parameters::getParameters(), "saveUploadInterval");
+    return sendRecord(record, digest, reason, time);
+}
+
+bool SaveGameController::sendRecord(const std::string& record, const std::string& digest, const std::string& reason,
+                                    double time) {
     const std::string payload = compressSavegame(record);
     return !payload.empty() && ModelServer::get().sendSavegame(payload, digest, reason, time);
 }
@@ -116,10 +121,7 @@ void SaveGameController::onUploadArrived(const std::string& digest) {
 void SaveGameController::sendUnansweredUploadAgain(const SavegameInfo& newest) {
     if (!uploadUnanswered || newest.hash != lastUploadHash || newest.timestamp == 0) return;
     // Outside the interval between uploads, which is for new play.
-    const std::string payload = compressSavegame(SaveFormat::joinRecord(newest));
-    if (!payload.empty()) {
-        ModelServer::get().sendSavegame(payload, newest.hash, SaveReason::kUnansweredUpload, newest.timestamp);
-    }
+    sendRecord(SaveFormat::joinRecord(newest), newest.hash, SaveReason::kUnansweredUpload, newest.timestamp);
 }
 
 void SaveGameController::scheduleSaving() {

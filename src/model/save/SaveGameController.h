@@ -158,6 +158,8 @@ private:
     void takeOver(const std::string& digest);
     /// False when the copy could not be written; with workers, true, and a failure is learnt in a later frame.
     bool writeToOlderCopy(const SavegameInfo& save);
+    /// Uploads the record as the game's save, whatever the interval between uploads.
+    bool sendRecord(const std::string& record, const std::string& digest, const std::string& reason, double time);
     /// Tells a test that watches once the writer is through with the writes given so far, the save's among them.
     void tellWhenThrough(const SavegameInfo& save);
     /// Where and under which key a save is written, as they were when it was made.
