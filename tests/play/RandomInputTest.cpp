@@ -112,9 +112,20 @@ protected:
             settle();
             answerWhatIsUp();
         }
-        const std::size_t steps = engine().getTrace().size();
+        // The tap may end the chapter, and the reading with it, so the engine that was tapped is held to the end.
+        const AutoManagedPtr<StoryEngine> tapped(&engine());
+        const std::size_t steps = tapped->getTrace().size();
         isChoiceOpen() ? chooseOption(0) : readLine();
-        EXPECT_GT(engine().getTrace().size(), steps);
+        EXPECT_TRUE(hasMovedOn(*tapped, steps)) << "the story stands where it stood; shown on top: " << whatIsUp();
+    }
+
+    /// The story answers when a tap changes where it stands: a line moves on, the chapter ends, or a screen of the
+    /// story comes up. A chapter that is only left keeps its place with the reader.
+    bool hasMovedOn(const StoryEngine& tapped, std::size_t steps) {
+        const bool hasEnded =
+            StoryEngine::get() != &tapped && reader().getConversationId() != tapped.getConversationId();
+        return tapped.getTrace().size() > steps || hasEnded || player.find(HudLayer::kChapterCompletedName) ||
+               ClosetMenu::get();
     }
 
     bool isTheStoryWaiting() { return !isCovered() && !ClosetMenu::get() && (isLineWaiting() || isChoiceOpen()); }
@@ -256,11 +267,30 @@ TEST_F(RandomInput, TheStoryAnswersFromAClosetThatAsksTheNameLate) {
     expectTheStoryToAnswer();
 }
 
-/// A screen that the events may leave up, reached by taps from the home screen after that many chapters.
+/// The closing check passes no story that stands: neither a line that waits untapped, nor a chapter that is only left.
+TEST_F(RandomInput, TheClosingCheckPassesNoStoryThatStands) {
+    launchHome(2);
+    player.tap("resumeButton");
+    readLine();
+    ASSERT_TRUE(isLineWaiting());
+    const AutoManagedPtr<StoryEngine> waiting(&engine());
+    const std::size_t steps = waiting->getTrace().size();
+    EXPECT_FALSE(hasMovedOn(*waiting, steps));
+
+    player.pressBackKey();
+    player.waitUntil([] { return !isReading(); });
+    settle();
+    EXPECT_FALSE(hasMovedOn(*waiting, steps));
+}
+
+/// A screen that the events may leave up, reached by taps from the home screen after that many chapters, and then
+/// by reading, if there is a line to read up to.
 struct RestingScreen {
     const char* name;
     int chaptersRead;
     std::vector<const char*> taps;
+    /// A line that holds this waits, reached with the first option of each choice on the way.
+    const char* lineWaiting = nullptr;
 };
 
 /// The sample's chapters that are out; the reunion is still to come.
@@ -272,13 +302,25 @@ const RestingScreen kRestingScreens[] = {
     // With every chapter that is out read, only a replay of the season leads into the story again.
     {"upcoming_after_the_end", kChaptersOut, {"reunionButton"}},
     {"ending", kChaptersOut, {"recapButton"}},
+    // The last line of a chapter waits, and its tap ends the chapter, and the reading with it.
+    {"last_line_of_a_chapter", 4, {"resumeButton"}, "That concludes the workshop."},
 };
 
-class TheClosingCheck : public RandomInput, public testing::WithParamInterface<RestingScreen> {};
+class TheClosingCheck : public RandomInput, public testing::WithParamInterface<RestingScreen> {
+protected:
+    void readUpTo(std::string_view text) {
+        waitForTurn();
+        while (isReading() && !player.sees(text)) isChoiceOpen() ? chooseOption(0) : readLine();
+        ASSERT_TRUE(isLineWaiting());
+    }
+};
 
 TEST_P(TheClosingCheck, FindsTheStoryFrom) {
     launchHome(GetParam().chaptersRead);
     for (const char* name : GetParam().taps) tapAndSettle(name);
+    if (const char* line = GetParam().lineWaiting) {
+        ASSERT_NO_FATAL_FAILURE(readUpTo(line));
+    }
     expectTheStoryToAnswer();
     if (GetParam().chaptersRead == kChaptersOut) {
         EXPECT_EQ(season().numberOfConversationsRead, 0);
