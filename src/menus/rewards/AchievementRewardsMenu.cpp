@@ -2,12 +2,35 @@
 
 #include "core/text/FormattedString.h"
 #include "menus/hud/HudHeader.h"
+#include "menus/hud/HudLayer.h"
 #include "menus/rewards/RewardGrid.h"
 #include "model/rewards/RewardHelper.h"
 #include "model/season/SeasonState.h"
 #include "model/state/GameState.h"
 #include "platform/render/EngineSprite.h"
 #include "ui/animation/AnimationController.h"
+#include "ui/queue/ExecutionController.h"
+#include "ui/queue/MenuExecutionObject.h"
+
+namespace {
+
+/// Whether a Challenges screen shows and is not leaving. The header's rewards button is that screen's, and a tap may
+/// open this popup while the button fades out with it.
+bool isChallengesScreenStaying() {
+    const HudLayer* hud = HudLayer::get();
+    if (!hud) return false;
+    const ExecutionController& queue = *hud->getMenuQueue();
+    for (int slot = 0; slot <= queue.getTopSlot(); ++slot) {
+        for (const auto& entry : queue.getAllActiveObjects(slot)) {
+            const auto* shown = dynamic_cast<const MenuExecutionObject*>(entry.get());
+            const LuxLayer* screen = shown ? shown->getLuxMenu() : nullptr;
+            if (screen && screen->getType() == MenuType::AchievementsMenu && !screen->isExiting) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 AchievementRewardsMenu* AchievementRewardsMenu::create(int seasonId) {
     return createObjectFunction<AchievementRewardsMenu>(seasonId);
@@ -62,6 +85,7 @@ void AchievementRewardsMenu::onEnter() {
 }
 
 float AchievementRewardsMenu::runExitMenuActions() {
-    if (HudHeader* header = HudHeader::get()) header->showRewards(true);
+    HudHeader* header = HudHeader::get();
+    if (header && isChallengesScreenStaying()) header->showRewards(true);
     return AnimationController::animatePopupImplode(layoutNode("rootNode"));
 }

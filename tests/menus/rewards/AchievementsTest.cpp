@@ -160,6 +160,24 @@ TEST_F(Challenges, AReachedEndingOpensItsEpilogueAndALockedOneExplains) {
     EXPECT_NE(player.find("rewardsButton"), nullptr);
 }
 
+/// The rewards button fades out with the screen, and a tap on it meanwhile opens the grid, which gives the button back
+/// only to a Challenges screen that stays: else it would be left on the home screen, and over a chapter.
+TEST_F(Challenges, TheRewardsButtonLeavesWithTheScreenThoughTheGridOpensOnItsWayOut) {
+    openChallenges();
+    player.pressBackKey();
+    player.wait(0.1f);
+    tapAndSettle("rewardsButton");
+    EXPECT_EQ(topScreen(), MenuType::AchievementRewardsMenu);
+    player.pressBackKey();
+    settle();
+    EXPECT_EQ(topScreen(), MenuType::Plain);
+    EXPECT_EQ(player.find("rewardsButton"), nullptr);
+
+    player.tap("resumeButton");
+    waitForTurn();
+    EXPECT_EQ(player.find("rewardsButton"), nullptr);
+}
+
 TEST_F(Challenges, TheRewardsGridShowsPhotosAndThenClothesInTwoColumns) {
     openChallenges();
     tapAndSettle("rewardsButton");
