@@ -130,6 +130,15 @@ class CopiesAndRescues(unittest.TestCase):
         with self.assertRaisesRegex(kills.Failure, f"{self.player}/game_1.sav was renamed over the rescued {rescue}"):
             self.run_with(*self.set_aside("game_1.sav"), *self.write("game_1.sav"), *self.set_aside("game_1.sav"),
                           read=False)
+        # Nor is one file of a rescue renamed over another of it, not even through the temporary file of its own write.
+        for source in ("game_2.sav", "game_2.sav.1-0.partial"):
+            with self.subTest(source):
+                self.setUp()
+                self.run_with(*self.set_aside("game_1.sav"), *self.set_aside("game_2.sav"), read=False)
+                rescue = self.player / "SetAside" / "Replaced" / "1"
+                with self.assertRaisesRegex(kills.Failure,
+                                            f"{rescue}/{source} was renamed over the rescued {rescue}/game_1.sav"):
+                    self.run_with(f'rename("{rescue / source}", "{rescue / "game_1.sav"}") = 0', read=False)
         # A later rescue of the other copy in the folder of the last one.
         self.setUp()
         self.run_with(*self.set_aside("game_1.sav"), read=False)
@@ -171,6 +180,19 @@ class CopiesAndRescues(unittest.TestCase):
         self.run_with(*self.rescue("ChapterSaves", "1"), read=False)
         shutil.rmtree(self.player / "SetAside" / "1")
         self.run_with(read=False)
+
+    def test_a_rescued_file_moved_out_of_its_rescue_fails(self):
+        # To a file of the player's folder, and to the shelter of the copies that could not be read, which is no
+        # rescue of its own.
+        for place in ("kept.sav", "SetAside/Replaced/game_1.sav"):
+            with self.subTest(place):
+                self.setUp()
+                self.run_with(*self.set_aside("game_1.sav"), read=False)
+                rescue = self.player / "SetAside" / "Replaced" / "1" / "game_1.sav"
+                rescue.rename(self.player / place)
+                with self.assertRaisesRegex(kills.Failure, f"the rescued {rescue} was moved out of its rescue, to "
+                                                           f"{self.player / place}"):
+                    self.run_with(f'rename("{rescue}", "{self.player / place}") = 0', read=False)
 
     def test_a_rescue_whose_rename_the_kill_came_before_is_none(self):
         (self.player / "game_1.sav").write_text("copy")
@@ -216,6 +238,30 @@ class CopiesAndRescues(unittest.TestCase):
         with self.assertRaisesRegex(kills.Failure, "game_1.sav went missing"):
             self.run_with()
 
+    def test_a_rename_over_a_copy_that_the_kill_cut_off_writes_it_only_where_the_disk_shows_it(self):
+        one, two = "game_1.sav", "game_2.sav"
+        cases = (
+            # How strace shows the rename that the kill cut off, and whether it was made.
+            ("the kill came before the rename", " = ?", False),
+            ("the kill came before the rename, its line unfinished", " <unfinished ...>", False),
+            ("the kill came after the rename", " = ?", True),
+        )
+        for case, ending, made in cases:
+            with self.subTest(case):
+                # Each case plays a season of its own.
+                self.setUp()
+                self.decode_copies()
+                temporary = self.player / f"{two}.1-0.partial"
+                (self.player / one).write_text("digest=a saveTime=2.000000 whole\n")
+                (self.player / two if made else temporary).write_text("digest=b saveTime=3.000000 whole\n")
+                opened, synced, renamed, _ = self.write(two)
+                # The first write of game_2.sav in the season.
+                self.run_with(*self.write(one), opened, synced, renamed.removesuffix(" = 0") + ending)
+                # Once it has been written, it may not go missing.
+                (self.player / two).unlink(missing_ok=True)
+                with self.assertRaisesRegex(kills.Failure, f"{two} went missing") if made else contextlib.nullcontext():
+                    self.run_with()
+
     def test_every_call_that_writes_into_the_temporary_file_after_its_sync_fails_its_rename(self):
         temporary = f"{self.player}/game_1.sav.1-0.partial"
         file, other = f"5<{temporary}>", "4</etc/hostname>"
@@ -247,6 +293,30 @@ class CopiesAndRescues(unittest.TestCase):
                     with self.assertRaisesRegex(kills.Failure, f"{temporary} was written to after it was synced"):
                         kills.Trace(self.campaign.trace_file)
                 else:
+                    kills.Trace(self.campaign.trace_file)
+
+    def test_the_marks_of_a_sync_go_with_a_file_where_it_is_renamed(self):
+        temporary, draft = f"{self.player}/game_1.sav.1-0.partial", f"{self.player}/game_1.sav.draft"
+        other = f"{self.player}/game_1.sav.1-1.partial"
+        opened, synced, _, folder_synced = self.write("game_1.sav")
+        written = f'write(5<{temporary}>, "whole", 5) = 5'
+        to_draft = f'rename("{temporary}", "{draft}") = 0'
+        to_copy = f'rename("{draft}", "{self.player}/game_1.sav") = 0'
+        cases = [
+            # The calls, through a draft, and how they fail.
+            ("synced, then renamed twice", (opened, written, synced, to_draft, to_copy, folder_synced), None),
+            ("written after its sync, then renamed twice", (opened, written, synced, written, to_draft, to_copy),
+             f"{draft} was written to after it was synced"),
+            ("a file never synced renamed over the synced draft",
+             (opened, written, synced, to_draft,
+              f'openat(AT_FDCWD, "{other}", O_WRONLY|O_CREAT|O_TRUNC|O_CLOEXEC, 0666) = 6<{other}>',
+              f'rename("{other}", "{draft}") = 0', to_copy),
+             f"{draft} was renamed over game_1.sav before it was synced"),
+        ]
+        for case, calls, failure in cases:
+            with self.subTest(case):
+                self.campaign.trace_file.write_text("".join(f"100 {call}\n" for call in calls))
+                with self.assertRaisesRegex(kills.Failure, failure) if failure else contextlib.nullcontext():
                     kills.Trace(self.campaign.trace_file)
 
     def test_a_write_synced_again_before_its_rename_is_sound(self):
@@ -299,6 +369,24 @@ class CopiesAndRescues(unittest.TestCase):
                     with self.assertRaisesRegex(kills.Failure, failure):
                         self.run_with(*calls, read=False)
                 else:
+                    self.run_with(*calls, read=False)
+
+    def test_a_deleted_copy_holds_no_save_that_a_write_must_go_around(self):
+        # A new game after the copies are deleted writes either first, here game_1.sav, which held the newer save.
+        cases = [
+            # How the run deletes each copy, and how the write then fails.
+            ("by its path", f'unlink("{self.player}/{{name}}") = 0', None),
+            ("by its name in its folder", f'unlinkat(5<{self.player}>, "{{name}}", 0) = 0', None),
+            ("with an unlink that fails", f'unlink("{self.player}/{{name}}") = -1 EACCES (Permission denied)',
+             "a save went over game_1.sav, which held the newer save, while game_2.sav held an older one"),
+        ]
+        for case, deletion, failure in cases:
+            with self.subTest(case):
+                self.campaign.copies_written.clear()
+                self.disk_holds({"game_1.sav": "20", "game_2.sav": "10"})
+                calls = [deletion.format(name=name) for name in kills.COPIES]
+                calls += [call for name in kills.COPIES for call in self.write(name)]
+                with self.assertRaisesRegex(kills.Failure, failure) if failure else contextlib.nullcontext():
                     self.run_with(*calls, read=False)
 
     def test_the_game_may_write_a_copy_again_where_it_set_it_aside_or_amends_the_newer(self):
