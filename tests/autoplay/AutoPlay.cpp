@@ -26,6 +26,8 @@
 // write, whatever that write says became of it:
 //
 //     MARVANE_AUTOPLAY_SKIPS_SECOND_COPY             a write of game_2.sav does nothing
+//     MARVANE_AUTOPLAY_WRITES_OVER_THE_NEWER         a save goes over the other copy than the one that the game chose,
+//                                                    the newer one, as a choice of copy the wrong way round does
 //     MARVANE_AUTOPLAY_WRITES_PREVIOUS_SAVE          a copy is given the save written before this one
 //     MARVANE_AUTOPLAY_WRITES_OLD_GAME               a copy is given the game written before, under this save's time
 //     MARVANE_AUTOPLAY_WRITES_IN_PLACE               a copy is written over itself, with no temporary file
@@ -33,13 +35,15 @@
 //                                                    went on, as only a write that overlaps play can be
 //     MARVANE_AUTOPLAY_SKIPS_SYNCS                   a copy is renamed into place, neither it nor its folder synced
 //     MARVANE_AUTOPLAY_SKIPS_FOLDER_SYNC             the same with the copy synced, but not its folder
-//     MARVANE_AUTOPLAY_SYNCS_BEFORE_LAST_BYTES       the temporary file is synced before its last bytes are written
+//     MARVANE_AUTOPLAY_SYNCS_BEFORE_LAST_BYTES       the temporary file is synced before its last bytes are written,
+//                                                    by a call that writes at an offset from a list of buffers
 //
 // Usage: marvane_autoplay DATA_FOLDER SEED [WALL_CLOCK_SECONDS]
 //        marvane_autoplay --copies PLAYER_FOLDER [PLAYER_NAME]
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -75,6 +79,7 @@ namespace {
 
 constexpr const char* kNeverSavesVariable = "MARVANE_AUTOPLAY_NEVER_SAVES";
 constexpr const char* kSkipsSecondCopyVariable = "MARVANE_AUTOPLAY_SKIPS_SECOND_COPY";
+constexpr const char* kWritesOverTheNewerVariable = "MARVANE_AUTOPLAY_WRITES_OVER_THE_NEWER";
 constexpr const char* kWritesInPlaceVariable = "MARVANE_AUTOPLAY_WRITES_IN_PLACE";
 constexpr const char* kWritesInPlaceWhenLateVariable = "MARVANE_AUTOPLAY_WRITES_IN_PLACE_WHEN_LATE";
 constexpr const char* kSkipsSyncsVariable = "MARVANE_AUTOPLAY_SKIPS_SYNCS";
@@ -146,6 +151,13 @@ WriteOutcome writeInPlace(const std::string& path, std::string_view bytes, std::
     return close(file) == 0 && isWritten ? WriteOutcome::Written : WriteOutcome::Failed;
 }
 
+/// The path of the copy beside the one at `path`.
+std::string otherCopyThan(const std::string& path) {
+    const bool isFirst = path.ends_with(SaveFormat::kFirstCopy);
+    const std::string_view name = isFirst ? SaveFormat::kFirstCopy : SaveFormat::kSecondCopy;
+    return path.substr(0, path.size() - name.size()) + (isFirst ? SaveFormat::kSecondCopy : SaveFormat::kFirstCopy);
+}
+
 /// How long a phone's storage may keep a write waiting, where the fault waits for play to go on: a few frames, and
 /// more on a busy machine. Where writes do not overlap play, no frame comes in the meantime.
 constexpr auto kSlowStorage = std::chrono::seconds(2);
@@ -172,9 +184,10 @@ WriteOutcome writeWithoutSyncs(const std::string& path, std::string_view bytes, 
     const std::size_t early =
         syncs == Syncs::BeforeLastBytes ? bytes.size() - std::min(bytes.size(), kLateBytes) : bytes.size();
     const std::string_view late = bytes.substr(early);
-    bool isWritten = write(file, bytes.data(), early) == static_cast<ssize_t>(early) &&
-                     (syncs == Syncs::None || fsync(file) == 0) &&
-                     (late.empty() || write(file, late.data(), late.size()) == static_cast<ssize_t>(late.size()));
+    const iovec lateBuffer{const_cast<char*>(late.data()), late.size()};
+    bool isWritten =
+        write(file, bytes.data(), early) == static_cast<ssize_t>(early) && (syncs == Syncs::None || fsync(file) == 0) &&
+        (late.empty() || pwritev(file, &lateBuffer, 1, static_cast<off_t>(early)) == static_cast<ssize_t>(late.size()));
     if (isWritten && editTime) setTime(file, *editTime);
     isWritten = close(file) == 0 && isWritten && std::rename(temporary.c_str(), path.c_str()) == 0;
     if (isWritten && syncs == Syncs::BeforeLastBytes) flushToDisk(path);
@@ -198,8 +211,8 @@ public:
             tell(save);
             --unwritten;
         });
-        if (skipsSecondCopy || writesPreviousSave || writesOldGame || writesInPlace || writesInPlaceWhenLate ||
-            skipsSyncs || skipsFolderSync || syncsBeforeLastBytes) {
+        if (skipsSecondCopy || writesOverTheNewer || writesPreviousSave || writesOldGame || writesInPlace ||
+            writesInPlaceWhenLate || skipsSyncs || skipsFolderSync || syncsBeforeLastBytes) {
             SaveFormat::replaceCopyWrite(
                 [this](const std::string& path, std::string_view bytes, std::optional<double> editTime) {
                     return write(path, bytes, editTime);
@@ -225,6 +238,7 @@ private:
     /// The copy's write, with the fault that the environment asks for.
     WriteOutcome write(const std::string& path, std::string_view bytes, std::optional<double> editTime) {
         if (skipsSecondCopy && path.ends_with(SaveFormat::kSecondCopy)) return WriteOutcome::Written;
+        if (writesOverTheNewer) return writeFileSafelyTellingWhy(otherCopyThan(path), bytes, editTime);
         if (writesPreviousSave || writesOldGame) return writeOlder(path, bytes, editTime);
         if (writesInPlace) return writeInPlace(path, bytes, editTime);
         if (writesInPlaceWhenLate) {
@@ -260,6 +274,7 @@ private:
     }
 
     const bool skipsSecondCopy = std::getenv(kSkipsSecondCopyVariable) != nullptr;
+    const bool writesOverTheNewer = std::getenv(kWritesOverTheNewerVariable) != nullptr;
     const bool writesPreviousSave = std::getenv(kWritesPreviousSaveVariable) != nullptr;
     const bool writesOldGame = std::getenv(kWritesOldGameVariable) != nullptr;
     const bool writesInPlace = std::getenv(kWritesInPlaceVariable) != nullptr;

@@ -157,11 +157,15 @@ private:
     Calls calls;
 };
 
+/// How a child that cannot be traced ends.
+constexpr int kUntraced = 3;
+
 /// Runs the work in a child process under ptrace and tells what its calls did to the files that it wrote.
 Calls callsOf(const std::function<void()>& work) {
     const pid_t child = fork();
     if (child == 0) {
-        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        // Untraced, the child would stop where no one hears of it.
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) std::_Exit(kUntraced);
         raise(SIGSTOP);
         work();
         // Past the sanitizers' checks at exit, which would trace the process themselves.
@@ -169,6 +173,10 @@ Calls callsOf(const std::function<void()>& work) {
     }
     int status = 0;
     waitpid(child, &status, 0);
+    if (WIFEXITED(status)) {
+        ADD_FAILURE() << "the write could not be traced here";
+        return {};
+    }
     ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
     CallWatch watch(child);
     for (int signal = 0;;) {
