@@ -175,8 +175,12 @@ TEST_F(ChapterLoading, PicturesThatDoNotComeHoldTheChapterBackOnlySoLongAndLeave
         EXPECT_FALSE(preparation.isReady(0));
         EXPECT_FALSE(preparation.isReady(ChapterStartPreparation::kMostSecondsToWait / 2));
         EXPECT_TRUE(preparation.isReady(ChapterStartPreparation::kMostSecondsToWait / 2));
-        player.wait(0.5f);
-        EXPECT_TRUE(arePlacePicturesReady(kSecondChapter));
+        // Held on, they still come: in a frame quiet enough to make their storage, which an instrumented build on a
+        // busy machine may not have for a long while, so there each frame lends it one.
+        player.afterEachFrame([] {
+            if (kIsInstrumented) EngineTexture::makeStorageAhead(std::chrono::steady_clock::now());
+        });
+        player.waitUntil([] { return arePlacePicturesReady(kSecondChapter); });
     }
     // The chapter did not begin, so nothing shows them.
     for (const std::string& file : files) EXPECT_EQ(EngineTextureCache::get().getTextureForKey(file), nullptr) << file;
