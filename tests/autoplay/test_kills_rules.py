@@ -334,6 +334,19 @@ class CopiesAndRescues(unittest.TestCase):
             with self.subTest(call), self.assertRaisesRegex(kills.Failure, "the player wrote into game_2.sav itself"):
                 self.run_with(call, read=False)
 
+    def test_a_copy_opened_itself_for_writing_fails_by_whichever_call_opens_it(self):
+        copy = f"{self.player}/game_1.sav"
+        for call in (f'open("{copy}", O_WRONLY|O_TRUNC) = 5<{copy}>',
+                     f'openat(AT_FDCWD, "{copy}", O_RDWR|O_CLOEXEC) = 5<{copy}>',
+                     f'openat2(AT_FDCWD, "{copy}", {{flags=O_WRONLY|O_CREAT|O_TRUNC|O_CLOEXEC, mode=0666, resolve=0}}, 24)'
+                     f' = 5<{copy}>',
+                     f'creat("{copy}", 0666) = 5<{copy}>'):
+            with self.subTest(call), self.assertRaisesRegex(kills.Failure, "the player opened game_1.sav itself"):
+                self.run_with(call, read=False)
+        # Reading a copy is how the game decides which to write.
+        self.run_with(f'openat2(AT_FDCWD, "{copy}", {{flags=O_RDONLY|O_CLOEXEC, resolve=0}}, 24) = 5<{copy}>',
+                      read=False)
+
     def disk_holds(self, copies):
         """Lets the player's mode for reading the copies find each whole, under the save time given, or missing; and
         reads them, as before a run."""
